@@ -1,0 +1,98 @@
+#include "CalendarX.h"
+
+#include "CalendarProperties.h"
+
+#include <cstring>
+#include <typeinfo>
+
+namespace {
+
+std::int32_t Initial(TCalendarProperty property) { return CalendarProperties[property].Initial; }
+
+#if defined(__GNUC__) && !defined(_WIN32)
+// Itanium C++ ABI (every Linux compiler): a pointer to a virtual member function holds one plus
+// the byte offset of its entry in the vtable.
+const void* LeapRuleSlot(const TCalendarX* self) {
+    bool (TCalendarX::*method)(std::int32_t) = &TCalendarX::IsLeapYear;
+    std::ptrdiff_t encoded = 0;
+    std::memcpy(&encoded, &method, sizeof encoded);
+    const void* const* vtable = nullptr;
+    std::memcpy(&vtable, static_cast<const void*>(self), sizeof vtable);
+    return vtable[static_cast<std::size_t>(encoded - 1) / sizeof(void*)];
+}
+#endif
+
+} // namespace
+
+TCalendarX::TCalendarX(QWidget* owner)
+    : TImage(owner), FMonthBitmap(std::make_unique<TBitmap>()),
+      FPageBitmap(std::make_unique<TBitmap>()), FMonthLines(std::make_unique<TStringList>()),
+      FPageLines(std::make_unique<TStringList>()), FSheetLines(std::make_unique<TStringList>()),
+      FHolidays(std::make_unique<TStringList>()), FEquinoxes(std::make_unique<TStringList>()),
+      FAutoSM(Initial(cpAutoSM) != 0), FCalendarEnabled(Initial(cpCalendarEnabled) != 0),
+      FCalendarLeft(Initial(cpCalendarLeft)), FCalendarTop(Initial(cpCalendarTop)),
+      FCalendarOnly(Initial(cpCalendarOnly) != 0), FStartYear(Initial(cpStartYear)),
+      FStartMonth(Initial(cpStartMonth)), FRowB(Initial(cpRowB)), FColB(Initial(cpColB)),
+      FRowC(Initial(cpRowC)), FColC(Initial(cpColC)), FStartPoint(Initial(cpStartPoint)),
+      FCount(Initial(cpCount)), FRCount(Initial(cpRCount)), FDayH(Initial(cpDayH)),
+      FDayW(Initial(cpDayW)), FGapH(Initial(cpGapH)), FGapW(Initial(cpGapW)),
+      FLines(Initial(cpLines) != 0), FSundayRed(Initial(cpSundayRed) != 0),
+      FHolidayRed(Initial(cpHolidayRed) != 0) {
+    FMonthBitmap->SetWidth(105);
+    FMonthBitmap->SetHeight(105);
+    FPageBitmap->SetWidth(105);
+    FPageBitmap->SetHeight(105);
+    FHolidays->SetText(DefaultHolidays);
+    FEquinoxes->SetText(DefaultEquinoxes);
+    resize(105, 105);
+#if defined(__GNUC__) && !defined(_WIN32)
+    FOwnLeapSlot = LeapRuleSlot(this); // the dynamic type is TCalendarX while constructing
+#endif
+}
+
+TCalendarX::~TCalendarX() {
+    FEquinoxes.reset();
+    FHolidays.reset();
+    FSheetLines.reset();
+    FPageLines.reset();
+    FMonthLines.reset();
+    FPageBitmap.reset();
+    FMonthBitmap.reset();
+}
+
+bool TCalendarX::LeapRuleReplaced() const {
+#if defined(__GNUC__) && !defined(_WIN32)
+    return LeapRuleSlot(this) != FOwnLeapSlot;
+#else
+    return typeid(*this) != typeid(TCalendarX);
+#endif
+}
+
+template <typename T> void TCalendarX::Assign(int property, T& field, T value) {
+    if (!PropertyAccepts(*this, static_cast<TCalendarProperty>(property),
+                         static_cast<std::int32_t>(value)))
+        return;
+    field = value;
+    Redraw();
+}
+
+void TCalendarX::SetCalendarEnabled(bool value) { Assign(cpCalendarEnabled, FCalendarEnabled, value); }
+void TCalendarX::SetCalendarLeft(std::int32_t value) { Assign(cpCalendarLeft, FCalendarLeft, value); }
+void TCalendarX::SetCalendarTop(std::int32_t value) { Assign(cpCalendarTop, FCalendarTop, value); }
+void TCalendarX::SetCalendarOnly(bool value) { Assign(cpCalendarOnly, FCalendarOnly, value); }
+void TCalendarX::SetStartYear(std::int32_t value) { Assign(cpStartYear, FStartYear, value); }
+void TCalendarX::SetStartMonth(std::int32_t value) { Assign(cpStartMonth, FStartMonth, value); }
+void TCalendarX::SetRowB(std::int32_t value) { Assign(cpRowB, FRowB, value); }
+void TCalendarX::SetColB(std::int32_t value) { Assign(cpColB, FColB, value); }
+void TCalendarX::SetRowC(std::int32_t value) { Assign(cpRowC, FRowC, value); }
+void TCalendarX::SetColC(std::int32_t value) { Assign(cpColC, FColC, value); }
+void TCalendarX::SetStartPoint(std::int32_t value) { Assign(cpStartPoint, FStartPoint, value); }
+void TCalendarX::SetCount(std::int32_t value) { Assign(cpCount, FCount, value); }
+void TCalendarX::SetDayH(std::int32_t value) { Assign(cpDayH, FDayH, value); }
+void TCalendarX::SetDayW(std::int32_t value) { Assign(cpDayW, FDayW, value); }
+void TCalendarX::SetGapH(std::int32_t value) { Assign(cpGapH, FGapH, value); }
+void TCalendarX::SetGapW(std::int32_t value) { Assign(cpGapW, FGapW, value); }
+void TCalendarX::SetLines(bool value) { Assign(cpLines, FLines, value); }
+void TCalendarX::SetSundayRed(bool value) { Assign(cpSundayRed, FSundayRed, value); }
+void TCalendarX::SetHolidayRed(bool value) { Assign(cpHolidayRed, FHolidayRed, value); }
+void TCalendarX::SetAutoSM(bool value) { Assign(cpAutoSM, FAutoSM, value); }

@@ -1,0 +1,170 @@
+// TCalendarX: the calendar engine. An image control that lays out a run of months as text
+// (Shift-JIS lines) and draws the same layout as a picture whenever a setting changes while
+// drawing is switched on.
+#pragma once
+
+#include "CalendarConstants.h"
+#include "CalendarDate.h"
+
+#include "Bitmap.h"
+#include "Image.h"
+#include "StringList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class TCalendarX : public TImage {
+  public:
+    explicit TCalendarX(QWidget* owner = nullptr);
+    ~TCalendarX() override;
+
+    // Date arithmetic. Every use inside the component goes through these virtual slots, so a
+    // descendant that replaces one changes every result that depends on it.
+    virtual bool IsLeapYear(std::int32_t year);
+    virtual std::int32_t FirstWeekday(std::int32_t year, std::int32_t month);
+    virtual bool DayAtPosition(TCalendarDate& date);
+    virtual bool PositionOfDay(TCalendarDate& date);
+
+    // Published properties. A setter checks the value, stores it and redraws; a refused value
+    // changes nothing and does not redraw.
+    bool CalendarEnabled() const { return FCalendarEnabled; }
+    void SetCalendarEnabled(bool value);
+    std::int32_t CalendarLeft() const { return FCalendarLeft; }
+    void SetCalendarLeft(std::int32_t value);
+    std::int32_t CalendarTop() const { return FCalendarTop; }
+    void SetCalendarTop(std::int32_t value);
+    bool CalendarOnly() const { return FCalendarOnly; }
+    void SetCalendarOnly(bool value);
+    std::int32_t StartYear() const { return FStartYear; }
+    void SetStartYear(std::int32_t value);
+    std::int32_t StartMonth() const { return FStartMonth; }
+    void SetStartMonth(std::int32_t value);
+    std::int32_t RowB() const { return FRowB; }
+    void SetRowB(std::int32_t value);
+    std::int32_t ColB() const { return FColB; }
+    void SetColB(std::int32_t value);
+    std::int32_t RowC() const { return FRowC; }
+    void SetRowC(std::int32_t value);
+    std::int32_t ColC() const { return FColC; }
+    void SetColC(std::int32_t value);
+    std::int32_t StartPoint() const { return FStartPoint; }
+    void SetStartPoint(std::int32_t value);
+    std::int32_t Count() const { return FCount; }
+    void SetCount(std::int32_t value);
+    std::int32_t RCount() const { return FRCount; }
+    std::int32_t DayH() const { return FDayH; }
+    void SetDayH(std::int32_t value);
+    std::int32_t DayW() const { return FDayW; }
+    void SetDayW(std::int32_t value);
+    std::int32_t GapH() const { return FGapH; }
+    void SetGapH(std::int32_t value);
+    std::int32_t GapW() const { return FGapW; }
+    void SetGapW(std::int32_t value);
+    bool Lines() const { return FLines; }
+    void SetLines(bool value);
+    bool SundayRed() const { return FSundayRed; }
+    void SetSundayRed(bool value);
+    bool HolidayRed() const { return FHolidayRed; }
+    void SetHolidayRed(bool value);
+    bool AutoSM() const { return FAutoSM; }
+    void SetAutoSM(bool value);
+
+    // The sheet text of the last redraw.
+    const TStringList& SheetLines() const { return *FSheetLines; }
+
+    // Layout metrics of the last redraw (0 before the first).
+    std::int32_t MonthCols() const { return FMonthCols; }
+    std::int32_t MonthRows() const { return FMonthRows; }
+    std::int32_t MonthWidth() const { return FMonthWidth; }
+    std::int32_t MonthHeight() const { return FMonthHeight; }
+    std::int32_t PageCols() const { return FPageCols; }
+    std::int32_t PageRows() const { return FPageRows; }
+    std::int32_t PageWidth() const { return FPageWidth; }
+    std::int32_t PageHeight() const { return FPageHeight; }
+    std::int32_t SheetCols() const { return FSheetCols; }
+    std::int32_t SheetRows() const { return FSheetRows; }
+    std::int32_t SheetWidth() const { return FSheetWidth; }
+    std::int32_t SheetHeight() const { return FSheetHeight; }
+    std::int32_t CharWidth() const { return FCharWidth; }
+    std::int32_t CharHeight() const { return FCharHeight; }
+
+    // Lays out and draws the whole calendar; returns at once while CalendarEnabled is false.
+    void Redraw();
+
+  protected:
+    void CalcMetrics();
+    void BuildMonthText(std::int32_t year, std::int32_t month);
+    void RenderMonth(std::int32_t year, std::int32_t month);
+    void PrepareSheet();
+    void PreparePage(std::int32_t year);
+    static void PasteText(std::string_view text, TStringList* target, TPoint position);
+    static void PasteLines(const TStringList* source, TStringList* target, TPoint position);
+
+    // The length of a month, asking IsLeapYear for February only.
+    std::int32_t MonthLength(std::int32_t year, std::int32_t month);
+
+    TBitmap& MonthBitmap() { return *FMonthBitmap; }
+    TBitmap& PageBitmap() { return *FPageBitmap; }
+    const TStringList& MonthLines() const { return *FMonthLines; }
+    const TStringList& PageLines() const { return *FPageLines; }
+    const TStringList& Holidays() const { return *FHolidays; }
+    const TStringList& Equinoxes() const { return *FEquinoxes; }
+
+  private:
+    class TMonthRender;
+
+    bool LeapRuleReplaced() const;
+    void CheckPictureSizes() const;
+    bool Accepts(int property, std::int32_t value) const;
+    template <typename T> void Assign(int property, T& field, T value);
+
+    std::unique_ptr<TBitmap> FMonthBitmap;
+    std::unique_ptr<TBitmap> FPageBitmap;
+    std::unique_ptr<TStringList> FMonthLines;
+    std::unique_ptr<TStringList> FPageLines;
+    std::unique_ptr<TStringList> FSheetLines;
+    std::unique_ptr<TStringList> FHolidays;
+    std::unique_ptr<TStringList> FEquinoxes;
+
+    bool FAutoSM;
+    bool FCalendarEnabled;
+    std::int32_t FCalendarLeft;
+    std::int32_t FCalendarTop;
+    bool FCalendarOnly;
+    std::int32_t FStartYear;
+    std::int32_t FStartMonth;
+    std::int32_t FRowB;
+    std::int32_t FColB;
+    std::int32_t FRowC;
+    std::int32_t FColC;
+    std::int32_t FStartPoint;
+    std::int32_t FCount;
+    std::int32_t FRCount;
+    std::int32_t FDayH;
+    std::int32_t FDayW;
+    std::int32_t FGapH;
+    std::int32_t FGapW;
+    bool FLines;
+    bool FSundayRed;
+    bool FHolidayRed;
+
+    std::int32_t FMonthCols = 0;
+    std::int32_t FMonthRows = 0;
+    std::int32_t FMonthWidth = 0;
+    std::int32_t FMonthHeight = 0;
+    std::int32_t FPageCols = 0;
+    std::int32_t FPageRows = 0;
+    std::int32_t FPageWidth = 0;
+    std::int32_t FPageHeight = 0;
+    std::int32_t FSheetCols = 0;
+    std::int32_t FSheetRows = 0;
+    std::int32_t FSheetWidth = 0;
+    std::int32_t FSheetHeight = 0;
+    std::int32_t FCharWidth = 0;
+    std::int32_t FCharHeight = 0;
+
+    // The vtable entry of TCalendarX::IsLeapYear, taken while constructing, to tell whether a
+    // descendant replaced the leap rule.
+    const void* FOwnLeapSlot = nullptr;
+};

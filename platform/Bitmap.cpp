@@ -1,0 +1,57 @@
+#include "Bitmap.h"
+
+#include "Exceptions.h"
+
+#include <QPainter>
+#include <algorithm>
+
+void CheckBitmapSize(std::int64_t width, std::int64_t height) {
+    width = std::max<std::int64_t>(width, 0);
+    height = std::max<std::int64_t>(height, 0);
+    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBitmapPixels)
+        throw EOutOfResources("画像が大きすぎます: " + std::to_string(width) + " x " +
+                              std::to_string(height) + " ピクセル (上限 " +
+                              std::to_string(kMaxBitmapPixels) + " ピクセル)");
+}
+
+TBitmap::TBitmap() : FCanvas(*this) {}
+
+void TBitmap::SetSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == FImage.width() && height == FImage.height()) return;
+    CheckBitmapSize(width, height);
+    FCanvas.Release();
+    if (width == 0 || height == 0) {
+        FImage = QImage();
+        return;
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
+                              std::to_string(height) + " ピクセル");
+    image.fill(Qt::white);
+    if (!FImage.isNull()) {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, FImage);
+    }
+    FImage = std::move(image);
+}
+
+const QImage& TBitmap::Image() const {
+    FCanvas.Release();
+    return FImage;
+}
+
+void TBitmap::Assign(const TBitmap& other) {
+    if (this == &other) return;
+    Assign(other.Image());
+}
+
+void TBitmap::Assign(const QImage& image) {
+    FCanvas.Release();
+    FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}
+
+void TBitmap::DrawOn(TCanvas& canvas, int x, int y) const { canvas.DrawImage(x, y, Image()); }

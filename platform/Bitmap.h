@@ -1,0 +1,44 @@
+// A picture in memory with a canvas to draw on.
+#pragma once
+
+#include "Canvas.h"
+#include "Graphic.h"
+
+#include <QImage>
+#include <cstdint>
+
+// Bitmaps larger than this many pixels are refused (4 bytes a pixel: 1 GiB).
+constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
+
+// Raises EOutOfResources naming the size when a bitmap of width x height cannot be had.
+void CheckBitmapSize(std::int64_t width, std::int64_t height);
+
+class TBitmap : public TGraphic {
+  public:
+    TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const override { return FImage.width(); }
+    int Height() const override { return FImage.height(); }
+    // A resize keeps the pixels where the old and new sizes overlap; new pixels are white.
+    // A negative size counts as 0.
+    void SetWidth(int width) { SetSize(width, Height()); }
+    void SetHeight(int height) { SetSize(Width(), height); }
+    void SetSize(int width, int height);
+
+    TCanvas& Canvas() { return FCanvas; }
+
+    // The pixels, with all drawing so far applied.
+    const QImage& Image() const;
+    // Takes over another bitmap's pixels.
+    void Assign(const TBitmap& other);
+    void Assign(const QImage& image);
+
+    void DrawOn(TCanvas& canvas, int x, int y) const override;
+
+  private:
+    friend class TCanvas;
+    QImage FImage;
+    mutable TCanvas FCanvas;
+};

@@ -1,0 +1,28 @@
+// The errors the platform raises. Messages are UTF-8 and are shown to the user as they stand.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not an integer.
+class EConvertError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// A bitmap that cannot be allocated.
+class EOutOfResources : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// Drawing on a picture that holds something other than a bitmap.
+class EInvalidGraphicOperation : public Exception {
+  public:
+    using Exception::Exception;
+};

@@ -1,0 +1,51 @@
+#include "Image.h"
+
+#include "Exceptions.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+TImage::TImage(QWidget* owner) : QWidget(owner) {
+    FPicture.OnChange = [this] { PictureChanged(); };
+}
+
+TImage::~TImage() { FPicture.OnChange = nullptr; }
+
+TCanvas& TImage::Canvas() {
+    if (!FPicture.Graphic()) {
+        TBitmap& bitmap = FPicture.Bitmap();
+        bitmap.SetSize(Width(), Height());
+        return bitmap.Canvas();
+    }
+    if (TBitmap* bitmap = FPicture.AsBitmap()) return bitmap->Canvas();
+    throw EInvalidGraphicOperation("ビットマップを持っている時のみイメージの変更が可能です");
+}
+
+void TImage::SetAutoSize(bool value) {
+    FAutoSize = value;
+    PictureChanged();
+}
+
+void TImage::SetWidth(int value) {
+    if (!FAutoSize || !FPicture.Graphic()) resize(std::max(value, 0), height());
+}
+
+void TImage::SetHeight(int value) {
+    if (!FAutoSize || !FPicture.Graphic()) resize(width(), std::max(value, 0));
+}
+
+void TImage::PictureChanged() {
+    if (FAutoSize && FPicture.Graphic() &&
+        (width() != FPicture.Width() || height() != FPicture.Height()))
+        resize(FPicture.Width(), FPicture.Height());
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    const TGraphic* graphic = FPicture.Graphic();
+    if (!graphic) return;
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    if (const TBitmap* bitmap = FPicture.AsBitmap()) painter.drawImage(0, 0, bitmap->Image());
+}

@@ -1,0 +1,26 @@
+// A TCalendarX that opens its protected operations and owned objects to the tests and counts
+// its redraws.
+#pragma once
+
+#include "CalendarX.h"
+#include "TestFonts.h"
+
+class TestCalendar : public TCalendarX {
+  public:
+    using TCalendarX::BuildMonthText;
+    using TCalendarX::CalcMetrics;
+    using TCalendarX::Equinoxes;
+    using TCalendarX::Holidays;
+    using TCalendarX::MonthBitmap;
+    using TCalendarX::MonthLength;
+    using TCalendarX::MonthLines;
+    using TCalendarX::PageBitmap;
+    using TCalendarX::PageLines;
+    using TCalendarX::PasteLines;
+    using TCalendarX::PasteText;
+    using TCalendarX::PrepareSheet;
+    using TCalendarX::PreparePage;
+    using TCalendarX::RenderMonth;
+
+    explicit TestCalendar(const TFont& font = Font8x16()) { Canvas().Font().Assign(font); }
+};
