@@ -13,4 +13,5 @@ const std::string_view DefaultEquinoxes =
 
 const std::string_view WeekdayCodes = "SMTWtFs";
 
-const std::array<std::int32_t, 13> MonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+const std::array<std::int32_t, 13> MonthLengths = {0,  31, 28, 31, 30, 31, 30,
+                                                   31, 31, 30, 31, 30, 31};

@@ -5,13 +5,18 @@
 namespace {
 
 // Floor division and the remainder that goes with it, for any sign of the dividend.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && (a < 0)); }
-std::int32_t Mod7(std::int64_t a) { return static_cast<std::int32_t>(((a % 7) + 7) % 7); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && (a < 0));
+}
+std::int32_t Mod7(std::int64_t a) {
+    return static_cast<std::int32_t>(((a % 7) + 7) % 7);
+}
 
 // Days in the months before `month` of a year, February counted as 28.
 std::int64_t DaysBeforeMonth(std::int32_t month) {
     std::int64_t days = 0;
-    for (std::int32_t m = 1; m < month; ++m) days += MonthLengths[static_cast<std::size_t>(m)];
+    for (std::int32_t m = 1; m < month; ++m)
+        days += MonthLengths[static_cast<std::size_t>(m)];
     return days;
 }
 
@@ -43,13 +48,16 @@ std::int32_t TCalendarX::FirstWeekday(std::int32_t year, std::int32_t month) {
         if (month > 2 && IsLeapYear(year)) ++counter;
     } else if (year >= 1) {
         // A replaced leap rule is asked year by year.
-        for (std::int32_t y = 1; y < year; ++y) counter += IsLeapYear(y) ? 366 : 365;
+        for (std::int32_t y = 1; y < year; ++y)
+            counter += IsLeapYear(y) ? 366 : 365;
         counter += DaysBeforeMonth(month);
         if (month > 2 && IsLeapYear(year)) ++counter;
     } else {
         std::int64_t d = 0;
-        for (std::int32_t y = 0; y > year; --y) d += IsLeapYear(y) ? 366 : 365;
-        for (std::int32_t m = 12; m >= month; --m) d += MonthLengths[static_cast<std::size_t>(m)];
+        for (std::int32_t y = 0; y > year; --y)
+            d += IsLeapYear(y) ? 366 : 365;
+        for (std::int32_t m = 12; m >= month; --m)
+            d += MonthLengths[static_cast<std::size_t>(m)];
         if (month <= 2 && IsLeapYear(year)) ++d;
         counter -= d;
     }

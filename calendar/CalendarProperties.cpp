@@ -8,20 +8,22 @@ using enum TPropertyType;
 using enum TRangeKind;
 
 #define CX_INT(getter, setter)                                                                     \
-    [](const TCalendarX& c) -> std::int32_t { return c.getter(); },                               \
+    [](const TCalendarX& c) -> std::int32_t { return c.getter(); },                                \
         [](TCalendarX& c, std::int32_t v) { c.setter(v); }
 #define CX_BOOL(getter, setter)                                                                    \
-    [](const TCalendarX& c) -> std::int32_t { return c.getter() ? 1 : 0; },                       \
+    [](const TCalendarX& c) -> std::int32_t { return c.getter() ? 1 : 0; },                        \
         [](TCalendarX& c, std::int32_t v) { c.setter(v != 0); }
 
 } // namespace
 
 const std::array<TPropertyInfo, cpPropertyCount> CalendarProperties = {{
     {"CalendarEnabled", Boolean, 0, 0, Any, 0, 1, CX_BOOL(CalendarEnabled, SetCalendarEnabled)},
-    {"CalendarLeft", Integer, 0, 0, Any, INT32_MIN, INT32_MAX, CX_INT(CalendarLeft, SetCalendarLeft)},
+    {"CalendarLeft", Integer, 0, 0, Any, INT32_MIN, INT32_MAX,
+     CX_INT(CalendarLeft, SetCalendarLeft)},
     {"CalendarTop", Integer, 0, 0, Any, INT32_MIN, INT32_MAX, CX_INT(CalendarTop, SetCalendarTop)},
     {"CalendarOnly", Boolean, 1, 1, Any, 0, 1, CX_BOOL(CalendarOnly, SetCalendarOnly)},
-    {"StartYear", Integer, 2024, std::nullopt, Any, INT32_MIN, INT32_MAX, CX_INT(StartYear, SetStartYear)},
+    {"StartYear", Integer, 2024, std::nullopt, Any, INT32_MIN, INT32_MAX,
+     CX_INT(StartYear, SetStartYear)},
     {"StartMonth", Integer, 1, 1, Between, 1, 12, CX_INT(StartMonth, SetStartMonth)},
     {"RowB", Integer, 4, 4, Between, 1, 12, CX_INT(RowB, SetRowB)},
     {"ColB", Integer, 3, 3, Between, 1, 12, CX_INT(ColB, SetColB)},

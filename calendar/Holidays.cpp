@@ -65,14 +65,17 @@ void TCalendarX::TMonthRender::HolidayPass() {
             FDayMarks[static_cast<std::size_t>(p)] = 'S';
         if (++w == 8) w = 1;
     }
-    auto mark = [this](std::int32_t day) -> char& { return FDayMarks[static_cast<std::size_t>(day)]; };
+    auto mark = [this](std::int32_t day) -> char& {
+        return FDayMarks[static_cast<std::size_t>(day)];
+    };
 
     FDate = {FYear, FMonth, 0, 0, 0};
     for (int i = rules.Count() - 1; i >= 0; --i) {
         const std::string& rule = rules[i];
         if (ToIntDef(Chars(rule, 0, 2), 0) != FMonth) continue;
         const std::string_view code = Chars(rule, 2, 1);
-        const std::size_t found = code.empty() ? std::string_view::npos : WeekdayCodes.find(code[0]);
+        const std::size_t found =
+            code.empty() ? std::string_view::npos : WeekdayCodes.find(code[0]);
         FDate.Weekday = found == std::string_view::npos ? 0 : static_cast<std::int32_t>(found) + 1;
         if (FDate.Weekday != 0) {
             FDate.Week = ToIntDef(Chars(rule, 3, 1), 7);
@@ -84,7 +87,8 @@ void TCalendarX::TMonthRender::HolidayPass() {
         }
         if (FDate.Weekday == 1) {
             std::int32_t p = FDate.Day + 1;
-            while (mark(p) == 'H') ++p;
+            while (mark(p) == 'H')
+                ++p;
             if (mark(p) == ' ') {
                 FDate.Weekday = 1 + p - FDate.Day;
                 FDate.Day = p;
@@ -110,7 +114,8 @@ void TCalendarX::TMonthRender::DrawHolidayDay() {
     std::string_view prefix;
     if (j >= 0 && j < lines.Count())
         prefix = std::string_view(lines[j]).substr(
-            0, std::min<std::size_t>(lines[j].size(), static_cast<std::size_t>(C.FDayW * (FDate.Weekday - 1))));
+            0, std::min<std::size_t>(lines[j].size(),
+                                     static_cast<std::size_t>(C.FDayW * (FDate.Weekday - 1))));
     const int x = 3 + FCanvas.TextWidth(prefix);
     const int y = 1 + C.FCharHeight * (2 + C.FDayH * (FDate.Week - 1));
     FCanvas.TextOut(x, y, std::to_string(FDate.Day));

@@ -8,7 +8,7 @@ namespace {
 
 // 日 月 火 水 木 金 土 in Shift-JIS, Sunday first.
 constexpr const char* kWeekdayHeads[7] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
-                                           "\x96\xD8", "\x8B\xE0", "\x93\x79"};
+                                          "\x96\xD8", "\x8B\xE0", "\x93\x79"};
 
 } // namespace
 
@@ -49,6 +49,7 @@ void TCalendarX::BuildMonthText(std::int32_t year, std::int32_t month) {
             }
         }
         lines.Add(std::move(row));
-        for (std::int32_t blank = 1; blank < FDayH; ++blank) lines.Add(std::string(cols, ' '));
+        for (std::int32_t blank = 1; blank < FDayH; ++blank)
+            lines.Add(std::string(cols, ' '));
     }
 }

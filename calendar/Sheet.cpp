@@ -10,7 +10,9 @@ int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-std::int32_t Clamp32(std::int64_t value) { return ClampToInt(value); }
+std::int32_t Clamp32(std::int64_t value) {
+    return ClampToInt(value);
+}
 
 } // namespace
 
@@ -64,8 +66,9 @@ void TCalendarX::Redraw() {
         }
         const std::int32_t R = (page - 1) / FColC + 1;
         const std::int32_t C = (page - 1) % FColC + 1;
-        PasteLines(FPageLines.get(), FSheetLines.get(),
-                   {(C - 1) * (FPageCols + FGapW) + FGapW + 1, (R - 1) * (FPageRows + FGapH) + FGapH});
+        PasteLines(
+            FPageLines.get(), FSheetLines.get(),
+            {(C - 1) * (FPageCols + FGapW) + FGapW + 1, (R - 1) * (FPageRows + FGapH) + FGapH});
         sheetCanvas.Draw(
             ClampToInt(FCalendarLeft + FGapW * cw + (C - 1) * (FPageWidth + FGapW * cw)),
             ClampToInt(FCalendarTop + FGapH * ch + (R - 1) * (FPageHeight + FGapH * ch)),

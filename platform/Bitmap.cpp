@@ -19,11 +19,13 @@ TBitmap::TBitmap() : FCanvas(*this) {}
 void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == FImage.width() && height == FImage.height()) return;
+    if (width == FWidth && height == FHeight) return;
     CheckBitmapSize(width, height);
     FCanvas.Release();
     if (width == 0 || height == 0) {
         FImage = QImage();
+        FWidth = width;
+        FHeight = height;
         return;
     }
     QImage image(width, height, QImage::Format_RGB32);
@@ -37,6 +39,8 @@ void TBitmap::SetSize(int width, int height) {
         p.drawImage(0, 0, FImage);
     }
     FImage = std::move(image);
+    FWidth = width;
+    FHeight = height;
 }
 
 const QImage& TBitmap::Image() const {
@@ -52,6 +56,10 @@ void TBitmap::Assign(const TBitmap& other) {
 void TBitmap::Assign(const QImage& image) {
     FCanvas.Release();
     FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    FWidth = FImage.width();
+    FHeight = FImage.height();
 }
 
-void TBitmap::DrawOn(TCanvas& canvas, int x, int y) const { canvas.DrawImage(x, y, Image()); }
+void TBitmap::DrawOn(TCanvas& canvas, int x, int y) const {
+    canvas.DrawImage(x, y, Image());
+}

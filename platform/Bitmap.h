@@ -19,8 +19,8 @@ class TBitmap : public TGraphic {
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const override { return FImage.width(); }
-    int Height() const override { return FImage.height(); }
+    int Width() const override { return FWidth; }
+    int Height() const override { return FHeight; }
     // A resize keeps the pixels where the old and new sizes overlap; new pixels are white.
     // A negative size counts as 0.
     void SetWidth(int width) { SetSize(width, Height()); }
@@ -39,6 +39,9 @@ class TBitmap : public TGraphic {
 
   private:
     friend class TCanvas;
+    // Null while either side is 0.
     QImage FImage;
+    int FWidth = 0;
+    int FHeight = 0;
     mutable TCanvas FCanvas;
 };

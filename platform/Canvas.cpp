@@ -5,13 +5,17 @@
 
 namespace {
 
-QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
+QColor ToQColor(TColor c) {
+    return QColor::fromRgb(c);
+}
 
 } // namespace
 
 TCanvas::TCanvas(TBitmap& owner) : FOwner(owner) {}
 
-TCanvas::~TCanvas() { Release(); }
+TCanvas::~TCanvas() {
+    Release();
+}
 
 QPainter& TCanvas::Painter() {
     if (!FPainter) {
@@ -59,7 +63,9 @@ void TCanvas::FillRect(const TRect& rect) {
     Changed();
 }
 
-void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+    FPenPos = {x, y};
+}
 
 void TCanvas::LineTo(int x, int y) {
     if (!FOwner.FImage.isNull()) {
@@ -69,7 +75,9 @@ void TCanvas::LineTo(int x, int y) {
     FPenPos = {x, y};
 }
 
-void TCanvas::Draw(int x, int y, const TGraphic& graphic) { graphic.DrawOn(*this, x, y); }
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+    graphic.DrawOn(*this, x, y);
+}
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
     if (FOwner.FImage.isNull() || image.isNull()) return;

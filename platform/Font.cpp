@@ -111,7 +111,9 @@ void TFont::AssignQFont(const QFont& font) {
     Invalidate();
 }
 
-void TFont::Invalidate() { FResolved.reset(); }
+void TFont::Invalidate() {
+    FResolved.reset();
+}
 
 const QFont& TFont::QtFont() const {
     if (!FResolved) {

@@ -10,7 +10,9 @@ TImage::TImage(QWidget* owner) : QWidget(owner) {
     FPicture.OnChange = [this] { PictureChanged(); };
 }
 
-TImage::~TImage() { FPicture.OnChange = nullptr; }
+TImage::~TImage() {
+    FPicture.OnChange = nullptr;
+}
 
 TCanvas& TImage::Canvas() {
     if (!FPicture.Graphic()) {

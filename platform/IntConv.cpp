@@ -17,12 +17,12 @@ int HexDigit(QChar c) {
 std::optional<std::int32_t> TryStrToInt(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && text[i] == QLatin1Char(' ')) ++i;
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
     if (i == n) return std::nullopt;
 
     bool hex = false;
-    if (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') ||
-        text[i] == QLatin1Char('X')) {
+    if (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X')) {
         hex = true;
         ++i;
     } else if (text[i] == QLatin1Char('0') && i + 1 < n &&
@@ -66,4 +66,6 @@ std::int32_t StrToInt(const QString& text) {
     throw EConvertError(QStringLiteral("'%1' は整数ではありません").arg(text).toStdString());
 }
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+    return std::to_string(value);
+}

@@ -15,7 +15,8 @@ bool IsAscii(std::string_view bytes) {
 
 QString SjisToUnicode(std::string_view bytes) {
     // Most engine lines are digits and spaces; they need no decoder.
-    if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     static QStringDecoder decoder("CP932");
     decoder.resetState();
     return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -2,7 +2,8 @@
 
 std::string TStringList::Text() const {
     std::size_t size = 0;
-    for (const auto& line : FLines) size += line.size() + 2;
+    for (const auto& line : FLines)
+        size += line.size() + 2;
     std::string text;
     text.reserve(size);
     for (const auto& line : FLines) {

@@ -9,7 +9,9 @@
 class TStringList {
   public:
     int Count() const { return static_cast<int>(FLines.size()); }
-    const std::string& operator[](int index) const { return FLines[static_cast<std::size_t>(index)]; }
+    const std::string& operator[](int index) const {
+        return FLines[static_cast<std::size_t>(index)];
+    }
     std::string& operator[](int index) { return FLines[static_cast<std::size_t>(index)]; }
 
     void Add(std::string line) { FLines.push_back(std::move(line)); }

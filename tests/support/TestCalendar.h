@@ -18,8 +18,8 @@ class TestCalendar : public TCalendarX {
     using TCalendarX::PageLines;
     using TCalendarX::PasteLines;
     using TCalendarX::PasteText;
-    using TCalendarX::PrepareSheet;
     using TCalendarX::PreparePage;
+    using TCalendarX::PrepareSheet;
     using TCalendarX::RenderMonth;
 
     explicit TestCalendar(const TFont& font = Font8x16()) { Canvas().Font().Assign(font); }

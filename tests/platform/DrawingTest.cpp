@@ -1,0 +1,216 @@
+#include "Bitmap.h"
+#include "Exceptions.h"
+#include "Font.h"
+#include "Image.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRgb Pixel(TBitmap& bitmap, int x, int y) {
+    return bitmap.Image().pixel(x, y) & 0xFFFFFF;
+}
+
+TFont Gothic(int pixels) {
+    TFont font;
+    font.SetName(QStringLiteral("ＭＳ ゴシック"));
+    font.SetHeight(-pixels);
+    return font;
+}
+
+int CountPixels(TBitmap& bitmap, const QRect& rect, QRgb rgb) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (Pixel(bitmap, x, y) == rgb) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Font, WindowsJapaneseNamesMapToIpaFonts) {
+    struct Case {
+        QString name;
+        QString family;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
+        {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
+        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        TFont font;
+        font.SetName(c.name);
+        EXPECT_EQ(ResolveFontFamily(c.name), c.family);
+        EXPECT_EQ(QFontInfo(font.QtFont()).family(), c.family);
+    }
+}
+
+TEST(Font, UnknownFamilyFallsBackToAJapaneseFont) {
+    TFont font;
+    font.SetName(QStringLiteral("No Such Family 42"));
+    EXPECT_TRUE(font.Metrics().inFont(QChar(0x65E5))); // 日
+}
+
+TEST(Font, CellsOfTheFixedPitchGothic) {
+    struct Case {
+        int pixels, width, height;
+    };
+    for (const Case c : {Case{16, 8, 17}, Case{12, 6, 13}, Case{15, 8, 16}}) {
+        SCOPED_TRACE(c.pixels);
+        TBitmap bitmap;
+        bitmap.Canvas().Font().Assign(Gothic(c.pixels));
+        const TSize space = bitmap.Canvas().TextExtent(" ");
+        EXPECT_EQ(space.cx, c.width);
+        EXPECT_EQ(space.cy, c.height);
+        // Advances, not bounding boxes: n spaces are n cells wide.
+        EXPECT_EQ(bitmap.Canvas().TextWidth(std::string(21, ' ')), 21 * c.width);
+    }
+}
+
+TEST(Font, AssignCopiesEveryAttribute) {
+    TFont a = Gothic(20);
+    a.SetStyle(fsBold | fsUnderline);
+    a.SetColor(0x123456);
+    a.SetCharset(SHIFTJIS_CHARSET);
+    TFont b;
+    b.Assign(a);
+    EXPECT_EQ(b.Name(), a.Name());
+    EXPECT_EQ(b.Height(), -20);
+    EXPECT_EQ(b.Style(), fsBold | fsUnderline);
+    EXPECT_EQ(b.Color(), 0x123456u);
+    EXPECT_EQ(b.Charset(), SHIFTJIS_CHARSET);
+    EXPECT_TRUE(b.QtFont().bold());
+    EXPECT_EQ(b.QtFont().pixelSize(), 20);
+}
+
+TEST(Bitmap, ResizeKeepsTheOverlapAndGrowsWhite) {
+    TBitmap bitmap;
+    bitmap.SetWidth(10);
+    bitmap.SetHeight(10);
+    bitmap.Canvas().SetBrushColor(clRed);
+    bitmap.Canvas().FillRect({0, 0, 10, 10});
+    bitmap.SetWidth(20);
+    bitmap.SetHeight(5);
+    EXPECT_EQ(bitmap.Width(), 20);
+    EXPECT_EQ(bitmap.Height(), 5);
+    EXPECT_EQ(Pixel(bitmap, 9, 4), clRed);
+    EXPECT_EQ(Pixel(bitmap, 10, 0), clWhite);
+    bitmap.SetHeight(8);
+    EXPECT_EQ(Pixel(bitmap, 0, 4), clRed);
+    EXPECT_EQ(Pixel(bitmap, 0, 5), clWhite);
+    bitmap.SetWidth(-3);
+    EXPECT_EQ(bitmap.Width(), 0);
+}
+
+TEST(Bitmap, TooLargeRaisesNamingTheSize) {
+    TBitmap bitmap;
+    bitmap.SetSize(4, 4);
+    try {
+        bitmap.SetSize(94160, 170080);
+        FAIL() << "no error";
+    } catch (const EOutOfResources& e) {
+        EXPECT_NE(std::string(e.what()).find("94160 x 170080"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Height(), 4);
+}
+
+TEST(Canvas, TextFillsItsCellsWithTheBrushFirst) {
+    TBitmap bitmap;
+    bitmap.SetSize(40, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Font().Assign(Gothic(16));
+    canvas.SetBrushColor(clWhite);
+    canvas.TextOut(0, 0, "88");
+    const QRect cells(0, 0, 16, 17);
+    EXPECT_GT(CountPixels(bitmap, cells, clBlack), 0);
+    canvas.Font().SetColor(clRed);
+    canvas.TextOut(0, 0, "88");
+    EXPECT_EQ(CountPixels(bitmap, cells, clBlack), 0);
+    EXPECT_GT(CountPixels(bitmap, cells, clRed), 0);
+
+    canvas.SetBrushColor(0x00FF00);
+    canvas.TextOut(20, 0, " ");
+    EXPECT_EQ(CountPixels(bitmap, QRect(20, 0, 8, 17), 0x00FF00), 8 * 17);
+    EXPECT_EQ(Pixel(bitmap, 28, 0), clWhite);
+    EXPECT_EQ(Pixel(bitmap, 20, 17), clWhite);
+}
+
+TEST(Canvas, LineToLeavesTheEndPointAndFillRectTheRightAndBottomEdges) {
+    TBitmap bitmap;
+    bitmap.SetSize(12, 12);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.MoveTo(0, 2);
+    canvas.LineTo(10, 2);
+    EXPECT_EQ(CountPixels(bitmap, QRect(0, 2, 12, 1), clBlack), 10);
+    EXPECT_EQ(Pixel(bitmap, 10, 2), clWhite);
+    canvas.MoveTo(5, 4);
+    canvas.LineTo(5, 9);
+    EXPECT_EQ(CountPixels(bitmap, QRect(5, 0, 1, 12), clBlack), 1 + 5);
+    EXPECT_EQ(Pixel(bitmap, 5, 9), clWhite);
+
+    canvas.SetBrushColor(clRed);
+    canvas.FillRect({7, 7, 10, 9});
+    EXPECT_EQ(CountPixels(bitmap, QRect(0, 0, 12, 12), clRed), 3 * 2);
+}
+
+TEST(Canvas, DrawClipsAtTheEdges) {
+    TBitmap source;
+    source.SetSize(4, 4);
+    source.Canvas().SetBrushColor(clRed);
+    source.Canvas().FillRect({0, 0, 4, 4});
+    TBitmap target;
+    target.SetSize(6, 6);
+    target.Canvas().Draw(4, -2, source);
+    target.Canvas().Draw(INT32_MAX - 1, 0, source);
+    EXPECT_EQ(CountPixels(target, QRect(0, 0, 6, 6), clRed), 2 * 2);
+    EXPECT_EQ(Pixel(target, 5, 1), clRed);
+}
+
+namespace {
+
+class OtherGraphic : public TGraphic {
+  public:
+    int Width() const override { return 3; }
+    int Height() const override { return 3; }
+    void DrawOn(TCanvas&, int, int) const override {}
+};
+
+} // namespace
+
+TEST(Image, CanvasNeedsABitmap) {
+    TImage image;
+    image.resize(30, 20);
+    TCanvas& canvas = image.Canvas();
+    ASSERT_NE(image.Picture().AsBitmap(), nullptr);
+    EXPECT_EQ(image.Picture().Width(), 30);
+    EXPECT_EQ(image.Picture().Height(), 20);
+    EXPECT_EQ(&canvas, &image.Canvas());
+
+    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    try {
+        image.Canvas();
+        FAIL() << "no error";
+    } catch (const EInvalidGraphicOperation& e) {
+        EXPECT_STREQ(e.what(), "ビットマップを持っている時のみイメージの変更が可能です");
+    }
+    // Asking for the bitmap replaces another kind of graphic.
+    EXPECT_EQ(image.Picture().Bitmap().Width(), 0);
+}
+
+TEST(Image, AutoSizeFollowsThePicture) {
+    TImage image;
+    image.SetAutoSize(true);
+    TBitmap bitmap;
+    bitmap.SetSize(70, 40);
+    image.Picture().Assign(bitmap);
+    EXPECT_EQ(image.Width(), 70);
+    EXPECT_EQ(image.Height(), 40);
+    image.Picture().Bitmap().SetSize(90, 50);
+    image.Canvas().FillRect({0, 0, 1, 1});
+    EXPECT_EQ(image.Width(), 90);
+}
