@@ -5,12 +5,8 @@
 namespace {
 
 // Floor division and the remainder that goes with it, for any sign of the dividend.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - ((a % b != 0) && (a < 0));
-}
-std::int32_t Mod7(std::int64_t a) {
-    return static_cast<std::int32_t>(((a % 7) + 7) % 7);
-}
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && (a < 0)); }
+std::int32_t Mod7(std::int64_t a) { return static_cast<std::int32_t>(((a % 7) + 7) % 7); }
 
 // Days in the months before `month` of a year, February counted as 28.
 std::int64_t DaysBeforeMonth(std::int32_t month) {

@@ -7,9 +7,7 @@
 
 namespace {
 
-std::int32_t Initial(TCalendarProperty property) {
-    return CalendarProperties[property].Initial;
-}
+std::int32_t Initial(TCalendarProperty property) { return CalendarProperties[property].Initial; }
 
 #if defined(__GNUC__) && !defined(_WIN32)
 // Itanium C++ ABI (every Linux compiler): a pointer to a virtual member function holds one plus
@@ -84,57 +82,21 @@ void TCalendarX::SetCalendarEnabled(bool value) {
 void TCalendarX::SetCalendarLeft(std::int32_t value) {
     Assign(cpCalendarLeft, FCalendarLeft, value);
 }
-void TCalendarX::SetCalendarTop(std::int32_t value) {
-    Assign(cpCalendarTop, FCalendarTop, value);
-}
-void TCalendarX::SetCalendarOnly(bool value) {
-    Assign(cpCalendarOnly, FCalendarOnly, value);
-}
-void TCalendarX::SetStartYear(std::int32_t value) {
-    Assign(cpStartYear, FStartYear, value);
-}
-void TCalendarX::SetStartMonth(std::int32_t value) {
-    Assign(cpStartMonth, FStartMonth, value);
-}
-void TCalendarX::SetRowB(std::int32_t value) {
-    Assign(cpRowB, FRowB, value);
-}
-void TCalendarX::SetColB(std::int32_t value) {
-    Assign(cpColB, FColB, value);
-}
-void TCalendarX::SetRowC(std::int32_t value) {
-    Assign(cpRowC, FRowC, value);
-}
-void TCalendarX::SetColC(std::int32_t value) {
-    Assign(cpColC, FColC, value);
-}
-void TCalendarX::SetStartPoint(std::int32_t value) {
-    Assign(cpStartPoint, FStartPoint, value);
-}
-void TCalendarX::SetCount(std::int32_t value) {
-    Assign(cpCount, FCount, value);
-}
-void TCalendarX::SetDayH(std::int32_t value) {
-    Assign(cpDayH, FDayH, value);
-}
-void TCalendarX::SetDayW(std::int32_t value) {
-    Assign(cpDayW, FDayW, value);
-}
-void TCalendarX::SetGapH(std::int32_t value) {
-    Assign(cpGapH, FGapH, value);
-}
-void TCalendarX::SetGapW(std::int32_t value) {
-    Assign(cpGapW, FGapW, value);
-}
-void TCalendarX::SetLines(bool value) {
-    Assign(cpLines, FLines, value);
-}
-void TCalendarX::SetSundayRed(bool value) {
-    Assign(cpSundayRed, FSundayRed, value);
-}
-void TCalendarX::SetHolidayRed(bool value) {
-    Assign(cpHolidayRed, FHolidayRed, value);
-}
-void TCalendarX::SetAutoSM(bool value) {
-    Assign(cpAutoSM, FAutoSM, value);
-}
+void TCalendarX::SetCalendarTop(std::int32_t value) { Assign(cpCalendarTop, FCalendarTop, value); }
+void TCalendarX::SetCalendarOnly(bool value) { Assign(cpCalendarOnly, FCalendarOnly, value); }
+void TCalendarX::SetStartYear(std::int32_t value) { Assign(cpStartYear, FStartYear, value); }
+void TCalendarX::SetStartMonth(std::int32_t value) { Assign(cpStartMonth, FStartMonth, value); }
+void TCalendarX::SetRowB(std::int32_t value) { Assign(cpRowB, FRowB, value); }
+void TCalendarX::SetColB(std::int32_t value) { Assign(cpColB, FColB, value); }
+void TCalendarX::SetRowC(std::int32_t value) { Assign(cpRowC, FRowC, value); }
+void TCalendarX::SetColC(std::int32_t value) { Assign(cpColC, FColC, value); }
+void TCalendarX::SetStartPoint(std::int32_t value) { Assign(cpStartPoint, FStartPoint, value); }
+void TCalendarX::SetCount(std::int32_t value) { Assign(cpCount, FCount, value); }
+void TCalendarX::SetDayH(std::int32_t value) { Assign(cpDayH, FDayH, value); }
+void TCalendarX::SetDayW(std::int32_t value) { Assign(cpDayW, FDayW, value); }
+void TCalendarX::SetGapH(std::int32_t value) { Assign(cpGapH, FGapH, value); }
+void TCalendarX::SetGapW(std::int32_t value) { Assign(cpGapW, FGapW, value); }
+void TCalendarX::SetLines(bool value) { Assign(cpLines, FLines, value); }
+void TCalendarX::SetSundayRed(bool value) { Assign(cpSundayRed, FSundayRed, value); }
+void TCalendarX::SetHolidayRed(bool value) { Assign(cpHolidayRed, FHolidayRed, value); }
+void TCalendarX::SetAutoSM(bool value) { Assign(cpAutoSM, FAutoSM, value); }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class TCalendarX : public TImage {
   public:
@@ -96,8 +97,9 @@ class TCalendarX : public TImage {
     void CalcMetrics();
     void BuildMonthText(std::int32_t year, std::int32_t month);
     void RenderMonth(std::int32_t year, std::int32_t month);
-    void PrepareSheet();
-    void PreparePage(std::int32_t year);
+    // `covered`: rectangles that opaque pictures are drawn over later, left unpainted.
+    void PrepareSheet(const std::vector<TRect>& covered = {});
+    void PreparePage(std::int32_t year, const std::vector<TRect>& covered = {});
     static void PasteText(std::string_view text, TStringList* target, TPoint position);
     static void PasteLines(const TStringList* source, TStringList* target, TPoint position);
 
@@ -115,6 +117,9 @@ class TCalendarX : public TImage {
     class TMonthRender;
 
     bool LeapRuleReplaced() const;
+    // Top-left pixel of a place's month in the page picture, and of a page in the picture.
+    TPoint MonthOrigin(std::int32_t place) const;
+    TPoint PageOrigin(std::int32_t page) const;
     void CheckPictureSizes() const;
     bool Accepts(int property, std::int32_t value) const;
     template <typename T> void Assign(int property, T& field, T value);

@@ -3,6 +3,7 @@
 #include "CalendarX.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -10,9 +11,7 @@ int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-std::int32_t Clamp32(std::int64_t value) {
-    return ClampToInt(value);
-}
+std::int32_t Clamp32(std::int64_t value) { return ClampToInt(value); }
 
 } // namespace
 
@@ -25,6 +24,24 @@ void TCalendarX::CheckPictureSizes() const {
                         std::int64_t{FCalendarTop} + FSheetHeight);
 }
 
+TPoint TCalendarX::MonthOrigin(std::int32_t place) const {
+    const std::int64_t r = (place - 1) / FColB + 1;
+    const std::int64_t c = (place - 1) % FColB + 1;
+    const std::int64_t gw = std::int64_t{FGapW} * FCharWidth;
+    const std::int64_t gh = std::int64_t{FGapH} * FCharHeight;
+    return {ClampToInt((c - 1) * (FMonthWidth + gw) + gw),
+            ClampToInt((r - 1) * (FMonthHeight + gh) + gh + FCharHeight)};
+}
+
+TPoint TCalendarX::PageOrigin(std::int32_t page) const {
+    const std::int64_t R = (page - 1) / FColC + 1;
+    const std::int64_t C = (page - 1) % FColC + 1;
+    const std::int64_t gw = std::int64_t{FGapW} * FCharWidth;
+    const std::int64_t gh = std::int64_t{FGapH} * FCharHeight;
+    return {ClampToInt(FCalendarLeft + gw + (C - 1) * (FPageWidth + gw)),
+            ClampToInt(FCalendarTop + gh + (R - 1) * (FPageHeight + gh))};
+}
+
 void TCalendarX::Redraw() {
     if (!FCalendarEnabled) return;
 
@@ -33,19 +50,45 @@ void TCalendarX::Redraw() {
     CalcMetrics();
     CheckPictureSizes();
 
+    // The pages to build: the first starts at StartPoint, every later one at place 1.
+    struct PagePlan {
+        std::int32_t firstPlace;
+        std::int32_t months;
+    };
+    std::vector<PagePlan> plan;
+    const std::int32_t pagePlaces = FRowB * FColB;
+    for (std::int32_t laid = 0, place = FStartPoint; laid < FRCount; place = 1) {
+        const std::int32_t months = std::min(FRCount - laid, std::max(0, pagePlaces - place + 1));
+        plan.push_back({place, months});
+        laid += months;
+    }
+
+    // Each page and month picture is drawn opaque over its whole rectangle, so the white
+    // backgrounds under them need not be painted first.
+    std::vector<TRect> covered;
+    for (std::size_t n = 0; n < plan.size(); ++n) {
+        const TPoint o = PageOrigin(static_cast<std::int32_t>(n + 1));
+        covered.push_back({o.X, o.Y, ClampToInt(std::int64_t{o.X} + FPageWidth),
+                           ClampToInt(std::int64_t{o.Y} + FPageHeight)});
+    }
+    PrepareSheet(covered);
+
     std::int32_t year = FStartYear;
     std::int32_t month = FStartMonth;
-    std::int32_t place = FStartPoint;
-    std::int32_t page = 1;
-    std::int32_t laidOut = 0;
-    const std::int64_t cw = FCharWidth;
-    const std::int64_t ch = FCharHeight;
-
-    PrepareSheet();
     TCanvas& sheetCanvas = Canvas();
-    while (laidOut < FRCount) {
-        PreparePage(year);
-        while (laidOut < FRCount && place <= FRowB * FColB) {
+    for (std::size_t n = 0; n < plan.size(); ++n) {
+        const auto page = static_cast<std::int32_t>(n + 1);
+        const std::int32_t firstPlace = plan[n].firstPlace;
+        const std::int32_t lastPlace = firstPlace + plan[n].months - 1;
+        covered.clear();
+        for (std::int32_t place = firstPlace; place <= lastPlace; ++place) {
+            const TPoint o = MonthOrigin(place);
+            covered.push_back({o.X, o.Y, ClampToInt(std::int64_t{o.X} + FMonthWidth + 1),
+                               ClampToInt(std::int64_t{o.Y} + FMonthHeight + 1)});
+        }
+        const TPoint pageOrigin = PageOrigin(page);
+        PreparePage(year, covered);
+        for (std::int32_t place = firstPlace; place <= lastPlace; ++place) {
             BuildMonthText(year, month);
             const std::int32_t r = (place - 1) / FColB + 1;
             const std::int32_t c = (place - 1) % FColB + 1;
@@ -53,12 +96,8 @@ void TCalendarX::Redraw() {
                        {(c - 1) * (FMonthCols + FGapW) + FGapW + 1,
                         (r - 1) * (FMonthRows + FGapH) + FGapH + 1});
             RenderMonth(year, month);
-            FPageBitmap->Canvas().Draw(
-                ClampToInt((c - 1) * (FMonthWidth + FGapW * cw) + FGapW * cw),
-                ClampToInt((r - 1) * (FMonthHeight + FGapH * ch) + (FGapH + 1) * ch),
-                *FMonthBitmap);
-            ++laidOut;
-            ++place;
+            const TPoint o = MonthOrigin(place);
+            FPageBitmap->Canvas().Draw(o.X, o.Y, *FMonthBitmap);
             if (++month == 13) {
                 month = 1;
                 year = Clamp32(std::int64_t{year} + 1);
@@ -69,16 +108,11 @@ void TCalendarX::Redraw() {
         PasteLines(
             FPageLines.get(), FSheetLines.get(),
             {(C - 1) * (FPageCols + FGapW) + FGapW + 1, (R - 1) * (FPageRows + FGapH) + FGapH});
-        sheetCanvas.Draw(
-            ClampToInt(FCalendarLeft + FGapW * cw + (C - 1) * (FPageWidth + FGapW * cw)),
-            ClampToInt(FCalendarTop + FGapH * ch + (R - 1) * (FPageHeight + FGapH * ch)),
-            *FPageBitmap);
-        ++page;
-        place = 1;
+        sheetCanvas.Draw(pageOrigin.X, pageOrigin.Y, *FPageBitmap);
     }
 }
 
-void TCalendarX::PrepareSheet() {
+void TCalendarX::PrepareSheet(const std::vector<TRect>& covered) {
     TStringList& sheet = *FSheetLines;
     sheet.Clear();
     sheet.Reserve(FSheetRows);
@@ -94,10 +128,10 @@ void TCalendarX::PrepareSheet() {
     bitmap.SetSize(w, h);
     TCanvas& canvas = bitmap.Canvas();
     canvas.SetBrushColor(clWhite);
-    canvas.FillRect({0, 0, w, h});
+    canvas.FillRectExcept({0, 0, w, h}, covered);
 }
 
-void TCalendarX::PreparePage(std::int32_t year) {
+void TCalendarX::PreparePage(std::int32_t year, const std::vector<TRect>& covered) {
     TStringList& page = *FPageLines;
     page.Clear();
     page.Reserve(FPageRows);
@@ -109,7 +143,7 @@ void TCalendarX::PreparePage(std::int32_t year) {
     FPageBitmap->SetSize(FPageWidth, FPageHeight);
     TCanvas& canvas = FPageBitmap->Canvas();
     canvas.SetBrushColor(clWhite);
-    canvas.FillRect({0, 0, FPageWidth, FPageHeight});
+    canvas.FillRectExcept({0, 0, FPageWidth, FPageHeight}, covered);
     if (page.Count() > 0) canvas.TextOut(0, 0, page[0]);
 }
 

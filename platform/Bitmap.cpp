@@ -4,6 +4,34 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
+#include <sys/mman.h>
+
+namespace {
+
+// Large pictures get memory in 2 MiB pages where the system offers them: a first redraw of a
+// big sheet then costs a few hundred page faults instead of a quarter million.
+QImage AllocateImage(int width, int height) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
+    const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
+    if (bytes < 2 * kHugePage) return {width, height, QImage::Format_RGB32};
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* data = std::aligned_alloc(kHugePage, rounded);
+    if (!data) return {};
+#ifdef MADV_HUGEPAGE
+    madvise(data, rounded, MADV_HUGEPAGE);
+#endif
+    return {static_cast<uchar*>(data),
+            width,
+            height,
+            static_cast<qsizetype>(bytesPerLine),
+            QImage::Format_RGB32,
+            [](void* p) { std::free(p); },
+            data};
+}
+
+} // namespace
 
 void CheckBitmapSize(std::int64_t width, std::int64_t height) {
     width = std::max<std::int64_t>(width, 0);
@@ -28,7 +56,7 @@ void TBitmap::SetSize(int width, int height) {
         FHeight = height;
         return;
     }
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = AllocateImage(width, height);
     if (image.isNull())
         throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
                               std::to_string(height) + " ピクセル");
@@ -60,6 +88,4 @@ void TBitmap::Assign(const QImage& image) {
     FHeight = FImage.height();
 }
 
-void TBitmap::DrawOn(TCanvas& canvas, int x, int y) const {
-    canvas.DrawImage(x, y, Image());
-}
+void TBitmap::DrawOn(TCanvas& canvas, int x, int y) const { canvas.DrawImage(x, y, Image()); }

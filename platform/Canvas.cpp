@@ -1,21 +1,65 @@
 #include "Canvas.h"
 
 #include "Bitmap.h"
-#include "ShiftJis.h"
+
+#include <QRegion>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-QColor ToQColor(TColor c) {
-    return QColor::fromRgb(c);
+QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
+
+QRect ToQRect(const TRect& r) { return {QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)}; }
+
+// Opaque copies this large go past the caches to memory; streaming stores write them without
+// reading the target lines first.
+constexpr std::size_t kStreamingCopyBytes = std::size_t{1} << 20;
+
+void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count) {
+#if defined(__SSE2__)
+    int i = 0;
+    while (i < count && (reinterpret_cast<std::uintptr_t>(to + i) & 15) != 0) {
+        to[i] = from[i];
+        ++i;
+    }
+    for (; i + 4 <= count; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    for (; i < count; ++i)
+        to[i] = from[i];
+#else
+    std::memcpy(to, from, static_cast<std::size_t>(count) * 4);
+#endif
+}
+
+// Copies `area` of `target` from `source` starting at `from`; both 32-bit RGB.
+void CopyRowsStreaming(const QImage& source, QPoint from, QImage& target, const QRect& area) {
+    for (int row = 0; row < area.height(); ++row) {
+        const auto* in =
+            reinterpret_cast<const std::uint32_t*>(source.constScanLine(from.y() + row)) + from.x();
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(target.scanLine(area.top() + row)) + area.left();
+        CopyRow(out, in, area.width());
+    }
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
 } // namespace
 
 TCanvas::TCanvas(TBitmap& owner) : FOwner(owner) {}
 
-TCanvas::~TCanvas() {
-    Release();
-}
+TCanvas::~TCanvas() { Release(); }
 
 QPainter& TCanvas::Painter() {
     if (!FPainter) {
@@ -41,31 +85,40 @@ void TCanvas::Release() {
 
 void TCanvas::TextOut(int x, int y, std::string_view sjis) {
     if (FOwner.FImage.isNull()) return;
-    const QString text = SjisToUnicode(sjis);
-    const QFontMetrics& m = FFont.Metrics();
+    const TTextRun& run = FFont.Run(sjis);
     QPainter& p = Painter();
-    p.fillRect(x, y, m.horizontalAdvance(text), m.height(), ToQColor(FBrushColor));
-    p.setPen(QPen(ToQColor(FFont.Color()), 1, Qt::SolidLine, Qt::FlatCap));
-    p.drawText(QPoint(x, y + m.ascent()), text);
-    p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    p.fillRect(x, y, run.Advance, FFont.Metrics().height(), ToQColor(FBrushColor));
+    // Spaces draw nothing but their cells, unless underlined or struck out.
+    if (!IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0) {
+        p.setPen(QPen(ToQColor(FFont.Color()), 1, Qt::SolidLine, Qt::FlatCap));
+        p.drawStaticText(QPoint(x, y), run.Glyphs);
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    }
     Changed();
 }
 
 TSize TCanvas::TextExtent(std::string_view sjis) const {
-    const QFontMetrics& m = FFont.Metrics();
-    return {m.horizontalAdvance(SjisToUnicode(sjis)), m.height()};
+    return {FFont.Run(sjis).Advance, FFont.Metrics().height()};
 }
 
 void TCanvas::FillRect(const TRect& rect) {
     if (FOwner.FImage.isNull()) return;
-    Painter().fillRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)),
-                       ToQColor(FBrushColor));
+    Painter().fillRect(ToQRect(rect), ToQColor(FBrushColor));
     Changed();
 }
 
-void TCanvas::MoveTo(int x, int y) {
-    FPenPos = {x, y};
+void TCanvas::FillRectExcept(const TRect& rect, const std::vector<TRect>& covered) {
+    if (FOwner.FImage.isNull()) return;
+    QRegion region(ToQRect(rect).intersected(FOwner.FImage.rect()));
+    for (const TRect& r : covered)
+        region -= ToQRect(r);
+    QPainter& p = Painter();
+    for (const QRect& r : region)
+        p.fillRect(r, ToQColor(FBrushColor));
+    Changed();
 }
+
+void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
 
 void TCanvas::LineTo(int x, int y) {
     if (!FOwner.FImage.isNull()) {
@@ -75,12 +128,23 @@ void TCanvas::LineTo(int x, int y) {
     FPenPos = {x, y};
 }
 
-void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-    graphic.DrawOn(*this, x, y);
-}
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) { graphic.DrawOn(*this, x, y); }
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
     if (FOwner.FImage.isNull() || image.isNull()) return;
-    Painter().drawImage(QPoint(x, y), image);
+    // Wholly outside: nothing to draw (and no coordinate arithmetic near the int limits).
+    if (std::int64_t{x} >= FOwner.FImage.width() || std::int64_t{y} >= FOwner.FImage.height() ||
+        std::int64_t{x} + image.width() <= 0 || std::int64_t{y} + image.height() <= 0)
+        return;
+    QImage& target = FOwner.FImage;
+    const QRect area = QRect(QPoint(x, y), image.size()).intersected(target.rect());
+    const auto bytes =
+        static_cast<std::size_t>(area.width()) * 4 * static_cast<std::size_t>(area.height());
+    if (bytes >= kStreamingCopyBytes && image.format() == QImage::Format_RGB32 &&
+        target.format() == QImage::Format_RGB32 && target.isDetached() && &image != &target) {
+        CopyRowsStreaming(image, area.topLeft() - QPoint(x, y), target, area);
+    } else {
+        Painter().drawImage(QPoint(x, y), image);
+    }
     Changed();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class TBitmap;
 class TGraphic;
@@ -34,6 +35,9 @@ class TCanvas {
     int TextHeight(std::string_view sjis) const { return TextExtent(sjis).cy; }
 
     void FillRect(const TRect& rect);
+    // Fills the rectangle but for the parts of it that `covered` rectangles take; for areas
+    // that opaque pictures will be drawn over anyway.
+    void FillRectExcept(const TRect& rect, const std::vector<TRect>& covered);
     // A black pen one pixel wide; LineTo leaves its end point undrawn.
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

@@ -1,14 +1,20 @@
 #include "Font.h"
 
+#include "ShiftJis.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <cmath>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <string>
+#include <unordered_map>
 
 struct TFont::Resolved {
     QFont font;
     QFontMetrics metrics;
+    // Shaping dominates drawing a calendar, and its lines repeat from month to month.
+    mutable std::unordered_map<std::string, TTextRun> runs;
     explicit Resolved(const QFont& f) : font(f), metrics(f) {}
 };
 
@@ -111,9 +117,7 @@ void TFont::AssignQFont(const QFont& font) {
     Invalidate();
 }
 
-void TFont::Invalidate() {
-    FResolved.reset();
-}
+void TFont::Invalidate() { FResolved.reset(); }
 
 const QFont& TFont::QtFont() const {
     if (!FResolved) {
@@ -133,4 +137,21 @@ const QFont& TFont::QtFont() const {
 const QFontMetrics& TFont::Metrics() const {
     QtFont();
     return FResolved->metrics;
+}
+
+const TTextRun& TFont::Run(std::string_view sjis) const {
+    QtFont();
+    auto& runs = FResolved->runs;
+    const std::string key(sjis);
+    if (const auto it = runs.find(key); it != runs.end()) return it->second;
+    constexpr std::size_t kMaxRuns = 4096;
+    if (runs.size() >= kMaxRuns) runs.clear();
+    TTextRun run;
+    run.Text = SjisToUnicode(sjis);
+    run.Advance = FResolved->metrics.horizontalAdvance(run.Text);
+    run.Glyphs.setText(run.Text);
+    run.Glyphs.setTextFormat(Qt::PlainText);
+    run.Glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+    run.Glyphs.prepare(QTransform(), FResolved->font);
+    return runs.emplace(key, std::move(run)).first->second;
 }

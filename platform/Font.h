@@ -5,9 +5,18 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+
+// A Shift-JIS string laid out once in a font: its text, advance and prepared glyphs.
+struct TTextRun {
+    QString Text;
+    int Advance = 0;
+    QStaticText Glyphs;
+};
 
 enum TFontStyle : std::uint8_t {
     fsBold = 1,
@@ -55,6 +64,8 @@ class TFont {
     // The Qt font for drawing and measuring, built once per change of family, height or style.
     const QFont& QtFont() const;
     const QFontMetrics& Metrics() const;
+    // The layout of a string in this font; strings drawn again reuse their first layout.
+    const TTextRun& Run(std::string_view sjis) const;
 
     // Builds a font from a Qt font (family, pixel or point size, style); colour stays.
     void AssignQFont(const QFont& font);

@@ -10,9 +10,7 @@ TImage::TImage(QWidget* owner) : QWidget(owner) {
     FPicture.OnChange = [this] { PictureChanged(); };
 }
 
-TImage::~TImage() {
-    FPicture.OnChange = nullptr;
-}
+TImage::~TImage() { FPicture.OnChange = nullptr; }
 
 TCanvas& TImage::Canvas() {
     if (!FPicture.Graphic()) {

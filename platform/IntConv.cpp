@@ -66,6 +66,4 @@ std::int32_t StrToInt(const QString& text) {
     throw EConvertError(QStringLiteral("'%1' は整数ではありません").arg(text).toStdString());
 }
 
-std::string IntToStr(std::int64_t value) {
-    return std::to_string(value);
-}
+std::string IntToStr(std::int64_t value) { return std::to_string(value); }

@@ -8,9 +8,7 @@
 
 namespace {
 
-QRgb Pixel(TBitmap& bitmap, int x, int y) {
-    return bitmap.Image().pixel(x, y) & 0xFFFFFF;
-}
+QRgb Pixel(TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y) & 0xFFFFFF; }
 
 TFont Gothic(int pixels) {
     TFont font;

@@ -1,0 +1,123 @@
+// Benchmarks of the calendar engine: date arithmetic, month text and whole redraws.
+#include "CalendarX.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Opens the protected month-text operation to the benchmark.
+class BenchCalendar : public TCalendarX {
+  public:
+    using TCalendarX::BuildMonthText;
+    using TCalendarX::CalcMetrics;
+
+    BenchCalendar() {
+        TFont font;
+        font.SetName(QStringLiteral("ＭＳ ゴシック"));
+        font.SetHeight(-16);
+        font.SetCharset(SHIFTJIS_CHARSET);
+        Canvas().Font().Assign(font);
+    }
+};
+
+void FirstWeekday(benchmark::State& state) {
+    BenchCalendar calendar;
+    const auto year = static_cast<std::int32_t>(state.range(0));
+    std::int32_t month = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calendar.FirstWeekday(year, month));
+        month = month % 12 + 1;
+    }
+}
+BENCHMARK(FirstWeekday)->Arg(1)->Arg(2025)->Arg(2'000'000'000)->Arg(-2'000'000'000);
+
+void BuildMonthText(benchmark::State& state) {
+    BenchCalendar calendar;
+    calendar.SetDayW(static_cast<std::int32_t>(state.range(0)));
+    calendar.SetDayH(static_cast<std::int32_t>(state.range(1)));
+    calendar.CalcMetrics();
+    std::int32_t month = 1;
+    for (auto _ : state) {
+        calendar.BuildMonthText(2025, month);
+        month = month % 12 + 1;
+    }
+}
+BENCHMARK(BuildMonthText)->Args({3, 1})->Args({10, 10});
+
+struct Layout {
+    std::int32_t count, rowB, colB, rowC, colC, dayW, dayH, gapH, gapW;
+};
+
+// The settings of one Calculate of the window, assigned with drawing switched off.
+void Apply(BenchCalendar& calendar, const Layout& layout) {
+    calendar.SetCalendarLeft(10);
+    calendar.SetCalendarTop(10);
+    calendar.SetStartYear(2025);
+    calendar.SetCount(layout.count);
+    calendar.SetRowB(layout.rowB);
+    calendar.SetColB(layout.colB);
+    calendar.SetRowC(layout.rowC);
+    calendar.SetColC(layout.colC);
+    calendar.SetDayW(layout.dayW);
+    calendar.SetDayH(layout.dayH);
+    calendar.SetGapH(layout.gapH);
+    calendar.SetGapW(layout.gapW);
+    calendar.SetSundayRed(true);
+    calendar.SetHolidayRed(true);
+}
+
+// Repeated redraws of one component: what each further Calculate costs.
+void Redraw(benchmark::State& state, Layout layout) {
+    BenchCalendar calendar;
+    Apply(calendar, layout);
+    for (auto _ : state) {
+        calendar.SetCalendarEnabled(true);
+        calendar.SetCalendarEnabled(false);
+    }
+    state.counters["months"] = calendar.RCount();
+    state.counters["per_month"] = benchmark::Counter(
+        static_cast<double>(calendar.RCount()) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+// The first redraw of a new component, which also allocates its pictures.
+void FirstRedraw(benchmark::State& state, Layout layout) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto calendar = std::make_unique<BenchCalendar>();
+        Apply(*calendar, layout);
+        state.ResumeTiming();
+        calendar->SetCalendarEnabled(true);
+        state.PauseTiming();
+        calendar.reset();
+        state.ResumeTiming();
+    }
+}
+
+const Layout kWindowInitial{12, 4, 3, 1, 1, 3, 1, 1, 2};
+const Layout kTwelvePages{144, 4, 3, 3, 4, 4, 2, 1, 2};
+const Layout kOneLargePage{144, 12, 12, 1, 1, 10, 10, 10, 10};
+
+BENCHMARK_CAPTURE(Redraw, window_initial_12, kWindowInitial)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, pages_12_of_4x3_144, kTwelvePages)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redraw, one_page_144_large, kOneLargePage)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(FirstRedraw, window_initial_12, kWindowInitial)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstRedraw, pages_12_of_4x3_144, kTwelvePages)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstRedraw, one_page_144_large, kOneLargePage)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
