@@ -27,6 +27,7 @@ void FirstWeekday(benchmark::State& state) {
     const auto year = static_cast<std::int32_t>(state.range(0));
     std::int32_t month = 1;
     for (auto _ : state) {
+        (void)_;
         benchmark::DoNotOptimize(calendar.FirstWeekday(year, month));
         month = month % 12 + 1;
     }
@@ -40,6 +41,7 @@ void BuildMonthText(benchmark::State& state) {
     calendar.CalcMetrics();
     std::int32_t month = 1;
     for (auto _ : state) {
+        (void)_;
         calendar.BuildMonthText(2025, month);
         month = month % 12 + 1;
     }
@@ -73,6 +75,7 @@ void Redraw(benchmark::State& state, Layout layout) {
     BenchCalendar calendar;
     Apply(calendar, layout);
     for (auto _ : state) {
+        (void)_;
         calendar.SetCalendarEnabled(true);
         calendar.SetCalendarEnabled(false);
     }
@@ -84,6 +87,7 @@ void Redraw(benchmark::State& state, Layout layout) {
 // The first redraw of a new component, which also allocates its pictures.
 void FirstRedraw(benchmark::State& state, Layout layout) {
     for (auto _ : state) {
+        (void)_;
         state.PauseTiming();
         auto calendar = std::make_unique<BenchCalendar>();
         Apply(*calendar, layout);

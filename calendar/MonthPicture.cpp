@@ -44,7 +44,7 @@ void TCalendarX::TMonthRender::DrawWeekdayHeader() {
     const std::string& line = (*C.FMonthLines)[1];
     const double seventh = static_cast<double>(C.FMonthWidth) / 7;
     for (int i = 1; i <= 7; ++i) {
-        const std::size_t start = static_cast<std::size_t>((i - 1) * C.FDayW);
+        const auto start = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(C.FDayW);
         if (start >= line.size()) break;
         const int x = 3 + static_cast<int>(std::lround(seventh * (i - 1)));
         FCanvas.TextOut(x, FY, std::string_view(line).substr(start, 2));

@@ -16,9 +16,10 @@ QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
 
 QRect ToQRect(const TRect& r) { return {QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)}; }
 
-// Opaque copies this large go past the caches to memory; streaming stores write them without
-// reading the target lines first.
+// Large opaque copies into a picture too big for the caches go to memory; streaming stores write
+// them without reading the target lines first. Into a smaller picture, plain copies are faster.
 constexpr std::size_t kStreamingCopyBytes = std::size_t{1} << 20;
+constexpr qsizetype kStreamingTargetBytes = qsizetype{32} << 20;
 
 void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count) {
 #if defined(__SSE2__)
@@ -140,8 +141,9 @@ void TCanvas::DrawImage(int x, int y, const QImage& image) {
     const QRect area = QRect(QPoint(x, y), image.size()).intersected(target.rect());
     const auto bytes =
         static_cast<std::size_t>(area.width()) * 4 * static_cast<std::size_t>(area.height());
-    if (bytes >= kStreamingCopyBytes && image.format() == QImage::Format_RGB32 &&
-        target.format() == QImage::Format_RGB32 && target.isDetached() && &image != &target) {
+    if (bytes >= kStreamingCopyBytes && target.sizeInBytes() >= kStreamingTargetBytes &&
+        image.format() == QImage::Format_RGB32 && target.format() == QImage::Format_RGB32 &&
+        target.isDetached() && &image != &target) {
         CopyRowsStreaming(image, area.topLeft() - QPoint(x, y), target, area);
     } else {
         Painter().drawImage(QPoint(x, y), image);
