@@ -1,0 +1,227 @@
+#include "Bitmap.h"
+#include "Exceptions.h"
+#include "Graphic.h"
+#include "TestCalendar.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Layout {
+    std::int32_t DayW, DayH, GapW, GapH, ColB, RowB, ColC, RowC;
+};
+
+constexpr Layout kMainWindow = {3, 1, 2, 1, 3, 4, 1, 1};
+
+void Apply(TCalendarX& c, const Layout& l) {
+    c.SetDayW(l.DayW);
+    c.SetDayH(l.DayH);
+    c.SetGapW(l.GapW);
+    c.SetGapH(l.GapH);
+    c.SetColB(l.ColB);
+    c.SetRowB(l.RowB);
+    c.SetColC(l.ColC);
+    c.SetRowC(l.RowC);
+}
+
+struct Metrics {
+    std::int32_t CharWidth, CharHeight;
+    std::int32_t MonthCols, MonthRows, MonthWidth, MonthHeight;
+    std::int32_t PageCols, PageRows, PageWidth, PageHeight;
+    std::int32_t SheetCols, SheetRows, SheetWidth, SheetHeight;
+    bool operator==(const Metrics&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Metrics& m) {
+    return os << "char " << m.CharWidth << "x" << m.CharHeight << ", month " << m.MonthCols << "x"
+              << m.MonthRows << " / " << m.MonthWidth << "x" << m.MonthHeight << ", page "
+              << m.PageCols << "x" << m.PageRows << " / " << m.PageWidth << "x" << m.PageHeight
+              << ", sheet " << m.SheetCols << "x" << m.SheetRows << " / " << m.SheetWidth << "x"
+              << m.SheetHeight;
+}
+
+Metrics Read(const TCalendarX& c) {
+    return {c.CharWidth(),   c.CharHeight(), c.MonthCols(),  c.MonthRows(),  c.MonthWidth(),
+            c.MonthHeight(), c.PageCols(),   c.PageRows(),   c.PageWidth(),  c.PageHeight(),
+            c.SheetCols(),   c.SheetRows(),  c.SheetWidth(), c.SheetHeight()};
+}
+
+// A picture of another kind than a bitmap.
+class OtherGraphic : public TGraphic {
+  public:
+    int Width() const override { return 10; }
+    int Height() const override { return 10; }
+    void DrawOn(TCanvas&, int, int) const override {}
+};
+
+} // namespace
+
+TEST(LayoutMetrics, MainWindowLayoutWithAnEightBySixteenCell) {
+    TestCalendar c;
+    Apply(c, kMainWindow);
+    c.CalcMetrics();
+    EXPECT_EQ(Read(c), (Metrics{8, 16, 21, 8, 168, 128, 71, 38, 568, 608, 75, 40, 600, 640}));
+}
+
+TEST(LayoutMetrics, CharacterMetricsFollowTheLayoutAndThePictureIsTheirGrid) {
+    const struct {
+        const char* name;
+        Layout layout;
+        std::int32_t monthCols, monthRows, pageCols, pageRows, sheetCols, sheetRows;
+    } cases[] = {
+        {"main window", kMainWindow, 21, 8, 71, 38, 75, 40},
+        {"no gaps", {4, 2, 0, 0, 3, 2, 2, 3}, 28, 14, 84, 29, 168, 87},
+        {"smallest", {3, 1, 0, 0, 1, 1, 1, 1}, 21, 8, 21, 9, 21, 9},
+        {"largest", {10, 10, 10, 10, 12, 12, 12, 12}, 70, 62, 970, 875, 11770, 10630},
+        {"wide gaps, tall grid", {5, 2, 3, 0, 2, 5, 3, 2}, 35, 14, 79, 71, 249, 142},
+        {"tall gaps, wide grid", {7, 3, 1, 4, 4, 2, 2, 3}, 49, 20, 201, 53, 405, 175},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestCalendar c;
+        Apply(c, k.layout);
+        c.CalcMetrics();
+        const Metrics m = Read(c);
+        EXPECT_EQ(m.MonthCols, k.monthCols);
+        EXPECT_EQ(m.MonthRows, k.monthRows);
+        EXPECT_EQ(m.PageCols, k.pageCols);
+        EXPECT_EQ(m.PageRows, k.pageRows);
+        EXPECT_EQ(m.SheetCols, k.sheetCols);
+        EXPECT_EQ(m.SheetRows, k.sheetRows);
+        // A run of n spaces measures 8n x 16, so every picture size is its text size in cells.
+        EXPECT_EQ(m.CharWidth, 8);
+        EXPECT_EQ(m.CharHeight, 16);
+        EXPECT_EQ(m.MonthWidth, 8 * k.monthCols);
+        EXPECT_EQ(m.MonthHeight, 16 * k.monthRows);
+        EXPECT_EQ(m.PageWidth, 8 * k.pageCols);
+        EXPECT_EQ(m.PageHeight, 16 * k.pageRows);
+        EXPECT_EQ(m.SheetWidth, 8 * k.sheetCols);
+        EXPECT_EQ(m.SheetHeight, 16 * k.sheetRows);
+    }
+}
+
+TEST(LayoutMetrics, LargestLayoutInPixels) {
+    TestCalendar c;
+    Apply(c, {10, 10, 10, 10, 12, 12, 12, 12});
+    c.CalcMetrics();
+    EXPECT_EQ(Read(c), (Metrics{8, 16, 70, 62, 560, 992, 970, 875, 7760, 14000, 11770, 10630, 94160,
+                                170080}));
+}
+
+TEST(LayoutMetrics, ChangingOnlyTheFontChangesOnlyThePixelMetrics) {
+    TestCalendar c;
+    Apply(c, kMainWindow);
+    c.CalcMetrics();
+    const Metrics before = Read(c);
+
+    c.Canvas().Font().Assign(Font8x17());
+    c.CalcMetrics();
+    const Metrics after = Read(c);
+    EXPECT_EQ(after, (Metrics{8, 17, 21, 8, 168, 136, 71, 38, 568, 646, 75, 40, 600, 680}));
+    EXPECT_EQ(after.MonthCols, before.MonthCols);
+    EXPECT_EQ(after.SheetRows, before.SheetRows);
+}
+
+TEST(LayoutMetrics, PixelMetricsAreMeasuredOnSpacesOfTheCanvasFont) {
+    // Fonts of other sizes and a proportional one: the expected sizes come from measuring a
+    // space and a run of spaces independently.
+    const struct {
+        const char* family;
+        int height;
+    } fonts[] = {{"IPAGothic", -15}, {"IPAGothic", -27}, {"IPAPGothic", -13}, {"IPAPGothic", -22}};
+    const Layout layout = {5, 3, 2, 1, 2, 3, 2, 1};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(testing::Message() << f.family << " " << f.height);
+        TFont font;
+        font.SetName(QString::fromLatin1(f.family));
+        font.SetHeight(f.height);
+        font.SetCharset(SHIFTJIS_CHARSET);
+        TBitmap probe;
+        probe.SetSize(10, 10);
+        probe.Canvas().Font().Assign(font);
+        const TSize space = probe.Canvas().TextExtent(" ");
+        const TSize run = probe.Canvas().TextExtent(std::string(35, ' '));
+
+        TestCalendar c(font);
+        Apply(c, layout);
+        c.CalcMetrics();
+        const std::int32_t cw = space.cx, ch = space.cy;
+        const std::int32_t monthHeight = run.cy * 20;
+        const std::int32_t pageWidth = run.cx * 2 + 3 * 2 * cw;
+        const std::int32_t pageHeight = monthHeight * 3 + ch + 4 * ch;
+        EXPECT_EQ(Read(c),
+                  (Metrics{cw, ch, 35, 20, run.cx, monthHeight, 76, 65, pageWidth, pageHeight, 158,
+                           67, pageWidth * 2 + 3 * 2 * cw, pageHeight + 2 * ch}));
+    }
+}
+
+TEST(LayoutMetrics, CalcMetricsHandsTheCanvasFontToBothBitmaps) {
+    TestCalendar c(Font8x17());
+    c.CalcMetrics();
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Name(), Font8x17().Name());
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Name(), Font8x17().Name());
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
+
+    // Each bitmap keeps its own copy until the next computation.
+    c.Canvas().Font().Assign(Font8x16());
+    c.Canvas().Font().SetStyle(fsBold);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), 0);
+    c.CalcMetrics();
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Style(), fsBold);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), fsBold);
+}
+
+TEST(LayoutMetrics, MetricsDescribeTheLastComputationUntilTheNext) {
+    TestCalendar c;
+    Apply(c, kMainWindow);
+    c.CalcMetrics();
+    const Metrics first = Read(c);
+    Apply(c, {10, 10, 0, 0, 1, 1, 2, 2});
+    c.Canvas().Font().Assign(Font8x17());
+    EXPECT_EQ(Read(c), first);
+    c.CalcMetrics();
+    EXPECT_EQ(Read(c),
+              (Metrics{8, 17, 70, 62, 560, 1054, 70, 63, 560, 1071, 140, 126, 1120, 2142}));
+    Apply(c, kMainWindow);
+    c.Canvas().Font().Assign(Font8x16());
+    c.CalcMetrics();
+    EXPECT_EQ(Read(c), first);
+}
+
+TEST(LayoutMetrics, RedrawMeasuresTheComponentsFont) {
+    TCalendarX c;
+    c.Canvas().Font().Assign(Font8x17());
+    Apply(c, kMainWindow);
+    c.SetCalendarEnabled(true);
+    EXPECT_EQ(Read(c), (Metrics{8, 17, 21, 8, 168, 136, 71, 38, 568, 646, 75, 40, 600, 680}));
+}
+
+TEST(LayoutMetrics, APictureOfAnotherKindStopsBeforeAnythingChanges) {
+    TestCalendar c;
+    Apply(c, kMainWindow);
+    c.CalcMetrics();
+    const Metrics before = Read(c);
+
+    c.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    c.SetDayW(10);
+    EXPECT_THROW(c.CalcMetrics(), EInvalidGraphicOperation);
+    EXPECT_EQ(Read(c), before);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -15);
+
+    // An empty picture is given a blank bitmap of the control's size first.
+    c.Picture().Clear();
+    EXPECT_NO_THROW(c.CalcMetrics());
+    ASSERT_NE(c.Picture().AsBitmap(), nullptr);
+    EXPECT_EQ(c.Picture().Width(), c.Width());
+    EXPECT_EQ(c.Picture().Height(), c.Height());
+    EXPECT_EQ(c.MonthCols(), 70);
+}
