@@ -1,10 +1,62 @@
-#include "CalendarX.h"
+#include "CommandLine.h"
+#include "PreviewWindow.h"
+#include "RunExports.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+bool DisplayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    TCommandLine commandLine;
+    try {
+        commandLine = ParseCommandLine(arguments);
+    } catch (const ECommandLineError& e) {
+        ReportError(std::cerr, e.what());
+        return kExitUsage;
+    }
+    if (commandLine.Help) {
+        std::cout << HelpText();
+        return kExitOk;
+    }
+
+    if (commandLine.Exports()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!DisplayAvailable()) {
+        ReportError(std::cerr, "no display is available (DISPLAY and WAYLAND_DISPLAY are not "
+                               "set); run it under xvfb-run, or export without a display with "
+                               "--text, --png or --info");
+        return kExitFailure;
+    }
+
     QApplication app(argc, argv);
-    TCalendarX calendar;
-    calendar.show();
+    if (commandLine.Exports()) {
+        TCalendarX calendar;
+        return RunExports(commandLine, calendar, std::cout, std::cerr);
+    }
+
+    std::unique_ptr<TPreviewWindow> window;
+    try {
+        window = std::make_unique<TPreviewWindow>(commandLine);
+    } catch (const std::exception& e) {
+        ReportError(std::cerr, e.what());
+        return kExitFailure;
+    }
+    window->show();
     return app.exec();
 }

@@ -54,12 +54,17 @@ const TPropertyInfo* FindProperty(std::string_view name) {
 
 std::optional<std::pair<std::int32_t, std::int32_t>> PropertyRange(const TCalendarX& calendar,
                                                                    TCalendarProperty property) {
+    return PropertyRange(property, calendar.RowB(), calendar.ColB());
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>>
+PropertyRange(TCalendarProperty property, std::int32_t rowB, std::int32_t colB) {
     const TPropertyInfo& info = CalendarProperties[property];
     switch (info.Range) {
     case Between:
         return std::pair{info.Min, info.Max};
     case StartPoint:
-        return std::pair{std::int32_t{1}, calendar.RowB() * calendar.ColB()};
+        return std::pair{std::int32_t{1}, rowB * colB};
     case Any:
     case ReadOnly:
         break;

@@ -64,6 +64,10 @@ const TPropertyInfo* FindProperty(std::string_view name);
 // Whether the property's setter would accept the value on this component now.
 bool PropertyAccepts(const TCalendarX& calendar, TCalendarProperty property, std::int32_t value);
 
-// The accepted range on this component now, as "1..12"; empty when every value is accepted.
+// The accepted range (lowest, highest) on this component now; none when every value is
+// accepted.
 std::optional<std::pair<std::int32_t, std::int32_t>> PropertyRange(const TCalendarX& calendar,
                                                                    TCalendarProperty property);
+// The same for a component whose RowB and ColB are given.
+std::optional<std::pair<std::int32_t, std::int32_t>>
+PropertyRange(TCalendarProperty property, std::int32_t rowB, std::int32_t colB);

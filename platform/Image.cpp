@@ -14,8 +14,12 @@ TImage::~TImage() { FPicture.OnChange = nullptr; }
 
 TCanvas& TImage::Canvas() {
     if (!FPicture.Graphic()) {
+        // The size first: with AutoSize, giving the picture a bitmap resizes the control to it.
+        const int width = Width();
+        const int height = Height();
         TBitmap& bitmap = FPicture.Bitmap();
-        bitmap.SetSize(Width(), Height());
+        bitmap.SetSize(width, height);
+        PictureChanged();
         return bitmap.Canvas();
     }
     if (TBitmap* bitmap = FPicture.AsBitmap()) return bitmap->Canvas();

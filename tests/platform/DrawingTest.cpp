@@ -201,6 +201,14 @@ TEST(Image, CanvasNeedsABitmap) {
 }
 
 TEST(Image, AutoSizeFollowsThePicture) {
+    {
+        TImage empty;
+        empty.resize(105, 105);
+        empty.SetAutoSize(true);
+        empty.Canvas();
+        EXPECT_EQ(empty.Picture().Width(), 105);
+        EXPECT_EQ(empty.Width(), 105);
+    }
     TImage image;
     image.SetAutoSize(true);
     TBitmap bitmap;

@@ -1,5 +1,4 @@
-// A TCalendarX that opens its protected operations and owned objects to the tests and counts
-// its redraws.
+// A TCalendarX that opens its protected operations and owned objects to the tests.
 #pragma once
 
 #include "CalendarX.h"

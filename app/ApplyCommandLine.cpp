@@ -1,0 +1,22 @@
+#include "ApplyCommandLine.h"
+
+#include "Exceptions.h"
+
+TCalculation ApplyCommandLine(TCalendarX& calendar, const TCommandLine& commandLine) {
+    const TPropertyValues& values = commandLine.Settings;
+    PrepareCalendar(calendar, commandLine.Font);
+    calendar.SetCalendarEnabled(false);
+    CalendarProperties[cpRowB].Set(calendar, values[cpRowB]);
+    CalendarProperties[cpColB].Set(calendar, values[cpColB]);
+    TCalculation result = Calculate(
+        calendar, [&](const TWindowSetting& setting) { return values[setting.Property]; },
+        commandLine.Font);
+    for (const TWindowSetting& setting : WindowSettings) {
+        const TPropertyInfo& info = CalendarProperties[setting.Property];
+        if (info.Get(calendar) != values[setting.Property])
+            throw Exception(std::string(info.Name) + " " +
+                            std::to_string(values[setting.Property]) +
+                            " was refused by the calendar");
+    }
+    return result;
+}

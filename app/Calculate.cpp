@@ -1,0 +1,24 @@
+#include "Calculate.h"
+
+#include "CalendarProperties.h"
+
+void PrepareCalendar(TCalendarX& calendar, const TFont& textBoxFont) {
+    // The canvas first: with AutoSize already on, TImage sizes the control to the new empty
+    // bitmap before giving the bitmap the control's size, and the picture would be 0 x 0.
+    calendar.Canvas().Font().Assign(textBoxFont);
+    calendar.SetAutoSize(true);
+}
+
+TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
+                       const TFont& textBoxFont) {
+    calendar.SetCalendarEnabled(false);
+    calendar.SetCalendarLeft(kCalendarMargin);
+    calendar.SetCalendarTop(kCalendarMargin);
+    for (const TWindowSetting& setting : WindowSettings)
+        CalendarProperties[setting.Property].Set(calendar, valueOf(setting));
+    calendar.Canvas().Font().Assign(textBoxFont);
+    calendar.SetCalendarEnabled(true);
+    TCalculation result{calendar.SheetLines(), calendar.Count()};
+    calendar.SetCalendarEnabled(false);
+    return result;
+}

@@ -1,0 +1,227 @@
+#include "CommandLine.h"
+
+#include "Exceptions.h"
+#include "IntConv.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Quoted(const QString& text) { return "'" + text.toStdString() + "'"; }
+
+std::string RangeText(const std::optional<std::pair<std::int32_t, std::int32_t>>& range) {
+    if (!range) return std::to_string(INT32_MIN) + ".." + std::to_string(INT32_MAX);
+    return std::to_string(range->first) + ".." + std::to_string(range->second);
+}
+
+const TWindowSetting* FindSetting(const QString& option) {
+    const auto it =
+        std::find_if(WindowSettings.begin(), WindowSettings.end(),
+                     [&](const TWindowSetting& s) { return ToQString(s.Option) == option; });
+    return it == WindowSettings.end() ? nullptr : &*it;
+}
+
+std::string AcceptedText(TCalendarProperty property, const TPropertyValues& values) {
+    if (CalendarProperties[property].Range == TRangeKind::StartPoint)
+        return std::to_string(CalendarProperties[property].Min) + "..RowB x ColB";
+    return RangeText(AcceptedRange(property, values));
+}
+
+// The window's number conversion; `accepted` describes the range for the message.
+std::int32_t ToInteger(const QString& option, const QString& text, const std::string& accepted) {
+    try {
+        return StrToInt(text);
+    } catch (const EConvertError& e) {
+        throw ECommandLineError(option.toStdString() + ": " + e.what() + " (accepted: " + accepted +
+                                ")");
+    }
+}
+
+void CheckRange(const QString& option, const QString& text, std::int32_t value,
+                const std::optional<std::pair<std::int32_t, std::int32_t>>& range,
+                const std::string& accepted) {
+    if (!range || (range->first <= value && value <= range->second)) return;
+    std::string shown = Quoted(text);
+    if (text != QString::number(value)) shown += " (" + std::to_string(value) + ")";
+    throw ECommandLineError(option.toStdString() + ": " + shown +
+                            " is out of range (accepted: " + accepted + ")");
+}
+
+} // namespace
+
+std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProperty property,
+                                                                   const TPropertyValues& values) {
+    // The grid the setter will find in force: RowB and ColB are assigned first.
+    return PropertyRange(property, values[cpRowB], values[cpColB]);
+}
+
+TCommandLine DefaultCommandLine() {
+    TCommandLine result;
+    for (std::size_t property = 0; property < CalendarProperties.size(); ++property)
+        result.Settings[property] = CalendarProperties[property].Initial;
+    for (const TWindowSetting& setting : WindowSettings)
+        result.Settings[setting.Property] = setting.InitialValue();
+    return result;
+}
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+    TCommandLine result = DefaultCommandLine();
+    std::optional<std::pair<QString, QString>> startPoint; // option and text as given
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("-h")) {
+            result.Help = true;
+            return result;
+        }
+        if (!argument.startsWith(QLatin1String("--")) || argument == QLatin1String("--"))
+            throw ECommandLineError("unexpected argument " + Quoted(argument) + " (see --help)");
+
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        std::optional<QString> attached;
+        if (equals >= 0) attached = argument.mid(equals + 1);
+        const auto value = [&](const std::string& what) -> QString {
+            if (attached) return *attached;
+            if (i + 1 >= arguments.size())
+                throw ECommandLineError(name.toStdString() + " needs a value (" + what + ")");
+            return arguments[++i];
+        };
+        const auto noValue = [&] {
+            if (attached) throw ECommandLineError(name.toStdString() + " takes no value");
+        };
+
+        if (const TWindowSetting* setting = FindSetting(name.mid(2))) {
+            const TCalendarProperty property = setting->Property;
+            if (setting->IsSwitch()) {
+                noValue();
+                result.Settings[property] = 1;
+                continue;
+            }
+            const std::string accepted = AcceptedText(property, result.Settings);
+            const QString text = value("N: " + accepted);
+            const std::int32_t number = ToInteger(name, text, accepted);
+            if (property == cpStartPoint)
+                startPoint = {name, text}; // its range needs the final RowB and ColB
+            else
+                CheckRange(name, text, number, AcceptedRange(property, result.Settings), accepted);
+            result.Settings[property] = number;
+            continue;
+        }
+        if (name.startsWith(QLatin1String("--no-"))) {
+            const TWindowSetting* setting = FindSetting(name.mid(5));
+            if (setting && setting->IsSwitch()) {
+                noValue();
+                result.Settings[setting->Property] = 0;
+                continue;
+            }
+        }
+        if (name == QLatin1String("--font")) {
+            result.Font.SetName(value("FAMILY"));
+        } else if (name == QLatin1String("--font-size")) {
+            const std::pair range{kMinFontPixels, kMaxFontPixels};
+            const QString text = value("PIXELS: " + RangeText(range));
+            const std::int32_t pixels = ToInteger(name, text, RangeText(range));
+            CheckRange(name, text, pixels, range, RangeText(range));
+            result.Font.SetHeight(-pixels);
+        } else if (name == QLatin1String("--bold")) {
+            noValue();
+            result.Font.SetStyle(result.Font.Style() | fsBold);
+        } else if (name == QLatin1String("--text")) {
+            result.TextFile = value("FILE, or - for standard output");
+        } else if (name == QLatin1String("--text-encoding")) {
+            const QString encoding = value("utf-8 or cp932");
+            if (encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0)
+                result.TextEncoding = TTextEncoding::Utf8;
+            else if (encoding.compare(QLatin1String("cp932"), Qt::CaseInsensitive) == 0)
+                result.TextEncoding = TTextEncoding::Cp932;
+            else
+                throw ECommandLineError(name.toStdString() + ": " + Quoted(encoding) +
+                                        " is not an encoding (accepted: utf-8, cp932)");
+        } else if (name == QLatin1String("--png")) {
+            result.PngFile = value("FILE, or - for standard output");
+        } else if (name == QLatin1String("--info")) {
+            noValue();
+            result.Info = true;
+        } else if (name == QLatin1String("--help")) {
+            result.Help = true;
+            return result;
+        } else {
+            throw ECommandLineError("unknown option " + Quoted(name) + " (see --help)");
+        }
+    }
+
+    if (startPoint) {
+        const auto range = AcceptedRange(cpStartPoint, result.Settings);
+        CheckRange(startPoint->first, startPoint->second, result.Settings[cpStartPoint], range,
+                   RangeText(range) + " for RowB " + std::to_string(result.Settings[cpRowB]) +
+                       " x ColB " + std::to_string(result.Settings[cpColB]));
+    }
+
+    std::vector<std::string> toStandardOutput;
+    if (result.TextFile == QLatin1String("-")) toStandardOutput.emplace_back("--text -");
+    if (result.PngFile == QLatin1String("-")) toStandardOutput.emplace_back("--png -");
+    if (result.Info) toStandardOutput.emplace_back("--info");
+    if (toStandardOutput.size() > 1)
+        throw ECommandLineError(toStandardOutput[0] + " and " + toStandardOutput[1] +
+                                " both write to standard output");
+    return result;
+}
+
+std::string HelpText() {
+    const TCommandLine defaults = DefaultCommandLine();
+    std::string text =
+        "Usage: calendarx [OPTION]...\n"
+        "Lays out a calendar of many months in the Japanese manner, as Shift-JIS text and as a\n"
+        "picture, with the settings of the main window. With --text, --png or --info it draws\n"
+        "without a display, writes and exits; otherwise it opens the window.\n"
+        "\n"
+        "Settings (N: decimal with an optional sign, or hexadecimal after $, x or 0x):\n";
+    const auto line = [&](const std::string& left, const std::string& right) {
+        constexpr std::size_t kColumn = 24;
+        text += "  " + left;
+        text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
+        text += right + "\n";
+    };
+    for (const TWindowSetting& setting : WindowSettings) {
+        const std::string option(setting.Option);
+        const std::string help(setting.Help);
+        if (setting.IsSwitch()) {
+            line("--[no-]" + option,
+                 help + " (default " + (setting.InitiallyTicked ? "on" : "off") + ")");
+            continue;
+        }
+        const std::string range = CalendarProperties[setting.Property].Range == TRangeKind::Any
+                                      ? "any 32-bit integer"
+                                      : AcceptedText(setting.Property, defaults.Settings);
+        std::string right = help;
+        right += "; " + range;
+        right += " (default " + std::string(setting.InitialText) + ")";
+        line("--" + option + " N", right);
+    }
+    text += "\nFont of the text, also the calendar's:\n";
+    line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() +
+                              "); an unknown one falls back to a Japanese font");
+    line("--font-size PIXELS", "character height in pixels; " +
+                                   RangeText(std::pair{kMinFontPixels, kMaxFontPixels}) +
+                                   " (default " + std::to_string(-defaults.Font.Height()) + ")");
+    line("--bold", "bold (default regular)");
+    text += "\nExport (no display needed):\n";
+    line("--text FILE", "the sheet text, one line per sheet line; - for standard output");
+    line("--text-encoding ENC",
+         "utf-8: UTF-8, lines end in LF; cp932: Shift-JIS, CR LF (default utf-8)");
+    line("--png FILE", "the picture as PNG; - for standard output");
+    line("--info", "RCount, the layout metrics and the picture size as JSON");
+    line("--help", "this text");
+    text +=
+        "\n"
+        "A value can also be attached: --count=24. Files are written whole or not at all.\n"
+        "Exit status: 0 done; 1 drawing or writing failed, or no display; 2 bad command line.\n";
+    return text;
+}

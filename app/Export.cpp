@@ -1,0 +1,63 @@
+#include "Export.h"
+
+#include "Exceptions.h"
+#include "ShiftJis.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+QByteArray SheetTextUtf8(const TStringList& lines) {
+    QByteArray text;
+    for (const std::string& line : lines.Lines()) {
+        text += SjisToUnicode(line).toUtf8();
+        text += '\n';
+    }
+    return text;
+}
+
+QByteArray SheetTextCp932(const TStringList& lines) {
+    return QByteArray::fromStdString(lines.Text());
+}
+
+QByteArray PictureAsPng(const TCalendarX& calendar) {
+    const TBitmap* bitmap = calendar.Picture().AsBitmap();
+    if (!bitmap || bitmap->Image().isNull()) throw Exception("the calendar has no picture");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bitmap->Image().save(&buffer, "PNG"))
+        throw Exception("the picture cannot be encoded as PNG");
+    return png;
+}
+
+QByteArray InfoJson(const TCalendarX& c) {
+    const std::pair<const char*, std::int32_t> fields[] = {
+        {"RCount", c.RCount()},
+        {"FCharWidth", c.CharWidth()},
+        {"FCharHeight", c.CharHeight()},
+        {"FMonthCols", c.MonthCols()},
+        {"FMonthRows", c.MonthRows()},
+        {"FMonthWidth", c.MonthWidth()},
+        {"FMonthHeight", c.MonthHeight()},
+        {"FPageCols", c.PageCols()},
+        {"FPageRows", c.PageRows()},
+        {"FPageWidth", c.PageWidth()},
+        {"FPageHeight", c.PageHeight()},
+        {"FSheetCols", c.SheetCols()},
+        {"FSheetRows", c.SheetRows()},
+        {"FSheetWidth", c.SheetWidth()},
+        {"FSheetHeight", c.SheetHeight()},
+        {"PictureWidth", c.Picture().Width()},
+        {"PictureHeight", c.Picture().Height()},
+    };
+    std::string json = "{";
+    for (const auto& [name, value] : fields) {
+        if (json.size() > 1) json += ", ";
+        json += std::string("\"") + name + "\": " + std::to_string(value);
+    }
+    json += "}\n";
+    return QByteArray::fromStdString(json);
+}

@@ -1,0 +1,19 @@
+// What the exports write: the sheet text, the picture as PNG, and the layout figures as JSON.
+#pragma once
+
+#include "CalendarX.h"
+#include "StringList.h"
+
+#include <QByteArray>
+
+// The sheet text as the text box shows it, in UTF-8, every line followed by LF.
+QByteArray SheetTextUtf8(const TStringList& lines);
+// The sheet's Shift-JIS bytes, every line followed by CR LF.
+QByteArray SheetTextCp932(const TStringList& lines);
+
+// The component's picture as PNG.
+QByteArray PictureAsPng(const TCalendarX& calendar);
+
+// One JSON object on one line: RCount, the fourteen layout metrics under their field names,
+// PictureWidth and PictureHeight.
+QByteArray InfoJson(const TCalendarX& calendar);

@@ -1,0 +1,36 @@
+#include "RunExports.h"
+
+#include "ApplyCommandLine.h"
+#include "Export.h"
+#include "OutputFiles.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+void ReportError(std::ostream& err, std::string_view message) {
+    std::string line(message);
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    err << "calendarx: " << line << '\n' << std::flush;
+}
+
+int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, std::ostream& out,
+               std::ostream& err) {
+    try {
+        const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
+        std::vector<TOutput> outputs;
+        if (commandLine.TextFile)
+            outputs.push_back(
+                {*commandLine.TextFile, commandLine.TextEncoding == TTextEncoding::Cp932
+                                            ? SheetTextCp932(calculation.SheetLines)
+                                            : SheetTextUtf8(calculation.SheetLines)});
+        if (commandLine.PngFile) outputs.push_back({*commandLine.PngFile, PictureAsPng(calendar)});
+        if (commandLine.Info) outputs.push_back({QStringLiteral("-"), InfoJson(calendar)});
+        WriteOutputs(outputs, out);
+    } catch (const std::exception& e) {
+        ReportError(err, e.what());
+        return kExitFailure;
+    }
+    return kExitOk;
+}

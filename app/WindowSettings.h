@@ -1,0 +1,34 @@
+// The main window's settings: which edit or check box feeds which property of the calendar, in
+// the order Calculate assigns them, with the edits' initial texts and the boxes' initial states;
+// and the text box's font, which is also the calendar font.
+#pragma once
+
+#include "CalendarProperties.h"
+#include "Font.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+struct TWindowSetting {
+    TCalendarProperty Property;
+    std::string_view Control;     // "Edit1" ... "Edit12", "CheckBox1" ... "CheckBox4"
+    std::string_view Caption;     // of the edit's label, or of the check box
+    std::string_view Option;      // command-line name, without the leading "--"
+    std::string_view InitialText; // of an edit; empty for a check box
+    bool InitiallyTicked;         // of a check box
+    std::string_view Help;
+
+    bool IsSwitch() const { return CalendarProperties[Property].Type == TPropertyType::Boolean; }
+    // The edit's initial text through the window's number conversion, or the box's state as 0/1.
+    std::int32_t InitialValue() const;
+};
+
+inline constexpr std::size_t kWindowSettingCount = 16;
+extern const std::array<TWindowSetting, kWindowSettingCount> WindowSettings;
+
+// The window sets CalendarLeft and CalendarTop to this on every Calculate.
+inline constexpr std::int32_t kCalendarMargin = 10;
+
+// "ＭＳ ゴシック", height -16, SHIFTJIS_CHARSET, clWindowText, regular.
+TFont TextBoxFont();

@@ -1,0 +1,106 @@
+// Calculate as the window runs it: edits read one by one through the number conversion, values
+// the component refuses kept out silently, StartPoint bound by the grid in force.
+#include "Calculate.h"
+
+#include "CalendarProperties.h"
+#include "Exceptions.h"
+#include "IntConv.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+// The window's edits and check boxes: initial texts and states but for the ones changed.
+struct TWindowControls {
+    std::map<TCalendarProperty, QString> Texts;
+    std::vector<TCalendarProperty> Read;
+
+    TSettingReader Reader() {
+        return [this](const TWindowSetting& setting) {
+            Read.push_back(setting.Property);
+            if (const auto it = Texts.find(setting.Property); it != Texts.end())
+                return setting.IsSwitch() ? static_cast<std::int32_t>(it->second == "1")
+                                          : StrToInt(it->second);
+            return setting.InitialValue();
+        };
+    }
+};
+
+} // namespace
+
+TEST(Calculate, AssignsInTableOrderAndDrawsOnce) {
+    TCalendarX calendar;
+    PrepareCalendar(calendar, TextBoxFont());
+    EXPECT_EQ(calendar.Picture().Width(), 105);
+    EXPECT_EQ(calendar.Picture().Height(), 105);
+    TWindowControls controls;
+    const TCalculation result = Calculate(calendar, controls.Reader(), TextBoxFont());
+
+    std::vector<TCalendarProperty> order;
+    order.reserve(WindowSettings.size());
+    for (const TWindowSetting& setting : WindowSettings)
+        order.push_back(setting.Property);
+    EXPECT_EQ(controls.Read, order);
+    const std::vector<TCalendarProperty> windowOrder = {
+        cpStartYear, cpStartMonth, cpStartPoint, cpCount,       cpColB, cpRowB,
+        cpColC,      cpRowC,       cpDayH,       cpDayW,        cpGapH, cpGapW,
+        cpLines,     cpSundayRed,  cpHolidayRed, cpCalendarOnly};
+    EXPECT_EQ(order, windowOrder);
+
+    EXPECT_FALSE(calendar.CalendarEnabled());
+    EXPECT_EQ(calendar.CalendarLeft(), 10);
+    EXPECT_EQ(calendar.CalendarTop(), 10);
+    EXPECT_EQ(calendar.StartYear(), 2025);
+    EXPECT_EQ(calendar.DayW(), 3);
+    EXPECT_TRUE(calendar.SundayRed());
+    EXPECT_TRUE(calendar.HolidayRed());
+    EXPECT_FALSE(calendar.Lines());
+    EXPECT_EQ(calendar.Canvas().Font().Name(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(calendar.RCount(), 12);
+    EXPECT_EQ(result.Count, 12);
+    EXPECT_EQ(result.SheetLines.Lines(), calendar.SheetLines().Lines());
+    EXPECT_EQ(calendar.Picture().Width(), 10 + calendar.SheetWidth());
+}
+
+TEST(Calculate, RefusedValuesAreKeptOutAndStartPointUsesTheGridInForce) {
+    TCalendarX calendar;
+    PrepareCalendar(calendar, TextBoxFont());
+    TWindowControls controls;
+    Calculate(calendar, controls.Reader(), TextBoxFont());
+
+    // 4 x 3 in force: StartPoint 14 is refused although ColB 4 comes in the same Calculate, and
+    // a Count of 200 snaps back to the one held.
+    controls.Texts = {{cpColB, "4"}, {cpStartPoint, "14"}, {cpCount, "200"}};
+    TCalculation result = Calculate(calendar, controls.Reader(), TextBoxFont());
+    EXPECT_EQ(calendar.ColB(), 4);
+    EXPECT_EQ(calendar.StartPoint(), 1);
+    EXPECT_EQ(result.Count, 12);
+
+    result = Calculate(calendar, controls.Reader(), TextBoxFont());
+    EXPECT_EQ(calendar.StartPoint(), 14);
+    EXPECT_EQ(result.Count, 12);
+}
+
+TEST(Calculate, TextThatIsNoIntegerEndsItWithTheEditsBeforeAssigned) {
+    TCalendarX calendar;
+    PrepareCalendar(calendar, TextBoxFont());
+    TWindowControls controls;
+    const TCalculation first = Calculate(calendar, controls.Reader(), TextBoxFont());
+
+    controls.Texts = {
+        {cpStartYear, "2030"}, {cpRowC, "2"}, {cpDayH, "abc"}, {cpDayW, "5"}, {cpLines, "1"}};
+    try {
+        Calculate(calendar, controls.Reader(), TextBoxFont());
+        FAIL() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'abc' は整数ではありません");
+    }
+    EXPECT_EQ(calendar.StartYear(), 2030);
+    EXPECT_EQ(calendar.RowC(), 2);
+    EXPECT_EQ(calendar.DayW(), 3);
+    EXPECT_FALSE(calendar.Lines());
+    EXPECT_FALSE(calendar.CalendarEnabled());
+    EXPECT_EQ(calendar.SheetLines().Lines(), first.SheetLines.Lines()); // nothing redrawn
+}

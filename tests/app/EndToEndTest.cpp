@@ -1,0 +1,112 @@
+// The real program, started with no display and no Qt platform chosen.
+#include "AppRun.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Program, ExportsWithoutADisplay) {
+    QTemporaryDir dir;
+    const TRunResult run = RunProgram({"--text", "sheet.txt", "--text-encoding", "cp932", "--png",
+                                       "calendar.png", "--info", "--start-month", "4"},
+                                      dir.path());
+    ASSERT_EQ(run.Status, kExitOk) << run.Err;
+    EXPECT_EQ(OwnMessages(run.Err), "");
+    EXPECT_EQ(Entries(dir.path()), QStringList({"calendar.png", "sheet.txt"}));
+
+    // The same as in-process.
+    QTemporaryDir here;
+    const QString text = here.filePath("sheet.txt");
+    const QString png = here.filePath("calendar.png");
+    const TRunResult reference = RunInProcess(
+        {"--text", text, "--text-encoding", "cp932", "--png", png, "--info", "--start-month", "4"});
+    ASSERT_EQ(reference.Status, kExitOk);
+    EXPECT_EQ(run.Out, reference.Out);
+    EXPECT_EQ(ReadFile(dir.filePath("sheet.txt")), ReadFile(text));
+    EXPECT_EQ(ReadFile(dir.filePath("calendar.png")), ReadFile(png));
+}
+
+TEST(Program, WindowWithoutADisplaySaysSo) {
+    QTemporaryDir dir;
+    const TRunResult run = RunProgram({"--count", "3"}, dir.path());
+    EXPECT_EQ(run.Status, kExitFailure) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_EQ(run.Err.rfind("calendarx: no display is available", 0), 0u) << run.Err;
+    EXPECT_NE(run.Err.find("xvfb-run"), std::string::npos);
+    EXPECT_NE(run.Err.find("--png"), std::string::npos);
+    EXPECT_EQ(run.Out, "");
+}
+
+TEST(Program, TooLargeAPictureFailsAndWritesNothing) {
+    QTemporaryDir dir;
+    const TRunResult run = RunProgram(
+        {"--day-w", "10",  "--day-h", "10",           "--gap-h", "10",       "--gap-w", "10",
+         "--col-b", "12",  "--row-b", "12",           "--col-c", "12",       "--row-c", "12",
+         "--count", "144", "--png",   "calendar.png", "--text",  "sheet.txt"},
+        dir.path());
+    EXPECT_EQ(run.Status, kExitFailure);
+    const std::string own = OwnMessages(run.Err);
+    EXPECT_EQ(std::count(own.begin(), own.end(), '\n'), 1) << run.Err;
+    EXPECT_NE(own.find("画像が大きすぎます"), std::string::npos) << own;
+    EXPECT_NE(own.find(" x "), std::string::npos) << own;
+    EXPECT_EQ(Entries(dir.path()), QStringList());
+}
+
+// Each kind of bad command line: exit 2, one line naming the option, the value and what is
+// accepted, and no file written.
+TEST(Program, BadCommandLinesExitTwoAndWriteNothing) {
+    struct Case {
+        QStringList arguments;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {{"--count", "200"}, {"--count", "'200'", "1..144"}},
+        {{"--count", "0"}, {"--count", "'0'", "1..144"}},
+        {{"--count", "abc"}, {"--count", "'abc' は整数ではありません", "1..144"}},
+        {{"--count", ""}, {"--count", "'' は整数ではありません", "1..144"}},
+        {{"--count=12 "}, {"--count", "'12 ' は整数ではありません"}},
+        {{"--start-month", "13"}, {"--start-month", "'13'", "1..12"}},
+        {{"--col-c", "$D"}, {"--col-c", "'$D' (13)", "1..12"}},
+        {{"--day-w", "2"}, {"--day-w", "'2'", "3..10"}},
+        {{"--day-h", "11"}, {"--day-h", "'11'", "1..10"}},
+        {{"--gap-h", "-1"}, {"--gap-h", "'-1'", "0..10"}},
+        {{"--gap-w", "1.5"}, {"--gap-w", "'1.5' は整数ではありません", "0..10"}},
+        {{"--start-year", "2147483648"},
+         {"--start-year", "'2147483648' は整数ではありません", "-2147483648..2147483647"}},
+        {{"--start-point", "13"}, {"--start-point", "'13'", "1..12", "RowB 4 x ColB 3"}},
+        {{"--start-point", "7", "--row-b", "2"}, {"--start-point", "'7'", "1..6"}},
+        {{"--row-b", "2", "--col-b", "5", "--start-point", "11"},
+         {"--start-point", "'11'", "1..10"}},
+        {{"--font-size", "0"}, {"--font-size", "'0'", "4..200"}},
+        {{"--font-size", "big"}, {"--font-size", "'big' は整数ではありません", "4..200"}},
+        {{"--text-encoding", "latin1"}, {"--text-encoding", "'latin1'", "utf-8, cp932"}},
+        {{"--count"}, {"--count needs a value", "1..144"}},
+        {{"--lines=1"}, {"--lines takes no value"}},
+        {{"--no-count", "3"}, {"unknown option '--no-count'"}},
+        {{"--colour"}, {"unknown option '--colour'"}},
+        {{"2025"}, {"unexpected argument '2025'"}},
+        {{"--png", "-", "--info"}, {"--png -", "--info", "standard output"}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        // Exports first, so that an option missing its value can come last.
+        const QStringList arguments =
+            QStringList{"--text", "sheet.txt", "--png", "calendar.png"} + c.arguments;
+        const TRunResult run = RunProgram(arguments, dir.path());
+        EXPECT_EQ(run.Status, kExitUsage);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+        EXPECT_EQ(run.Err.rfind("calendarx: ", 0), 0u) << run.Err;
+        for (const std::string& part : c.said)
+            EXPECT_NE(run.Err.find(part), std::string::npos) << part << " in " << run.Err;
+        EXPECT_EQ(Entries(dir.path()), QStringList());
+    }
+}
+
+TEST(Program, HelpListsTheOptions) {
+    QTemporaryDir dir;
+    const TRunResult run = RunProgram({"--help"}, dir.path());
+    EXPECT_EQ(run.Status, kExitOk);
+    EXPECT_EQ(run.Out, HelpText());
+    EXPECT_EQ(run.Err, "");
+}
