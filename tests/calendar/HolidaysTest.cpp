@@ -1,0 +1,261 @@
+// The holiday pass: which day numbers of a month picture are red, for the built-in rules, the
+// equinox table, substitute days and days between two holidays.
+#include "TestCalendar.h"
+
+#include <QDate>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Days = std::set<int>;
+
+TFont MakeFont(const char* family, int pixels) {
+    TFont font;
+    font.SetName(QString::fromLatin1(family));
+    font.SetHeight(-pixels);
+    font.SetCharset(SHIFTJIS_CHARSET);
+    return font;
+}
+
+bool IsStrongRed(QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 80 && qBlue(p) <= 80; }
+bool IsDark(QRgb p) { return qRed(p) <= 100 && qGreen(p) <= 100 && qBlue(p) <= 100; }
+
+template <typename Pred> bool Any(const QImage& image, const QRect& rect, Pred pred) {
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (pred(image.pixel(x, y) & 0xFFFFFF)) return true;
+    return false;
+}
+
+// The first differing pixel, or empty when the images are equal.
+std::string FirstDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) return "sizes differ";
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return {};
+}
+
+std::string Show(const Days& days) {
+    std::string s = "{";
+    for (int d : days)
+        s += (s.size() > 1 ? " " : "") + std::to_string(d);
+    return s + "}";
+}
+
+struct Layout {
+    const char* family;
+    int pixels;
+    int dayW, dayH;
+};
+
+const Layout kLayouts[] = {
+    {"IPAGothic", 15, 3, 1},
+    {"IPAPGothic", 15, 5, 3}, // proportional digits: red must cover the black ones exactly
+    {"IPAGothic", 16, 10, 2},
+};
+
+void Use(TestCalendar& cal, const Layout& layout) {
+    cal.Canvas().Font().Assign(MakeFont(layout.family, layout.pixels));
+    cal.SetDayW(layout.dayW);
+    cal.SetDayH(layout.dayH);
+}
+
+void Render(TestCalendar& cal, int year, int month) {
+    cal.CalcMetrics();
+    cal.BuildMonthText(year, month);
+    cal.RenderMonth(year, month);
+}
+
+// The cell of a day: the text width of its DayW bytes in the row line of its week row.
+QRect DayCell(TestCalendar& cal, int year, int month, int day) {
+    TCanvas& canvas = cal.MonthBitmap().Canvas();
+    const auto w = static_cast<std::size_t>(cal.DayW());
+    const int index = day + QDate(year, month, 1).dayOfWeek() % 7 - 1;
+    const int line = 2 + cal.DayH() * (index / 7);
+    const auto column = static_cast<std::size_t>(index % 7);
+    const std::string& text = cal.MonthLines()[line];
+    const int x0 = 3 + canvas.TextWidth(text.substr(0, w * column));
+    const int x1 = 3 + canvas.TextWidth(text.substr(0, w * (column + 1)));
+    return {x0, 1 + line * cal.CharHeight(), x1 - x0, cal.CharHeight()};
+}
+
+// Renders one month and answers the days whose cell holds red pixels. Red cells must hold no
+// dark pixel (the red digits replace the black ones), and the title and head lines no red.
+Days RedDays(TestCalendar& cal, int year, int month) {
+    Render(cal, year, month);
+    const QImage image = cal.MonthBitmap().Image();
+    Days red;
+    for (int day = 1; day <= QDate(year, month, 1).daysInMonth(); ++day) {
+        const QRect cell = DayCell(cal, year, month, day);
+        if (Any(image, cell, IsStrongRed)) {
+            red.insert(day);
+            EXPECT_FALSE(Any(image, cell, IsDark)) << "black left under red day " << day;
+        }
+    }
+    if (!cal.SundayRed()) {
+        EXPECT_FALSE(Any(image, {0, 0, image.width(), 1 + 2 * cal.CharHeight()}, IsStrongRed))
+            << "red in the title or head line";
+    }
+    return red;
+}
+
+const std::vector<std::string> kBuiltInRules = {
+    "0101", "01M2", "0211", "0223", "0320", "0429", "0503", "0504",
+    "0505", "07M3", "0811", "09M3", "0923", "10M2", "1103", "1123",
+};
+
+class HolidayPass : public ::testing::Test {
+  protected:
+    HolidayPass() { cal.SetHolidayRed(true); }
+    TestCalendar cal;
+};
+
+TEST(HolidayMonths, RedDaysOfTheBuiltInRules) {
+    struct Case {
+        int year, month;
+        Days red;
+    };
+    const Case cases[] = {
+        {2025, 5, {3, 5, 6}},    // 4 on a Sunday: substitute 6, past the holiday 5
+        {2025, 9, {15, 23}},     // first Monday in week row 1: third Monday is 15
+        {2025, 11, {3, 24}},     // 23 on a Sunday: substitute 24, 23 not drawn
+        {2026, 5, {4, 5, 6}},    // 3 on a Sunday: the walk passes 4 and 5
+        {2026, 9, {21, 22, 23}}, // 22 between two holidays
+        {2023, 1, {2, 9}},       // 1 on a Sunday; second Monday 9
+        {2025, 1, {1, 13}},      // month starts after Monday: second Monday is 13
+        {2025, 2, {11, 24}},     // 23 on a Sunday
+        {2024, 8, {12}},         // 11 on a Sunday
+        {2025, 7, {21}},         // third Monday
+        {2025, 10, {13}},        // second Monday
+        {2024, 9, {16, 23}},     // table day 22, a Sunday: substitute 23
+        {2020, 9, {21, 22}},     // table day 22 next to the third Monday
+        {2023, 3, {21}},         // table spring day 21
+        {2025, 6, {}},           {2025, 12, {}},
+    };
+    for (const Layout& layout : kLayouts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(layout.family) + " DayW " + std::to_string(layout.dayW) +
+                         ", " + std::to_string(c.year) + "-" + std::to_string(c.month));
+            TestCalendar cal;
+            Use(cal, layout);
+            cal.SetHolidayRed(true);
+            EXPECT_EQ(Show(RedDays(cal, c.year, c.month)), Show(c.red));
+        }
+    }
+}
+
+TEST(HolidayMonths, RedNumbersStandExactlyOnTheBlackOnes) {
+    struct Case {
+        int year, month;
+        Days red;
+    };
+    const Case cases[] = {{2026, 9, {21, 22, 23}}, {2025, 5, {3, 5, 6}}, {2025, 1, {1, 13}}};
+    for (const Layout& layout : kLayouts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(layout.family) + " DayW " + std::to_string(layout.dayW) +
+                         ", " + std::to_string(c.year) + "-" + std::to_string(c.month));
+            TestCalendar cal;
+            Use(cal, layout);
+            Render(cal, c.year, c.month);
+            TBitmap expected;
+            expected.Assign(cal.MonthBitmap().Image());
+            TCanvas& canvas = expected.Canvas();
+            canvas.Font().Assign(cal.Canvas().Font());
+            canvas.Font().SetColor(clRed);
+            for (int day : c.red) {
+                const QRect cell = DayCell(cal, c.year, c.month, day);
+                canvas.TextOut(cell.x(), cell.y(), std::to_string(day));
+            }
+            cal.SetHolidayRed(true);
+            Render(cal, c.year, c.month);
+            EXPECT_EQ(FirstDifference(cal.MonthBitmap().Image(), expected.Image()), "");
+        }
+    }
+}
+
+TEST_F(HolidayPass, SundayAndHolidaySwitches) {
+    struct Case {
+        bool sundayRed, holidayRed;
+        int year, month;
+        Days red;
+    };
+    const Case cases[] = {
+        {false, false, 2025, 11, {}},      {true, false, 2025, 11, {2, 9, 16, 23, 30}},
+        {false, true, 2025, 11, {3, 24}},  {true, true, 2025, 11, {2, 3, 9, 16, 23, 24, 30}},
+        {false, false, 2026, 5, {}},       {true, false, 2026, 5, {3, 10, 17, 24, 31}},
+        {false, true, 2026, 5, {4, 5, 6}}, {true, true, 2026, 5, {3, 4, 5, 6, 10, 17, 24, 31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " SundayRed " +
+                     std::to_string(c.sundayRed) + " HolidayRed " + std::to_string(c.holidayRed));
+        cal.SetSundayRed(c.sundayRed);
+        cal.SetHolidayRed(c.holidayRed);
+        EXPECT_EQ(Show(RedDays(cal, c.year, c.month)), Show(c.red));
+        const QImage& image = cal.MonthBitmap().Image();
+        if (!c.sundayRed && !c.holidayRed) {
+            EXPECT_FALSE(Any(image, image.rect(), IsStrongRed));
+        }
+    }
+    EXPECT_EQ(cal.Holidays().Lines(), kBuiltInRules);
+}
+
+TEST_F(HolidayPass, EquinoxDaysDependOnlyOnTheYearDrawn) {
+    struct Step {
+        int year, month;
+        Days red;
+    };
+    // 2019, 2018 and 2051 lie outside the table: 20 March and 23 September, whatever table
+    // years were drawn before.
+    const Step steps[] = {
+        {2019, 3, {20}},     {2022, 3, {21}},     {2019, 3, {20}},
+        {2051, 3, {20}},     {2018, 9, {17, 24}}, {2024, 9, {16, 23}},
+        {2018, 9, {17, 24}}, {2028, 9, {18, 22}}, {2018, 9, {17, 24}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.year) + "-" + std::to_string(s.month));
+        EXPECT_EQ(Show(RedDays(cal, s.year, s.month)), Show(s.red));
+        EXPECT_EQ(cal.Holidays().Lines(), kBuiltInRules);
+    }
+
+    // A redraw through March 2023 and September 2024 leaves the rules as built in.
+    cal.SetStartYear(2023);
+    cal.SetStartMonth(3);
+    cal.SetColC(2);
+    cal.SetCount(19);
+    cal.SetCalendarEnabled(true);
+    cal.SetCalendarEnabled(false);
+    EXPECT_EQ(cal.Holidays().Lines(), kBuiltInRules);
+    EXPECT_EQ(Show(RedDays(cal, 2019, 3)), Show({20}));
+    EXPECT_EQ(Show(RedDays(cal, 2018, 9)), Show({17, 24}));
+}
+
+TEST_F(HolidayPass, AutoSMOffUsesTheBuiltInEquinoxDays) {
+    struct Case {
+        bool autoSM;
+        int year, month;
+        Days red;
+    };
+    // Without the table, 23 September 2020 makes 22 a day between holidays, and 20 March 2022,
+    // a Sunday, has its substitute on 21, the table's day.
+    const Case cases[] = {
+        {true, 2023, 3, {21}},      {false, 2023, 3, {20}},         {true, 2028, 9, {18, 22}},
+        {false, 2028, 9, {18, 23}}, {false, 2020, 9, {21, 22, 23}}, {false, 2022, 3, {21}},
+        {true, 2023, 3, {21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " AutoSM " +
+                     std::to_string(c.autoSM));
+        cal.SetAutoSM(c.autoSM);
+        EXPECT_EQ(Show(RedDays(cal, c.year, c.month)), Show(c.red));
+    }
+    EXPECT_EQ(cal.Holidays().Lines(), kBuiltInRules);
+}
+
+} // namespace

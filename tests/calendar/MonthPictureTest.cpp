@@ -1,0 +1,323 @@
+// The month picture: text lines, bold weekday heads, the Sunday pass, the grid and the text
+// colour across the months of one redraw.
+#include "TestCalendar.h"
+
+#include <QDate>
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TFont MakeFont(const char* family, int pixels, TFontStyles style = 0) {
+    TFont font;
+    font.SetName(QString::fromLatin1(family));
+    font.SetHeight(-pixels);
+    font.SetStyle(style);
+    font.SetCharset(SHIFTJIS_CHARSET);
+    return font;
+}
+
+QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+bool IsStrongRed(QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 80 && qBlue(p) <= 80; }
+bool IsStrongBlue(QRgb p) { return qBlue(p) >= 200 && qRed(p) <= 80 && qGreen(p) <= 80; }
+bool IsDark(QRgb p) { return qRed(p) <= 100 && qGreen(p) <= 100 && qBlue(p) <= 100; }
+
+template <typename Pred> bool Any(const QImage& image, const QRect& rect, Pred pred) {
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (pred(Rgb(image, x, y))) return true;
+    return false;
+}
+
+// Weekday of the 1st, 1 = Sunday.
+int FirstWeekdayOf(int year, int month) { return QDate(year, month, 1).dayOfWeek() % 7 + 1; }
+
+// Describes the first differing pixel, or is empty when the images are equal.
+std::string FirstDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
+               " vs " + std::to_string(expected.width()) + "x" + std::to_string(expected.height());
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (Rgb(actual, x, y) != Rgb(expected, x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return {};
+}
+
+struct Layout {
+    const char* family;
+    int pixels;
+    TFontStyles style;
+    int dayW, dayH;
+};
+
+class MonthPicture : public ::testing::Test {
+  protected:
+    void Use(const Layout& layout) {
+        cal.Canvas().Font().Assign(MakeFont(layout.family, layout.pixels, layout.style));
+        cal.SetDayW(layout.dayW);
+        cal.SetDayH(layout.dayH);
+    }
+
+    QImage Render(int year, int month) {
+        cal.CalcMetrics();
+        cal.BuildMonthText(year, month);
+        cal.RenderMonth(year, month);
+        return cal.MonthBitmap().Image().copy();
+    }
+
+    // The text of FMonthLines drawn line by line at (3, 1 + k * CharHeight) on white; with
+    // `headsAtSevenths` line 1 is drawn head by head at the sevenths of the month width.
+    QImage TextReference(bool headsAtSevenths) {
+        TBitmap ref;
+        ref.SetSize(cal.MonthWidth() + 1, cal.MonthHeight() + 1);
+        TCanvas& canvas = ref.Canvas();
+        canvas.Font().Assign(cal.Canvas().Font());
+        canvas.SetBrushColor(clWhite);
+        canvas.FillRect({0, 0, ref.Width(), ref.Height()});
+        const TStringList& lines = cal.MonthLines();
+        for (int k = 0; k < lines.Count(); ++k) {
+            const int y = 1 + k * cal.CharHeight();
+            if (k == 1 && headsAtSevenths) {
+                for (int i = 1; i <= 7; ++i) {
+                    const int x = 3 + static_cast<int>(std::lround(
+                                          (i - 1) * static_cast<double>(cal.MonthWidth()) / 7));
+                    canvas.TextOut(
+                        x, y, lines[1].substr(static_cast<std::size_t>((i - 1) * cal.DayW()), 2));
+                }
+            } else {
+                canvas.TextOut(3, y, lines[k]);
+            }
+        }
+        return ref.Image().copy();
+    }
+
+    // The cell of weekday `weekday` on month line `line`, bounded by the text widths of the
+    // line's cells as the text pass draws them.
+    QRect Cell(int line, int weekday) {
+        const std::string& text = cal.MonthLines()[line];
+        TCanvas& canvas = cal.MonthBitmap().Canvas();
+        const auto w = static_cast<std::size_t>(cal.DayW());
+        const int x0 = 3 + canvas.TextWidth(text.substr(0, w * (weekday - 1)));
+        const int x1 = 3 + canvas.TextWidth(text.substr(0, w * weekday));
+        return {x0, 1 + line * cal.CharHeight(), x1 - x0, cal.CharHeight()};
+    }
+
+    QRect DayCell(int year, int month, int day) {
+        const int index = day + FirstWeekdayOf(year, month) - 2;
+        return Cell(2 + cal.DayH() * (index / 7), index % 7 + 1);
+    }
+
+    TestCalendar cal;
+};
+
+TEST_F(MonthPicture, BitmapSizeAndTextLines) {
+    struct Case {
+        Layout layout;
+        int year, month;
+    };
+    const Case cases[] = {
+        {{"IPAGothic", 15, 0, 4, 1}, 2025, 1},   {{"IPAGothic", 15, 0, 3, 1}, 2026, 2},
+        {{"IPAGothic", 15, 0, 10, 10}, 2026, 8}, {{"IPAGothic", 16, 0, 5, 3}, 2024, 2},
+        {{"IPAPGothic", 15, 0, 4, 2}, 2025, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout.family) + " DayW " + std::to_string(c.layout.dayW) +
+                     " DayH " + std::to_string(c.layout.dayH));
+        Use(c.layout);
+        const QImage image = Render(c.year, c.month);
+        EXPECT_EQ(image.width(), cal.MonthWidth() + 1);
+        EXPECT_EQ(image.height(), cal.MonthHeight() + 1);
+        EXPECT_EQ(FirstDifference(image, TextReference(false)), "");
+    }
+    // The default cell: 8 x 16 pixels, DayW 4.
+    Use({"IPAGothic", 15, 0, 4, 1});
+    const QImage image = Render(2025, 1);
+    EXPECT_EQ(image.size(), QSize(225, 129));
+    // Line tops at 1 + 16k: the title's "1" lies within line 0, the heads within line 1.
+    EXPECT_TRUE(Any(image, {3 + 12 * 8, 1, 8, 16}, IsDark));
+    EXPECT_FALSE(Any(image, {0, 0, 225, 1}, IsDark));
+    EXPECT_FALSE(Any(image, {0, 0, 3, 129}, IsDark));
+}
+
+TEST_F(MonthPicture, BoldHeadsStandAtSeventhsOfTheMonthWidth) {
+    const Layout layouts[] = {
+        {"IPAGothic", 15, fsBold, 3, 1},
+        {"IPAPGothic", 15, fsBold, 4, 1},
+        {"IPAPGothic", 20, fsBold, 7, 2},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(std::string(layout.family) + " DayW " + std::to_string(layout.dayW));
+        Use(layout);
+        const QImage image = Render(2025, 9);
+        const QImage heads = TextReference(true);
+        // The rule is visible: drawing the line whole would place the heads elsewhere.
+        ASSERT_NE(FirstDifference(heads, TextReference(false)), "");
+        EXPECT_EQ(FirstDifference(image, heads), "");
+    }
+    // Not bold: the head line is drawn whole.
+    Use({"IPAPGothic", 15, 0, 4, 1});
+    const QImage whole = Render(2025, 9);
+    EXPECT_EQ(FirstDifference(whole, TextReference(false)), "");
+}
+
+TEST_F(MonthPicture, SundayPassRedsTheSundayHeadAndSundayNumbersOnly) {
+    struct Case {
+        Layout layout;
+        int year, month;
+    };
+    const Case cases[] = {
+        {{"IPAGothic", 15, 0, 3, 1}, 2025, 1},   // begins on a Wednesday
+        {{"IPAGothic", 15, 0, 4, 2}, 2026, 2},   // begins on a Sunday
+        {{"IPAPGothic", 15, 0, 3, 3}, 2025, 11}, // proportional digits wider than the cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+        Use(c.layout);
+        const QImage plain = Render(c.year, c.month);
+        cal.SetSundayRed(true);
+        const QImage red = Render(c.year, c.month);
+        cal.SetSundayRed(false);
+
+        const int length = QDate(c.year, c.month, 1).daysInMonth();
+        for (int day = 1; day <= length; ++day) {
+            const QRect cell = DayCell(c.year, c.month, day);
+            const bool sunday = QDate(c.year, c.month, day).dayOfWeek() == 7;
+            EXPECT_EQ(Any(red, cell, IsStrongRed), sunday) << "day " << day;
+            // Red replaces the black digits instead of blending with them.
+            if (sunday) {
+                EXPECT_FALSE(Any(red, cell, IsDark)) << "day " << day;
+            }
+        }
+        EXPECT_TRUE(Any(red, Cell(1, 1), IsStrongRed));
+        EXPECT_FALSE(Any(red, Cell(1, 1), IsDark));
+        for (int i = 2; i <= 7; ++i)
+            EXPECT_FALSE(Any(red, Cell(1, i), IsStrongRed)) << "head " << i;
+
+        // Exactly the text picture with the first two bytes of every line that holds any
+        // drawn again in red at the line's start.
+        TBitmap expected;
+        expected.Assign(plain);
+        TCanvas& canvas = expected.Canvas();
+        canvas.Font().Assign(cal.Canvas().Font());
+        canvas.Font().SetColor(clRed);
+        for (int k = 0; k < cal.MonthLines().Count(); ++k) {
+            const std::string first = cal.MonthLines()[k].substr(0, 2);
+            if (first != "  ") canvas.TextOut(3, 1 + k * cal.CharHeight(), first);
+        }
+        EXPECT_EQ(FirstDifference(red, expected.Image()), "");
+    }
+}
+
+// The grid as drawn from the month width and height, the line height, DayH and the number of
+// week rows; LineTo leaves the end point out. The fonts here measure a run of spaces as the sum
+// of whole-pixel advances, so every month width is a multiple of 7 and cw is exact.
+std::vector<QPoint> GridPixels(int monthWidth, int monthHeight, int charHeight, int dayH,
+                               int weeks) {
+    const int cw = static_cast<int>(std::lround(monthWidth / 7.0));
+    const int rh = charHeight * dayH;
+    const int right = std::min(7 * cw, monthWidth);
+    const int bottom = std::min(2 * charHeight + rh * weeks, monthHeight);
+    std::vector<int> rows = {0, charHeight, 2 * charHeight};
+    for (int j = 1; j <= weeks; ++j)
+        rows.push_back(std::min(2 * charHeight + j * rh, bottom));
+    std::vector<QPoint> pixels;
+    for (int y : rows)
+        for (int x = 0; x < right; ++x)
+            pixels.push_back({x, y});
+    for (int k = 1; k <= 8; ++k) {
+        const int x = std::min((k - 1) * cw, right);
+        for (int y = (k == 1 || k == 8) ? 0 : charHeight; y < bottom; ++y)
+            pixels.push_back({x, y});
+    }
+    return pixels;
+}
+
+TEST_F(MonthPicture, GridOverTheUsedWeekRows) {
+    struct Case {
+        Layout layout;
+        int year, month, weeks;
+    };
+    const Case cases[] = {
+        {{"IPAGothic", 15, 0, 4, 1}, 2026, 2, 4},  {{"IPAGothic", 15, 0, 4, 1}, 2025, 1, 5},
+        {{"IPAGothic", 15, 0, 4, 1}, 2026, 8, 6},  {{"IPAGothic", 15, 0, 3, 2}, 2026, 2, 4},
+        {{"IPAGothic", 16, 0, 3, 3}, 2025, 11, 6}, {{"IPAPGothic", 15, 0, 5, 1}, 2024, 6, 6},
+        {{"IPAGothic", 12, 0, 10, 4}, 2024, 2, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " DayW " +
+                     std::to_string(c.layout.dayW) + " DayH " + std::to_string(c.layout.dayH));
+        Use(c.layout);
+        const QImage plain = Render(c.year, c.month);
+        cal.SetLines(true);
+        const QImage grid = Render(c.year, c.month);
+        cal.SetLines(false);
+
+        QImage expected = plain;
+        for (const QPoint& p : GridPixels(cal.MonthWidth(), cal.MonthHeight(), cal.CharHeight(),
+                                          c.layout.dayH, c.weeks))
+            expected.setPixel(p, qRgb(0, 0, 0));
+        EXPECT_EQ(FirstDifference(grid, expected), "");
+    }
+
+    // DayW 4 in 8 x 16 cells, five week rows: lines at y = 0, 16, ..., 112 and x = 0, 32, ...,
+    // 224; the bottom right corner (224, 112) is the end point of both last lines.
+    Use({"IPAGothic", 15, 0, 4, 1});
+    cal.SetLines(true);
+    const QImage grid = Render(2025, 1);
+    for (int y = 0; y <= 112; y += 16)
+        EXPECT_EQ(Rgb(grid, 0, y), 0u) << y;
+    EXPECT_EQ(Rgb(grid, 223, 112), 0u);
+    EXPECT_EQ(Rgb(grid, 224, 111), 0u);
+    EXPECT_EQ(Rgb(grid, 224, 112), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(grid, 32, 15), 0xFFFFFFu); // inner dividers start below the title
+    EXPECT_EQ(Rgb(grid, 32, 16), 0u);
+    EXPECT_EQ(Rgb(grid, 5, 128), 0xFFFFFFu); // the sixth week row is not used
+}
+
+TEST(MonthPictureColour, EveryMonthOfARedrawKeepsTheFontColour) {
+    struct Case {
+        bool sundayRed, holidayRed;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE("SundayRed " + std::to_string(c.sundayRed) + " HolidayRed " +
+                     std::to_string(c.holidayRed));
+        TestCalendar cal;
+        TFont font = Font8x16();
+        font.SetColor(0x0000FF);
+        cal.Canvas().Font().Assign(font);
+        cal.SetStartYear(2025);
+        cal.SetStartMonth(1);
+        cal.SetRowB(1);
+        cal.SetColB(4);
+        cal.SetCount(4);
+        cal.SetDayW(3);
+        cal.SetSundayRed(c.sundayRed);
+        cal.SetHolidayRed(c.holidayRed);
+        cal.SetCalendarEnabled(true);
+
+        const QImage sheet = cal.Picture().Bitmap().Image();
+        const int cw = cal.CharWidth();
+        const int ch = cal.CharHeight();
+        ASSERT_EQ(cw, 8);
+        // The page title "2025" in the font's colour.
+        const QRect title(2 * cw + ((cal.PageCols() - 4) / 2 - 1) * cw, ch, 4 * cw, ch);
+        EXPECT_TRUE(Any(sheet, title, IsStrongBlue));
+        // January to April 2025 each have Sundays and holidays.
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(m + 1);
+            const QRect month(2 * cw + 2 * cw + m * (cal.MonthWidth() + 2 * cw), 3 * ch,
+                              cal.MonthWidth(), cal.MonthHeight());
+            EXPECT_TRUE(Any(sheet, month, IsStrongBlue));
+            EXPECT_TRUE(Any(sheet, month, IsStrongRed));
+            EXPECT_FALSE(Any(sheet, month, IsDark));
+        }
+    }
+}
+
+} // namespace
