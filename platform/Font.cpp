@@ -10,11 +10,20 @@
 #include <string>
 #include <unordered_map>
 
+namespace {
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+} // namespace
+
 struct TFont::Resolved {
     QFont font;
     QFontMetrics metrics;
     // Shaping dominates drawing a calendar, and its lines repeat from month to month.
-    mutable std::unordered_map<std::string, TTextRun> runs;
+    mutable std::unordered_map<std::string, TTextRun, StringHash, std::equal_to<>> runs;
     explicit Resolved(const QFont& f) : font(f), metrics(f) {}
 };
 
@@ -142,8 +151,7 @@ const QFontMetrics& TFont::Metrics() const {
 const TTextRun& TFont::Run(std::string_view sjis) const {
     QtFont();
     auto& runs = FResolved->runs;
-    const std::string key(sjis);
-    if (const auto it = runs.find(key); it != runs.end()) return it->second;
+    if (const auto it = runs.find(sjis); it != runs.end()) return it->second;
     constexpr std::size_t kMaxRuns = 4096;
     if (runs.size() >= kMaxRuns) runs.clear();
     TTextRun run;
@@ -153,5 +161,5 @@ const TTextRun& TFont::Run(std::string_view sjis) const {
     run.Glyphs.setTextFormat(Qt::PlainText);
     run.Glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
     run.Glyphs.prepare(QTransform(), FResolved->font);
-    return runs.emplace(key, std::move(run)).first->second;
+    return runs.emplace(std::string(sjis), std::move(run)).first->second;
 }
