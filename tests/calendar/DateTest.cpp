@@ -344,6 +344,7 @@ TEST(DateArithmetic, AReplacedLeapRuleChangesTheMonthText) {
     c.BuildMonthText(2100, 2); // begins on a Tuesday under this rule, and has 29 days
     EXPECT_EQ(c.MonthLines().Lines(), (std::vector<std::string>{
                                           "         2           ",
+                                          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
                                           "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 "
                                           "\x8B\xE0 \x93\x79 ",
                                           "      1  2  3  4  5  ",

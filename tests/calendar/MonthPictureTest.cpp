@@ -87,8 +87,10 @@ class MonthPicture : public ::testing::Test {
                 for (int i = 1; i <= 7; ++i) {
                     const int x = 3 + static_cast<int>(std::lround(
                                           (i - 1) * static_cast<double>(cal.MonthWidth()) / 7));
-                    canvas.TextOut(
-                        x, y, lines[1].substr(static_cast<std::size_t>((i - 1) * cal.DayW()), 2));
+                    canvas.TextOut(x, y,
+                                   lines[1].substr(static_cast<std::size_t>(i - 1) *
+                                                       static_cast<std::size_t>(cal.DayW()),
+                                                   2));
                 }
             } else {
                 canvas.TextOut(3, y, lines[k]);

@@ -116,7 +116,9 @@ class Model {
         }
         const int cell = col / S.dayW, offset = col % S.dayW;
         if (line == 1)
-            return offset < 2 ? kHeads[static_cast<std::size_t>(2 * cell + offset)] : ' ';
+            return offset < 2 ? kHeads[2 * static_cast<std::size_t>(cell) +
+                                       static_cast<std::size_t>(offset)]
+                              : ' ';
         if ((line - 2) % S.dayH != 0) return ' ';
         const int first = QDate(year, month, 1).dayOfWeek() % 7 + 1;
         const int day = 7 * ((line - 2) / S.dayH) + cell + 2 - first;
@@ -321,7 +323,8 @@ TEST(SheetWorkedExample, TextAndPicturePositions) {
 
         for (const Placement& m : c.months) {
             SCOPED_TRACE(std::string("month ") + m.title);
-            const auto row = static_cast<std::size_t>(m.pageRow + m.monthRow);
+            const auto row =
+                static_cast<std::size_t>(m.pageRow) + static_cast<std::size_t>(m.monthRow);
             const auto col = static_cast<std::size_t>(m.pageCol - 1 + m.monthCol - 1);
             const std::string& titleLine = sheet[static_cast<int>(row)];
             EXPECT_EQ(titleLine.substr(col - 1, 10), std::string(10, ' '));
