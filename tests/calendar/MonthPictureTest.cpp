@@ -1,5 +1,6 @@
 // The month picture: text lines, bold weekday heads, the Sunday pass, the grid and the text
 // colour across the months of one redraw.
+#include "ImageCompare.h"
 #include "TestCalendar.h"
 
 #include <QDate>
@@ -36,18 +37,6 @@ template <typename Pred> bool Any(const QImage& image, const QRect& rect, Pred p
 
 // Weekday of the 1st, 1 = Sunday.
 int FirstWeekdayOf(int year, int month) { return QDate(year, month, 1).dayOfWeek() % 7 + 1; }
-
-// Describes the first differing pixel, or is empty when the images are equal.
-std::string FirstDifference(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size())
-        return "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
-               " vs " + std::to_string(expected.width()) + "x" + std::to_string(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (Rgb(actual, x, y) != Rgb(expected, x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return {};
-}
 
 struct Layout {
     const char* family;

@@ -1,5 +1,6 @@
 // Redraw: months into pages, pages into the sheet, as text and as a picture; drawing over an
 // existing picture; the drawing switch; sheets too large to draw.
+#include "ImageCompare.h"
 #include "TestCalendar.h"
 
 #include "Exceptions.h"
@@ -212,17 +213,6 @@ class Model {
     const int PagePlaces, RCount, FirstPageMonths;
     int Pages = 1;
 };
-
-std::string FirstDifference(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size())
-        return "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
-               " vs " + std::to_string(expected.width()) + "x" + std::to_string(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return {};
-}
 
 // Describes the first differing line, or is empty when the texts are equal.
 std::string FirstDifference(const TStringList& actual, const std::vector<std::string>& expected) {
