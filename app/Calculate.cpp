@@ -3,8 +3,6 @@
 #include "CalendarProperties.h"
 
 void PrepareCalendar(TCalendarX& calendar, const TFont& textBoxFont) {
-    // The canvas first: with AutoSize already on, TImage sizes the control to the new empty
-    // bitmap before giving the bitmap the control's size, and the picture would be 0 x 0.
     calendar.Canvas().Font().Assign(textBoxFont);
     calendar.SetAutoSize(true);
 }
