@@ -1,19 +1,10 @@
 // CalcMetrics: the sizes of a month, a page and the sheet, in characters and lines and in
 // pixels measured on spaces of the calendar font.
 #include "CalendarX.h"
+#include "Clamp_p.h"
 
 #include <algorithm>
 #include <string>
-
-namespace {
-
-// Absurd fonts could overflow 32 bits; such a metric saturates, and the picture size check
-// then refuses to draw.
-std::int32_t Clamp32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-} // namespace
 
 void TCalendarX::CalcMetrics() {
     const TFont& font = Canvas().Font();

@@ -117,9 +117,9 @@ class TCalendarX : public TImage {
     class TMonthRender;
 
     bool LeapRuleReplaced() const;
-    // Top-left pixel of a place's month in the page picture, and of a page in the picture.
-    TPoint MonthOrigin(std::int32_t place) const;
-    TPoint PageOrigin(std::int32_t page) const;
+    // Where a place's month picture lies in the page picture, and a page's in the picture.
+    TRect MonthRect(std::int32_t place) const;
+    TRect PageRect(std::int32_t page) const;
     void CheckPictureSizes() const;
     bool Accepts(int property, std::int32_t value) const;
     template <typename T> void Assign(int property, T& field, T value);

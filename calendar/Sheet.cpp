@@ -1,17 +1,16 @@
 // Redraw: months into pages under their year, pages into the sheet, as text in FSheetLines and
 // as a picture on the component's own canvas.
 #include "CalendarX.h"
+#include "Clamp_p.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+TRect RectAt(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
+    return {Clamp32(left), Clamp32(top), Clamp32(left + width), Clamp32(top + height)};
 }
-
-std::int32_t Clamp32(std::int64_t value) { return ClampToInt(value); }
 
 } // namespace
 
@@ -24,22 +23,23 @@ void TCalendarX::CheckPictureSizes() const {
                         std::int64_t{FCalendarTop} + FSheetHeight);
 }
 
-TPoint TCalendarX::MonthOrigin(std::int32_t place) const {
+TRect TCalendarX::MonthRect(std::int32_t place) const {
     const std::int64_t r = (place - 1) / FColB + 1;
     const std::int64_t c = (place - 1) % FColB + 1;
     const std::int64_t gw = std::int64_t{FGapW} * FCharWidth;
     const std::int64_t gh = std::int64_t{FGapH} * FCharHeight;
-    return {ClampToInt((c - 1) * (FMonthWidth + gw) + gw),
-            ClampToInt((r - 1) * (FMonthHeight + gh) + gh + FCharHeight)};
+    return RectAt((c - 1) * (FMonthWidth + gw) + gw,
+                  (r - 1) * (FMonthHeight + gh) + gh + FCharHeight, std::int64_t{FMonthWidth} + 1,
+                  std::int64_t{FMonthHeight} + 1);
 }
 
-TPoint TCalendarX::PageOrigin(std::int32_t page) const {
+TRect TCalendarX::PageRect(std::int32_t page) const {
     const std::int64_t R = (page - 1) / FColC + 1;
     const std::int64_t C = (page - 1) % FColC + 1;
     const std::int64_t gw = std::int64_t{FGapW} * FCharWidth;
     const std::int64_t gh = std::int64_t{FGapH} * FCharHeight;
-    return {ClampToInt(FCalendarLeft + gw + (C - 1) * (FPageWidth + gw)),
-            ClampToInt(FCalendarTop + gh + (R - 1) * (FPageHeight + gh))};
+    return RectAt(FCalendarLeft + gw + (C - 1) * (FPageWidth + gw),
+                  FCalendarTop + gh + (R - 1) * (FPageHeight + gh), FPageWidth, FPageHeight);
 }
 
 void TCalendarX::Redraw() {
@@ -66,11 +66,8 @@ void TCalendarX::Redraw() {
     // Each page and month picture is drawn opaque over its whole rectangle, so the white
     // backgrounds under them need not be painted first.
     std::vector<TRect> covered;
-    for (std::size_t n = 0; n < plan.size(); ++n) {
-        const TPoint o = PageOrigin(static_cast<std::int32_t>(n + 1));
-        covered.push_back({o.X, o.Y, ClampToInt(std::int64_t{o.X} + FPageWidth),
-                           ClampToInt(std::int64_t{o.Y} + FPageHeight)});
-    }
+    for (std::size_t n = 0; n < plan.size(); ++n)
+        covered.push_back(PageRect(static_cast<std::int32_t>(n + 1)));
     PrepareSheet(covered);
 
     std::int32_t year = FStartYear;
@@ -81,12 +78,8 @@ void TCalendarX::Redraw() {
         const std::int32_t firstPlace = plan[n].firstPlace;
         const std::int32_t lastPlace = firstPlace + plan[n].months - 1;
         covered.clear();
-        for (std::int32_t place = firstPlace; place <= lastPlace; ++place) {
-            const TPoint o = MonthOrigin(place);
-            covered.push_back({o.X, o.Y, ClampToInt(std::int64_t{o.X} + FMonthWidth + 1),
-                               ClampToInt(std::int64_t{o.Y} + FMonthHeight + 1)});
-        }
-        const TPoint pageOrigin = PageOrigin(page);
+        for (std::int32_t place = firstPlace; place <= lastPlace; ++place)
+            covered.push_back(MonthRect(place));
         PreparePage(year, covered);
         for (std::int32_t place = firstPlace; place <= lastPlace; ++place) {
             BuildMonthText(year, month);
@@ -96,8 +89,8 @@ void TCalendarX::Redraw() {
                        {(c - 1) * (FMonthCols + FGapW) + FGapW + 1,
                         (r - 1) * (FMonthRows + FGapH) + FGapH + 1});
             RenderMonth(year, month);
-            const TPoint o = MonthOrigin(place);
-            FPageBitmap->Canvas().Draw(o.X, o.Y, *FMonthBitmap);
+            const TRect at = covered[static_cast<std::size_t>(place - firstPlace)];
+            FPageBitmap->Canvas().Draw(at.Left, at.Top, *FMonthBitmap);
             if (++month == 13) {
                 month = 1;
                 year = Clamp32(std::int64_t{year} + 1);
@@ -108,7 +101,8 @@ void TCalendarX::Redraw() {
         PasteLines(
             FPageLines.get(), FSheetLines.get(),
             {(C - 1) * (FPageCols + FGapW) + FGapW + 1, (R - 1) * (FPageRows + FGapH) + FGapH});
-        sheetCanvas.Draw(pageOrigin.X, pageOrigin.Y, *FPageBitmap);
+        const TRect at = PageRect(page);
+        sheetCanvas.Draw(at.Left, at.Top, *FPageBitmap);
     }
 }
 
@@ -120,8 +114,8 @@ void TCalendarX::PrepareSheet(const std::vector<TRect>& covered) {
         sheet.Add(std::string(static_cast<std::size_t>(FSheetCols), ' '));
     if (!FCalendarOnly) return;
 
-    const int w = ClampToInt(std::int64_t{FCalendarLeft} + FSheetWidth);
-    const int h = ClampToInt(std::int64_t{FCalendarTop} + FSheetHeight);
+    const int w = Clamp32(std::int64_t{FCalendarLeft} + FSheetWidth);
+    const int h = Clamp32(std::int64_t{FCalendarTop} + FSheetHeight);
     SetWidth(w);
     SetHeight(h);
     TBitmap& bitmap = Picture().Bitmap();

@@ -14,6 +14,9 @@ namespace {
 
 QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
 
+// One pixel wide, no cap: a line's end point stays undrawn.
+QPen Pen(const QColor& color) { return {color, 1, Qt::SolidLine, Qt::FlatCap}; }
+
 QRect ToQRect(const TRect& r) { return {QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)}; }
 
 // Large opaque copies into a picture too big for the caches go to memory; streaming stores write
@@ -65,7 +68,7 @@ TCanvas::~TCanvas() { Release(); }
 QPainter& TCanvas::Painter() {
     if (!FPainter) {
         FPainter.emplace(&FOwner.FImage);
-        FPainter->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+        FPainter->setPen(Pen(Qt::black));
         FPainterFont = nullptr;
     }
     const QFont& font = FFont.QtFont();
@@ -91,9 +94,9 @@ void TCanvas::TextOut(int x, int y, std::string_view sjis) {
     p.fillRect(x, y, run.Advance, FFont.Metrics().height(), ToQColor(FBrushColor));
     // Spaces draw nothing but their cells, unless underlined or struck out.
     if (!IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0) {
-        p.setPen(QPen(ToQColor(FFont.Color()), 1, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(Pen(ToQColor(FFont.Color())));
         p.drawStaticText(QPoint(x, y), run.Glyphs);
-        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(Pen(Qt::black));
     }
     Changed();
 }
