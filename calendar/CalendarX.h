@@ -16,6 +16,30 @@
 #include <vector>
 
 class TCalendarX : public TImage {
+    Q_OBJECT
+    // The published properties, in declaration order, for forms made with Qt Designer.
+    Q_PROPERTY(bool CalendarEnabled READ CalendarEnabled WRITE SetCalendarEnabled)
+    Q_PROPERTY(int CalendarLeft READ CalendarLeft WRITE SetCalendarLeft)
+    Q_PROPERTY(int CalendarTop READ CalendarTop WRITE SetCalendarTop)
+    Q_PROPERTY(bool CalendarOnly READ CalendarOnly WRITE SetCalendarOnly)
+    Q_PROPERTY(int StartYear READ StartYear WRITE SetStartYear)
+    Q_PROPERTY(int StartMonth READ StartMonth WRITE SetStartMonth)
+    Q_PROPERTY(int RowB READ RowB WRITE SetRowB)
+    Q_PROPERTY(int ColB READ ColB WRITE SetColB)
+    Q_PROPERTY(int RowC READ RowC WRITE SetRowC)
+    Q_PROPERTY(int ColC READ ColC WRITE SetColC)
+    Q_PROPERTY(int StartPoint READ StartPoint WRITE SetStartPoint)
+    Q_PROPERTY(int Count READ Count WRITE SetCount)
+    Q_PROPERTY(int RCount READ RCount STORED false)
+    Q_PROPERTY(int DayH READ DayH WRITE SetDayH)
+    Q_PROPERTY(int DayW READ DayW WRITE SetDayW)
+    Q_PROPERTY(int GapH READ GapH WRITE SetGapH)
+    Q_PROPERTY(int GapW READ GapW WRITE SetGapW)
+    Q_PROPERTY(bool Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(bool SundayRed READ SundayRed WRITE SetSundayRed)
+    Q_PROPERTY(bool HolidayRed READ HolidayRed WRITE SetHolidayRed)
+    Q_PROPERTY(bool AutoSM READ AutoSM WRITE SetAutoSM)
+
   public:
     explicit TCalendarX(QWidget* owner = nullptr);
     ~TCalendarX() override;

@@ -88,4 +88,8 @@ void TBitmap::Assign(const QImage& image) {
     FHeight = FImage.height();
 }
 
+void TBitmap::Paint(QPainter& painter, int x, int y) const {
+    if (!FImage.isNull()) painter.drawImage(x, y, Image());
+}
+
 void TBitmap::DrawOn(TCanvas& canvas, int x, int y) const { canvas.DrawImage(x, y, Image()); }

@@ -35,6 +35,9 @@ class TBitmap : public TGraphic {
     void Assign(const TBitmap& other);
     void Assign(const QImage& image);
 
+    void Paint(QPainter& painter, int x, int y) const override;
+    QImage Pixels() const override { return Image(); }
+    // Opaque copies, with a fast path for large pictures.
     void DrawOn(TCanvas& canvas, int x, int y) const override;
 
   private:

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "Bitmap.h"
+#include "Graphic.h"
 
 #include <QRegion>
 #include <algorithm>
@@ -133,6 +134,15 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) { graphic.DrawOn(*this, x, y); }
+
+void TCanvas::PaintGraphic(int x, int y, const TGraphic& graphic) {
+    if (FOwner.FImage.isNull()) return;
+    QPainter& p = Painter();
+    p.save();
+    graphic.Paint(p, x, y);
+    p.restore();
+    Changed();
+}
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
     if (FOwner.FImage.isNull() || image.isNull()) return;

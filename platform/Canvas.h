@@ -43,6 +43,8 @@ class TCanvas {
     void LineTo(int x, int y);
     // Draws a graphic at its natural size, top-left corner at (x, y), cut at the canvas edges.
     void Draw(int x, int y, const TGraphic& graphic);
+    // Draws any graphic through this canvas's painter (what TGraphic::DrawOn does by default).
+    void PaintGraphic(int x, int y, const TGraphic& graphic);
     void DrawImage(int x, int y, const QImage& image);
 
     // Ends any drawing in progress (before the bitmap is resized or read).

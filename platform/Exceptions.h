@@ -26,3 +26,15 @@ class EInvalidGraphicOperation : public Exception {
   public:
     using Exception::Exception;
 };
+
+// A file that cannot be opened for reading.
+class EFOpenError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// A picture file of an unknown kind, or one that its reader finds damaged.
+class EInvalidGraphic : public Exception {
+  public:
+    using Exception::Exception;
+};

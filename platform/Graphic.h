@@ -1,6 +1,9 @@
-// Base of everything a picture can hold.
+// Base of everything a picture can hold: bitmaps, and the graphics the picture readers make
+// (photos, metafiles, icons).
 #pragma once
 
+class QImage;
+class QPainter;
 class TCanvas;
 
 class TGraphic {
@@ -9,5 +12,10 @@ class TGraphic {
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // Paints the graphic at its natural size with its top-left corner at (x, y).
-    virtual void DrawOn(TCanvas& canvas, int x, int y) const = 0;
+    virtual void Paint(QPainter& painter, int x, int y) const = 0;
+    // The graphic's own pixels, for graphics made of pixels (bitmaps, photos, GIF frames); a
+    // null image for those that draw themselves (metafiles, icons).
+    virtual QImage Pixels() const;
+    // Draws the graphic on a canvas: by default through the canvas's painter.
+    virtual void DrawOn(TCanvas& canvas, int x, int y) const;
 };

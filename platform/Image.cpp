@@ -51,5 +51,5 @@ void TImage::paintEvent(QPaintEvent* event) {
     if (!graphic) return;
     QPainter painter(this);
     painter.setClipRect(event->rect());
-    if (const TBitmap* bitmap = FPicture.AsBitmap()) painter.drawImage(0, 0, bitmap->Image());
+    graphic->Paint(painter, 0, 0);
 }

@@ -7,6 +7,9 @@
 #include <QWidget>
 
 class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
   public:
     explicit TImage(QWidget* owner = nullptr);
     ~TImage() override;

@@ -1,11 +1,28 @@
-// Holds at most one graphic; the image control shows it.
+// Holds at most one graphic; the image control shows it. Files are read by the reader that
+// is registered for their extension.
 #pragma once
 
 #include "Bitmap.h"
 #include "Graphic.h"
 
+#include <QByteArrayView>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
+
+// Reads a whole file's bytes into a new graphic, or raises (EInvalidGraphic for a damaged
+// file, EOutOfResources for one that declares too large a picture).
+using TGraphicReader = std::function<std::unique_ptr<TGraphic>(QByteArrayView data)>;
+
+struct TFileFormat {
+    QString Extension; // lower case, without the dot
+    QString Description;
+    TGraphicReader Reader;
+};
+
+// Files larger than this are refused before they are read.
+constexpr qint64 kMaxPictureFileBytes = qint64{1} << 30;
 
 class TPicture {
   public:
@@ -20,8 +37,23 @@ class TPicture {
     void Assign(const TBitmap& bitmap);
     void Clear() { SetGraphic(nullptr); }
 
+    // Chooses the reader by the extension of the file name (after its last dot, compared
+    // without regard to case), reads the file into a new graphic and only then replaces the
+    // current one. Raises EInvalidGraphic "拡張子 .%s の画像形式は処理できません" for an
+    // extension no reader claims, EFOpenError "ファイル %s は開けません" for a file that cannot
+    // be read, and whatever the reader raises; on any error the current graphic stays.
+    void LoadFromFile(const QString& fileName);
+
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+
+    // The registry of readers, shared by every picture. Registering an extension again
+    // replaces its reader. Done at program start, on the GUI thread.
+    static void RegisterFileFormat(const TFileFormat& format);
+    static void UnregisterFileFormat(const QString& extension);
+    static const std::vector<TFileFormat>& FileFormats();
+    // The extension as LoadFromFile takes it: after the last dot of the file name, as written.
+    static QString FileExtension(const QString& fileName);
 
     // Called when the graphic is replaced or redrawn.
     std::function<void()> OnChange;

@@ -55,7 +55,7 @@ class OtherGraphic : public TGraphic {
   public:
     int Width() const override { return 10; }
     int Height() const override { return 10; }
-    void DrawOn(TCanvas&, int, int) const override {}
+    void Paint(QPainter&, int, int) const override {}
 };
 
 } // namespace

@@ -2,6 +2,12 @@
 #include "Exceptions.h"
 #include "Font.h"
 #include "Image.h"
+#include "Picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -171,11 +177,15 @@ TEST(Canvas, DrawClipsAtTheEdges) {
 
 namespace {
 
+// A graphic that draws itself: a 3 x 3 red square with a blue centre.
 class OtherGraphic : public TGraphic {
   public:
     int Width() const override { return 3; }
     int Height() const override { return 3; }
-    void DrawOn(TCanvas&, int, int) const override {}
+    void Paint(QPainter& painter, int x, int y) const override {
+        painter.fillRect(x, y, 3, 3, QColor(Qt::red));
+        painter.fillRect(x + 1, y + 1, 1, 1, QColor(Qt::blue));
+    }
 };
 
 } // namespace
@@ -219,4 +229,94 @@ TEST(Image, AutoSizeFollowsThePicture) {
     image.Picture().Bitmap().SetSize(90, 50);
     image.Canvas().FillRect({0, 0, 1, 1});
     EXPECT_EQ(image.Width(), 90);
+}
+
+TEST(Graphic, AnyGraphicDrawsOnACanvasAndInTheImageControl) {
+    TBitmap target;
+    target.SetSize(8, 8);
+    target.Canvas().Draw(-1, 4, OtherGraphic());
+    EXPECT_EQ(CountPixels(target, QRect(0, 0, 8, 8), clRed), 5);
+    EXPECT_EQ(Pixel(target, 0, 5), 0x0000FFu);
+    EXPECT_EQ(Pixel(target, 2, 5), clWhite);
+
+    TImage image;
+    image.SetAutoSize(true);
+    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    EXPECT_EQ(image.Width(), 3);
+    const QImage shown = image.grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, clRed);
+    EXPECT_EQ(shown.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_TRUE(OtherGraphic().Pixels().isNull());
+    EXPECT_EQ(target.Pixels().size(), QSize(8, 8));
+}
+
+namespace {
+
+// A reader for the made-up format "tst": a file of one byte per pixel row, width 2; an empty
+// file is damaged.
+std::unique_ptr<TGraphic> ReadTst(QByteArrayView data) {
+    if (data.isEmpty()) throw EInvalidGraphic("tst が不正です");
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(2, static_cast<int>(data.size()));
+    return bitmap;
+}
+
+struct TstFormat {
+    TstFormat() { TPicture::RegisterFileFormat({QStringLiteral("TsT"), "test", ReadTst}); }
+    ~TstFormat() { TPicture::UnregisterFileFormat(QStringLiteral("tst")); }
+};
+
+std::string LoadError(TPicture& picture, const QString& fileName) {
+    try {
+        picture.LoadFromFile(fileName);
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+} // namespace
+
+TEST(Picture, LoadFromFileChoosesTheReaderByExtensionAndKeepsTheOldGraphicOnError) {
+    const TstFormat format;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("A.TST"));
+    WriteFile(path, "abc");
+    WriteFile(dir.filePath(QStringLiteral("empty.tst")), "");
+    WriteFile(dir.filePath(QStringLiteral("photo.png")), "abc");
+    WriteFile(dir.filePath(QStringLiteral("noext")), "abc");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.tst")));
+    WriteFile(dir.filePath(QStringLiteral("folder.tst/plain")), "abc");
+
+    TPicture picture;
+    picture.LoadFromFile(path);
+    ASSERT_NE(picture.AsBitmap(), nullptr);
+    EXPECT_EQ(picture.Height(), 3);
+    const TGraphic* loaded = picture.Graphic();
+
+    const struct {
+        QString name;
+        std::string message;
+    } failures[] = {
+        {QStringLiteral("photo.png"), "拡張子 .png の画像形式は処理できません"},
+        {QStringLiteral("noext"), "拡張子 . の画像形式は処理できません"},
+        {QStringLiteral("folder.tst/plain"), "拡張子 . の画像形式は処理できません"},
+        {QStringLiteral("empty.tst"), "tst が不正です"},
+        {QStringLiteral("missing.tst"),
+         "ファイル " + dir.filePath(QStringLiteral("missing.tst")).toStdString() + " は開けません"},
+        {QStringLiteral("folder.tst"),
+         "ファイル " + dir.filePath(QStringLiteral("folder.tst")).toStdString() + " は開けません"},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name.toStdString());
+        EXPECT_EQ(LoadError(picture, dir.filePath(failure.name)), failure.message);
+        EXPECT_EQ(picture.Graphic(), loaded);
+    }
+    EXPECT_EQ(TPicture::FileExtension(QStringLiteral("/a.b/c.JPeg")), QStringLiteral("JPeg"));
 }
