@@ -149,6 +149,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (name == QLatin1String("--info")) {
             noValue();
             result.Info = true;
+        } else if (IsPrintOption(name)) {
+            try {
+                ParsePrintOption(name, {value, noValue}, result.Print);
+            } catch (const EPrintOptionError& e) {
+                throw ECommandLineError(e.what());
+            }
         } else if (name == QLatin1String("--help")) {
             result.Help = true;
             return result;
@@ -164,10 +170,17 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                        " x ColB " + std::to_string(result.Settings[cpColB]));
     }
 
+    try {
+        CheckPrintOptions(result.Print);
+    } catch (const EPrintOptionError& e) {
+        throw ECommandLineError(e.what());
+    }
+
     std::vector<std::string> toStandardOutput;
     if (result.TextFile == QLatin1String("-")) toStandardOutput.emplace_back("--text -");
     if (result.PngFile == QLatin1String("-")) toStandardOutput.emplace_back("--png -");
     if (result.Info) toStandardOutput.emplace_back("--info");
+    if (result.Print.PdfFile == QLatin1String("-")) toStandardOutput.emplace_back("--pdf -");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(toStandardOutput[0] + " and " + toStandardOutput[1] +
                                 " both write to standard output");
@@ -219,6 +232,7 @@ std::string HelpText() {
     line("--png FILE", "the picture as PNG; - for standard output");
     line("--info", "RCount, the layout metrics and the picture size as JSON");
     line("--help", "this text");
+    text += PrintOptionsHelp();
     text +=
         "\n"
         "A value can also be attached: --count=24. Files are written whole or not at all.\n"

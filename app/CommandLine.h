@@ -6,6 +6,7 @@
 
 #include "CalendarProperties.h"
 #include "Font.h"
+#include "PrintOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,10 +35,11 @@ struct TCommandLine {
     TTextEncoding TextEncoding = TTextEncoding::Utf8;
     std::optional<QString> PngFile;
     bool Info = false;
+    TPrintOptions Print;
     bool Help = false;
 
     // With any export the program draws without a display, writes and exits.
-    bool Exports() const { return TextFile || PngFile || Info; }
+    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile; }
 };
 
 // A command line that cannot be carried out; the message is one line.

@@ -3,6 +3,7 @@
 #include "ApplyCommandLine.h"
 #include "Export.h"
 #include "OutputFiles.h"
+#include "PdfExport.h"
 
 #include <exception>
 #include <string>
@@ -27,6 +28,10 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, std::ostre
                                             : SheetTextUtf8(calculation.SheetLines)});
         if (commandLine.PngFile) outputs.push_back({*commandLine.PngFile, PictureAsPng(calendar)});
         if (commandLine.Info) outputs.push_back({QStringLiteral("-"), InfoJson(calendar)});
+        if (commandLine.Print.PdfFile)
+            outputs.push_back(
+                {*commandLine.Print.PdfFile,
+                 PdfFromCalendar(calendar, commandLine.Font, commandLine.Print.Settings)});
         WriteOutputs(outputs, out);
     } catch (const std::exception& e) {
         ReportError(err, e.what());
