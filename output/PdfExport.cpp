@@ -207,12 +207,19 @@ void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendar
         if (i > 0) device.newPage();
         const TPrintCalendar print(calendar, font, parts[i], size);
         const QImage picture = print.Picture();
-        // The painter's origin is the paint rectangle's top-left corner.
-        const QPoint origin((size.width() - picture.width()) / 2,
-                            (size.height() - picture.height()) / 2);
-        painter.drawImage(origin, picture);
+        // Font sizes come in whole pixels: the picture is at most a font pixel smaller than
+        // the room, and is scaled by what is left to fill it. The painter's origin is the
+        // paint rectangle's top-left corner.
+        const double scale = std::min(static_cast<double>(size.width()) / picture.width(),
+                                      static_cast<double>(size.height()) / picture.height());
+        const QSizeF drawn(picture.width() * scale, picture.height() * scale);
+        painter.save();
+        painter.translate((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2);
+        painter.scale(scale, scale);
+        painter.drawImage(QPoint(0, 0), picture);
         painter.setPen(QColor(0, 0, 0, 0));
-        print.PaintText(painter, origin);
+        print.PaintText(painter, QPoint(0, 0));
+        painter.restore();
     }
 }
 

@@ -16,11 +16,11 @@ QString CalendarTitle(const TCalendarX& calendar);
 
 // Paints the calendar's last redraw on a printer or PDF writer whose painter is `painter`:
 // the calendar is laid out again with the same settings and `font` scaled to the device's
-// resolution, the largest that fits the page's paint rectangle, and its picture is drawn
-// pixel for pixel, centred, under a text layer of the sheet text (invisible, for searching
-// and selecting). With `pagePerCalendarPage` each page of the calendar goes on a device page
-// of its own (the device's page layout is kept; PdfFromCalendar sets each page's
-// orientation). Raises the platform's errors (a picture too large to be had).
+// resolution, at the largest whole-pixel font size that fits the page's paint rectangle; its
+// picture is drawn centred and scaled by the little that is left (less than a font pixel) to
+// fill the rectangle, under a text layer of the sheet text (invisible, for searching and
+// selecting). With `pagePerCalendarPage` each page of the calendar goes on a device page of
+// its own, in the device's page layout. Raises the platform's errors (a picture too large).
 void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendarX& calendar,
                    const TFont& font, bool pagePerCalendarPage);
 
