@@ -155,6 +155,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             } catch (const EPrintOptionError& e) {
                 throw ECommandLineError(e.what());
             }
+        } else if (name == QLatin1String("--verbose")) {
+            noValue();
+            result.Verbose = true;
         } else if (name == QLatin1String("--help")) {
             result.Help = true;
             return result;
@@ -231,6 +234,7 @@ std::string HelpText() {
          "utf-8: UTF-8, lines end in LF; cp932: Shift-JIS, CR LF (default utf-8)");
     line("--png FILE", "the picture as PNG; - for standard output");
     line("--info", "RCount, the layout metrics and the picture size as JSON");
+    line("--verbose", "the time each stage of the run took, on standard error");
     line("--help", "this text");
     text += PrintOptionsHelp();
     text +=

@@ -36,6 +36,7 @@ struct TCommandLine {
     std::optional<QString> PngFile;
     bool Info = false;
     TPrintOptions Print;
+    bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
 
     // With any export the program draws without a display, writes and exits.

@@ -4,6 +4,7 @@
 #include "Export.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
+#include "RunTimes.h"
 
 #include <exception>
 #include <string>
@@ -19,7 +20,11 @@ void ReportError(std::ostream& err, std::string_view message) {
 int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, std::ostream& out,
                std::ostream& err) {
     try {
+        TRunTimes& times = TRunTimes::Process();
+        commandLine.Font.Metrics();
+        times.Mark("font start-up (fontconfig, font files)");
         const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
+        times.Mark("layout and drawing");
         std::vector<TOutput> outputs;
         if (commandLine.TextFile)
             outputs.push_back(
@@ -32,7 +37,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, std::ostre
             outputs.push_back(
                 {*commandLine.Print.PdfFile,
                  PdfFromCalendar(calendar, commandLine.Font, commandLine.Print.Settings)});
+        times.Mark("encoding (text, PNG, PDF)");
         WriteOutputs(outputs, out);
+        times.Mark("writing");
     } catch (const std::exception& e) {
         ReportError(err, e.what());
         return kExitFailure;

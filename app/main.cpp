@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "PreviewWindow.h"
 #include "RunExports.h"
+#include "RunTimes.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -19,6 +20,7 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    TRunTimes& times = TRunTimes::Process();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -44,10 +46,14 @@ int main(int argc, char* argv[]) {
         return kExitFailure;
     }
 
+    times.Mark("command line");
     QApplication app(argc, argv);
+    times.Mark("Qt start-up (application, platform plugin)");
     if (commandLine.Exports()) {
         TCalendarX calendar;
-        return RunExports(commandLine, calendar, std::cout, std::cerr);
+        const int status = RunExports(commandLine, calendar, std::cout, std::cerr);
+        if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
+        return status;
     }
 
     std::unique_ptr<TPreviewWindow> window;
@@ -58,5 +64,7 @@ int main(int argc, char* argv[]) {
         return kExitFailure;
     }
     window->show();
+    times.Mark("window and its first Calculate");
+    if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
     return app.exec();
 }
