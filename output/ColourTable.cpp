@@ -38,8 +38,9 @@ std::optional<TColourTable> TColourTable::Of(const QImage& image) {
     const int height = image.height();
     const int width = image.width();
     const std::size_t strips = std::clamp<std::size_t>(
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) / (256 * 1024), 1,
-        std::min<std::size_t>(WorkerCount(), static_cast<std::size_t>(height)));
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) /
+            (std::size_t{256} << 10),
+        1, std::min<std::size_t>(WorkerCount(), static_cast<std::size_t>(height)));
     std::vector<TColourSet> sets(strips);
     std::atomic<bool> tooMany{false};
     ParallelFor(strips, [&](std::size_t strip) {

@@ -29,7 +29,7 @@ class PdfTest : public testing::Test {
   protected:
     // Writes the PDF for these options; returns its path.
     QString Pdf(const QStringList& options, const QString& name = QStringLiteral("out.pdf")) {
-        const QString path = FDir.filePath(name);
+        QString path = FDir.filePath(name);
         const TRunResult run = RunInProcess(options + QStringList{"--pdf", path});
         EXPECT_EQ(run.Status, kExitOk) << run.Err;
         return path;
