@@ -1,11 +1,11 @@
 #include "ParallelZlib.h"
 
+#include "DeflateBlocks.h"
 #include "Parallel.h"
 
 #include "Exceptions.h"
 
 #include <algorithm>
-#include <array>
 #include <libdeflate.h>
 #include <memory>
 #include <vector>
@@ -50,40 +50,16 @@ TStrip CompressStrip(std::size_t first, std::size_t count, std::size_t recordSiz
 } // namespace
 
 void MakeNonFinal(QByteArray& data) {
-    // Walk the blocks with zlib's inflater, which stops at every block boundary and tells how
-    // many bits of the last byte it read are still unused.
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
-    auto* bytes = reinterpret_cast<unsigned char*>(data.data());
-    stream.next_in = bytes;
-    stream.avail_in = static_cast<uInt>(data.size());
-    std::array<unsigned char, 65536> sink{};
-    std::size_t lastHeaderBit = 0; // where the final block begins
-    int unusedBits = 0;            // of the last byte, after the final block
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = sink.data();
-        stream.avail_out = static_cast<uInt>(sink.size());
-        result = inflate(&stream, Z_BLOCK);
-        // At a block boundary (128), before or after the final block (64).
-        if (result == Z_OK && (stream.data_type & 128) != 0) {
-            unusedBits = stream.data_type & 7;
-            if ((stream.data_type & 64) == 0)
-                lastHeaderBit = static_cast<std::size_t>(stream.next_in - bytes) * 8 -
-                                static_cast<std::size_t>(unusedBits);
-        }
-        if (result == Z_BUF_ERROR) break; // the input ran out
-    }
-    const bool whole = result == Z_STREAM_END && stream.avail_in == 0;
-    inflateEnd(&stream);
-    if (!whole) throw Exception("deflate: not one whole stream");
-
-    bytes[lastHeaderBit / 8] &= static_cast<unsigned char>(~(1U << (lastHeaderBit % 8)));
+    auto* bytes = reinterpret_cast<std::uint8_t*>(data.data());
+    const TDeflateBlocks blocks = WalkDeflateBlocks(bytes, static_cast<std::size_t>(data.size()));
+    bytes[blocks.FinalBlockBit / 8] &=
+        static_cast<std::uint8_t>(~(1U << (blocks.FinalBlockBit % 8)));
     // The empty stored block: 3 header bits (not final, type 0), padding to the byte
     // boundary, then LEN 0 and NLEN 0xFFFF. The header fits into the last byte's unused bits
-    // (which are zero) when there are at least 3 of them.
-    const unsigned char lastByteMask = static_cast<unsigned char>(0xFFU >> unusedBits);
-    data.back() = static_cast<char>(static_cast<unsigned char>(data.back()) & lastByteMask);
+    // (cleared here) when there are at least 3 of them.
+    const auto unusedBits =
+        static_cast<int>(static_cast<std::size_t>(data.size()) * 8 - blocks.EndBit);
+    bytes[data.size() - 1] &= static_cast<std::uint8_t>(0xFFU >> unusedBits);
     if (unusedBits < 3) data.append('\0');
     data.append("\x00\x00\xFF\xFF", 4);
 }

@@ -223,15 +223,22 @@ void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendar
     }
 }
 
+QSizeF PrintContentSize(const TCalendarX& calendar, bool pagePerCalendarPage) {
+    if (pagePerCalendarPage) // a page with the gaps around it
+        return {
+            static_cast<double>(calendar.PageWidth() + 2 * calendar.GapW() * calendar.CharWidth()),
+            static_cast<double>(calendar.PageHeight() +
+                                2 * calendar.GapH() * calendar.CharHeight())};
+    if (!calendar.CalendarOnly())
+        return {static_cast<double>(calendar.Picture().Width()),
+                static_cast<double>(calendar.Picture().Height())};
+    return {static_cast<double>(calendar.SheetWidth()),
+            static_cast<double>(calendar.SheetHeight())};
+}
+
 QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font,
                            const TPrintSettings& settings) {
-    QSizeF content(calendar.SheetWidth(), calendar.SheetHeight());
-    if (!calendar.CalendarOnly())
-        content = QSizeF(calendar.Picture().Width(), calendar.Picture().Height());
-    if (settings.PagePerCalendarPage) // a page with the gaps around it
-        content = QSizeF(calendar.PageWidth() + 2 * calendar.GapW() * calendar.CharWidth(),
-                         calendar.PageHeight() + 2 * calendar.GapH() * calendar.CharHeight());
-
+    const QSizeF content = PrintContentSize(calendar, settings.PagePerCalendarPage);
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);

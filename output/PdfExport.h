@@ -24,6 +24,11 @@ QString CalendarTitle(const TCalendarX& calendar);
 void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendarX& calendar,
                    const TFont& font, bool pagePerCalendarPage);
 
+// What one printed page shows, in screen pixels (only its proportions count): the sheet, the
+// whole picture when the calendar is drawn over one, or a page of the calendar with the gaps
+// around it. For choosing the orientation (PrintPageLayout).
+QSizeF PrintContentSize(const TCalendarX& calendar, bool pagePerCalendarPage);
+
 // The calendar as a PDF document: title, creator "calendarx", the paper, orientation,
 // margins and resolution of `settings`.
 QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font,
