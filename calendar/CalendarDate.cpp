@@ -1,6 +1,7 @@
 // The four date questions of TCalendarX on the proleptic Gregorian calendar, numbered
 // astronomically (year 0 precedes year 1).
 #include "CalendarX.h"
+#include "VirtualEntry.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ std::int64_t DaysBeforeMonth(std::int32_t month) {
 }
 
 } // namespace
+
+const void* TCalendarX::LeapRuleEntry() const {
+    return VirtualEntry::Entry(*this, &TCalendarX::IsLeapYear);
+}
+
+// The leap rule in force is known to be the component's own only where the vtable can be read;
+// everywhere else every count goes year by year.
+bool TCalendarX::OwnLeapRule() const {
+    const void* entry = LeapRuleEntry();
+    return entry != nullptr && entry == FOwnLeapRule;
+}
 
 bool TCalendarX::IsLeapYear(std::int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -35,7 +47,7 @@ std::int32_t TCalendarX::FirstWeekday(std::int32_t year, std::int32_t month) {
     // the days between that day and the first of the month. It is 64 bits wide, so every
     // 32-bit year is exact.
     std::int64_t counter = 2;
-    if (!LeapRuleReplaced()) {
+    if (OwnLeapRule()) {
         // Whole 400-year cycles in closed form: days from 1 January of year 1 to 1 January of
         // `year`, negative for years before 1.
         const std::int64_t y = std::int64_t{year} - 1;

@@ -10,6 +10,7 @@
 #include "Image.h"
 #include "StringList.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -140,12 +141,19 @@ class TCalendarX : public TImage {
   private:
     class TMonthRender;
 
-    bool LeapRuleReplaced() const;
+    // The function in this object's IsLeapYear slot (null where that cannot be read), and
+    // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
+    const void* LeapRuleEntry() const;
+    bool OwnLeapRule() const;
     // Where a place's month picture lies in the page picture, and a page's in the picture.
     TRect MonthRect(std::int32_t place) const;
     TRect PageRect(std::int32_t page) const;
     void CheckPictureSizes() const;
-    bool Accepts(int property, std::int32_t value) const;
+    static constexpr std::size_t kLayoutFieldCount = 15;
+    using TLayoutState = std::array<std::int32_t, kLayoutFieldCount>;
+    static const std::array<std::int32_t TCalendarX::*, kLayoutFieldCount>& LayoutFields();
+    TLayoutState SaveLayout() const;
+    void RestoreLayout(const TLayoutState& state);
     template <typename T> void Assign(int property, T& field, T value);
 
     std::unique_ptr<TBitmap> FMonthBitmap;
@@ -193,7 +201,6 @@ class TCalendarX : public TImage {
     std::int32_t FCharWidth = 0;
     std::int32_t FCharHeight = 0;
 
-    // The vtable entry of TCalendarX::IsLeapYear, taken while constructing, to tell whether a
-    // descendant replaced the leap rule.
-    const void* FOwnLeapSlot = nullptr;
+    // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
+    const void* FOwnLeapRule = nullptr;
 };

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Quick when all are there: it only asks dpkg.
+# CALENDARX_EXTRA_PACKAGES names more packages for optional checks (cross compiler, qemu).
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth
+  clang-tidy
 )
+# shellcheck disable=SC2206
+packages+=(${CALENDARX_EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do

@@ -228,10 +228,9 @@ TEST(Export, FailedExportWritesNothing) {
         EXPECT_EQ(Entries(dir.path()), QStringList({"folder", "sheet.txt"}));
         EXPECT_EQ(Entries(folder), QStringList());
         if (c.arguments == tooLarge) {
-            // The sheet picture is refused, by its size: CalendarLeft and CalendarTop included.
-            const std::string size = std::to_string(10 + calendar.SheetWidth()) + " x " +
-                                     std::to_string(10 + calendar.SheetHeight());
-            EXPECT_NE(run.Err.find(size), std::string::npos) << run.Err;
+            // The sheet picture is refused, by its size with CalendarLeft and CalendarTop: at
+            // 8 x 17 cells 10 + 94160 by 10 + 180710.
+            EXPECT_NE(run.Err.find("94170 x 180720"), std::string::npos) << run.Err;
         }
     }
 }

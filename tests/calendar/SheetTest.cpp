@@ -2,6 +2,7 @@
 // existing picture; the drawing switch; sheets too large to draw.
 #include "ImageCompare.h"
 #include "TestCalendar.h"
+#include "TestMetrics.h"
 
 #include "Exceptions.h"
 
@@ -513,6 +514,8 @@ TEST(SheetTooLarge, RefusedBeforeAnythingIsDrawn) {
         Apply(cal, kWorked);
         const std::vector<std::string> text = cal.SheetLines().Lines();
         const QImage picture = PictureOf(cal);
+        const std::int32_t rCount = cal.RCount();
+        const TMetrics metrics = ReadMetrics(cal);
         try {
             Apply(cal, c.settings);
             ADD_FAILURE() << "no EOutOfResources";
@@ -523,6 +526,8 @@ TEST(SheetTooLarge, RefusedBeforeAnythingIsDrawn) {
         }
         EXPECT_EQ(cal.SheetLines().Lines(), text);
         EXPECT_EQ(FirstDifference(PictureOf(cal), picture), "");
+        EXPECT_EQ(cal.RCount(), rCount);
+        EXPECT_EQ(ReadMetrics(cal), metrics);
         EXPECT_EQ(cal.Width(), 826);
         EXPECT_EQ(cal.Height(), 362);
     }
