@@ -136,6 +136,9 @@ class TCalendarX : public TImage {
     const TStringList& MonthLines() const { return *FMonthLines; }
     const TStringList& PageLines() const { return *FPageLines; }
     const TStringList& Holidays() const { return *FHolidays; }
+    // Replaces the holiday rules by the lines of `text` (CR LF between lines); for descendants
+    // with rules of their own, and for tests of the rule kinds the built-in rules do not use.
+    void SetHolidayText(std::string_view text) { FHolidays->SetText(text); }
     const TStringList& Equinoxes() const { return *FEquinoxes; }
 
   private:

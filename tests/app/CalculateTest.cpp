@@ -61,7 +61,11 @@ TEST(Calculate, AssignsInTableOrderAndDrawsOnce) {
     EXPECT_EQ(calendar.RCount(), 12);
     EXPECT_EQ(result.Count, 12);
     EXPECT_EQ(result.SheetLines.Lines(), calendar.SheetLines().Lines());
-    EXPECT_EQ(calendar.Picture().Width(), 10 + calendar.SheetWidth());
+    // The text box's font measures 8 x 16: 10 + 75 x 8 by 10 + 40 x 16.
+    EXPECT_EQ(calendar.Picture().Width(), 610);
+    EXPECT_EQ(calendar.Picture().Height(), 650);
+    EXPECT_EQ(calendar.Width(), 610);
+    EXPECT_EQ(calendar.Height(), 650);
 }
 
 TEST(Calculate, RefusedValuesAreKeptOutAndStartPointUsesTheGridInForce) {

@@ -32,7 +32,7 @@ const QStringList kLayout = {"--start-year",  "2026",
 
 // The same layout assigned directly, in the calendar font the text box has.
 void SetUpByHand(TCalendarX& calendar) {
-    calendar.Canvas().Font().Assign(Font8x17());
+    calendar.Canvas().Font().Assign(Font8x16());
     calendar.SetRowB(3);
     calendar.SetColB(2);
     calendar.SetRowC(1);
@@ -62,28 +62,28 @@ QStringList With(QStringList arguments, const QStringList& more) {
 } // namespace
 
 TEST(Export, InfoForTheDefaults) {
-    // The text box's font is IPAGothic at 16 px here: a cell of 8 x 17.
+    // The text box's font is IPAGothic at 16 px here: a cell of 8 x 16.
     const TRunResult run = RunInProcess({"--info"});
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, "{\"RCount\": 12, \"FCharWidth\": 8, \"FCharHeight\": 17, "
+    EXPECT_EQ(run.Out, "{\"RCount\": 12, \"FCharWidth\": 8, \"FCharHeight\": 16, "
                        "\"FMonthCols\": 21, \"FMonthRows\": 8, \"FMonthWidth\": 168, "
-                       "\"FMonthHeight\": 136, \"FPageCols\": 71, \"FPageRows\": 38, "
-                       "\"FPageWidth\": 568, \"FPageHeight\": 646, \"FSheetCols\": 75, "
-                       "\"FSheetRows\": 40, \"FSheetWidth\": 600, \"FSheetHeight\": 680, "
-                       "\"PictureWidth\": 610, \"PictureHeight\": 690}\n");
+                       "\"FMonthHeight\": 128, \"FPageCols\": 71, \"FPageRows\": 38, "
+                       "\"FPageWidth\": 568, \"FPageHeight\": 608, \"FSheetCols\": 75, "
+                       "\"FSheetRows\": 40, \"FSheetWidth\": 600, \"FSheetHeight\": 640, "
+                       "\"PictureWidth\": 610, \"PictureHeight\": 650}\n");
 }
 
 TEST(Export, FontOptionsReachTheCalendar) {
-    // IPAGothic at 15 px measures 8 x 16.
+    // IPAGothic at 12 px measures 6 x 12.
     TCalendarX calendar;
-    ASSERT_EQ(RunInProcess({"--font", "IPAGothic", "--font-size", "15", "--info"}, calendar).Status,
+    ASSERT_EQ(RunInProcess({"--font", "IPAGothic", "--font-size", "12", "--info"}, calendar).Status,
               kExitOk);
     EXPECT_EQ(calendar.Canvas().Font().Name(), QStringLiteral("IPAGothic"));
-    EXPECT_EQ(calendar.Canvas().Font().Height(), -15);
+    EXPECT_EQ(calendar.Canvas().Font().Height(), -12);
     EXPECT_FALSE(calendar.Canvas().Font().Bold());
-    EXPECT_EQ(calendar.CharWidth(), 8);
-    EXPECT_EQ(calendar.CharHeight(), 16);
+    EXPECT_EQ(calendar.CharWidth(), 6);
+    EXPECT_EQ(calendar.CharHeight(), 12);
 
     TCalendarX bold;
     ASSERT_EQ(RunInProcess({"--bold", "--info"}, bold).Status, kExitOk);
@@ -229,8 +229,8 @@ TEST(Export, FailedExportWritesNothing) {
         EXPECT_EQ(Entries(folder), QStringList());
         if (c.arguments == tooLarge) {
             // The sheet picture is refused, by its size with CalendarLeft and CalendarTop: at
-            // 8 x 17 cells 10 + 94160 by 10 + 180710.
-            EXPECT_NE(run.Err.find("94170 x 180720"), std::string::npos) << run.Err;
+            // 8 x 16 cells 10 + 94160 by 10 + 170080.
+            EXPECT_NE(run.Err.find("94170 x 170090"), std::string::npos) << run.Err;
         }
     }
 }

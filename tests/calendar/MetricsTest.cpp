@@ -100,10 +100,10 @@ TEST(LayoutMetrics, ChangingOnlyTheFontChangesOnlyThePixelMetrics) {
     c.CalcMetrics();
     const Metrics before = ReadMetrics(c);
 
-    c.Canvas().Font().Assign(Font8x17());
+    c.Canvas().Font().Assign(Font6x12());
     c.CalcMetrics();
     const Metrics after = ReadMetrics(c);
-    EXPECT_EQ(after, (Metrics{8, 17, 21, 8, 168, 136, 71, 38, 568, 646, 75, 40, 600, 680}));
+    EXPECT_EQ(after, (Metrics{6, 12, 21, 8, 126, 96, 71, 38, 426, 456, 75, 40, 450, 480}));
     EXPECT_EQ(after.MonthCols, before.MonthCols);
     EXPECT_EQ(after.SheetRows, before.SheetRows);
 }
@@ -142,22 +142,22 @@ TEST(LayoutMetrics, PixelMetricsAreMeasuredOnSpacesOfTheCanvasFont) {
 }
 
 TEST(LayoutMetrics, CalcMetricsHandsTheCanvasFontToBothBitmaps) {
-    TestCalendar c(Font8x17());
+    TestCalendar c(Font6x12());
     c.CalcMetrics();
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Name(), Font8x17().Name());
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Name(), Font8x17().Name());
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Name(), Font6x12().Name());
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -12);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Name(), Font6x12().Name());
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -12);
 
     // Each bitmap keeps its own copy until the next computation.
     c.Canvas().Font().Assign(Font8x16());
     c.Canvas().Font().SetStyle(fsBold);
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -12);
     EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), 0);
     c.CalcMetrics();
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
     EXPECT_EQ(c.MonthBitmap().Canvas().Font().Style(), fsBold);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
     EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), fsBold);
 }
 
@@ -167,11 +167,11 @@ TEST(LayoutMetrics, MetricsDescribeTheLastComputationUntilTheNext) {
     c.CalcMetrics();
     const Metrics first = ReadMetrics(c);
     Apply(c, {10, 10, 0, 0, 1, 1, 2, 2});
-    c.Canvas().Font().Assign(Font8x17());
+    c.Canvas().Font().Assign(Font6x12());
     EXPECT_EQ(ReadMetrics(c), first);
     c.CalcMetrics();
     EXPECT_EQ(ReadMetrics(c),
-              (Metrics{8, 17, 70, 62, 560, 1054, 70, 63, 560, 1071, 140, 126, 1120, 2142}));
+              (Metrics{6, 12, 70, 62, 420, 744, 70, 63, 420, 756, 140, 126, 840, 1512}));
     Apply(c, kMainWindow);
     c.Canvas().Font().Assign(Font8x16());
     c.CalcMetrics();
@@ -180,11 +180,10 @@ TEST(LayoutMetrics, MetricsDescribeTheLastComputationUntilTheNext) {
 
 TEST(LayoutMetrics, RedrawMeasuresTheComponentsFont) {
     TCalendarX c;
-    c.Canvas().Font().Assign(Font8x17());
+    c.Canvas().Font().Assign(Font6x12());
     Apply(c, kMainWindow);
     c.SetCalendarEnabled(true);
-    EXPECT_EQ(ReadMetrics(c),
-              (Metrics{8, 17, 21, 8, 168, 136, 71, 38, 568, 646, 75, 40, 600, 680}));
+    EXPECT_EQ(ReadMetrics(c), (Metrics{6, 12, 21, 8, 126, 96, 71, 38, 426, 456, 75, 40, 450, 480}));
 }
 
 TEST(LayoutMetrics, APictureOfAnotherKindStopsBeforeAnythingChanges) {
@@ -197,8 +196,8 @@ TEST(LayoutMetrics, APictureOfAnotherKindStopsBeforeAnythingChanges) {
     c.SetDayW(10);
     EXPECT_THROW(c.CalcMetrics(), EInvalidGraphicOperation);
     EXPECT_EQ(ReadMetrics(c), before);
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -15);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
 
     // An empty picture is given a blank bitmap of the control's size first.
     c.Picture().Clear();
