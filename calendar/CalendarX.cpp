@@ -32,15 +32,9 @@ TCalendarX::TCalendarX(QWidget* owner)
     FOwnLeapRule = LeapRuleEntry(); // the dynamic type is TCalendarX while constructing
 }
 
-TCalendarX::~TCalendarX() {
-    FEquinoxes.reset();
-    FHolidays.reset();
-    FSheetLines.reset();
-    FPageLines.reset();
-    FMonthLines.reset();
-    FPageBitmap.reset();
-    FMonthBitmap.reset();
-}
+// The owned objects go in reverse order of their declaration, which is the reverse of their
+// creation: FEquinoxes first, FMonthBitmap last.
+TCalendarX::~TCalendarX() = default;
 
 template <typename T> void TCalendarX::Assign(int property, T& field, T value) {
     if (!PropertyAccepts(*this, static_cast<TCalendarProperty>(property),

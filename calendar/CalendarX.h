@@ -122,9 +122,8 @@ class TCalendarX : public TImage {
     void CalcMetrics();
     void BuildMonthText(std::int32_t year, std::int32_t month);
     void RenderMonth(std::int32_t year, std::int32_t month);
-    // `covered`: rectangles that opaque pictures are drawn over later, left unpainted.
-    void PrepareSheet(const std::vector<TRect>& covered = {});
-    void PreparePage(std::int32_t year, const std::vector<TRect>& covered = {});
+    void PrepareSheet();
+    void PreparePage(std::int32_t year);
     static void PasteText(std::string_view text, TStringList* target, TPoint position);
     static void PasteLines(const TStringList* source, TStringList* target, TPoint position);
 
@@ -159,6 +158,7 @@ class TCalendarX : public TImage {
     void RestoreLayout(const TLayoutState& state);
     template <typename T> void Assign(int property, T& field, T value);
 
+    // Created in this order; the destructor frees them in reverse by member order.
     std::unique_ptr<TBitmap> FMonthBitmap;
     std::unique_ptr<TBitmap> FPageBitmap;
     std::unique_ptr<TStringList> FMonthLines;
@@ -203,6 +203,10 @@ class TCalendarX : public TImage {
     std::int32_t FSheetHeight = 0;
     std::int32_t FCharWidth = 0;
     std::int32_t FCharHeight = 0;
+
+    // Rectangles that Redraw draws opaque pictures over right after PrepareSheet or PreparePage,
+    // which leave them unpainted; empty outside those calls.
+    std::vector<TRect> FOpaqueAreas;
 
     // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
     const void* FOwnLeapRule = nullptr;

@@ -6,14 +6,13 @@
 
 #include "IntConv.h"
 
-#include <QString>
+#include <optional>
+#include <string_view>
 
 namespace {
 
 // Rules and table lines are read with the platform's integer conversion.
-std::optional<std::int32_t> ToInt(std::string_view text) {
-    return TryStrToInt(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-}
+std::optional<std::int32_t> ToInt(std::string_view text) { return TryBytesToInt(text); }
 
 std::int32_t ToIntDef(std::string_view text, std::int32_t fallback) {
     return ToInt(text).value_or(fallback);
@@ -123,7 +122,7 @@ void TCalendarX::TMonthRender::DrawHolidayDay() {
     if (j >= 0 && j < lines.Count() && prefixBytes > 0)
         prefix = std::string_view(lines[static_cast<int>(j)])
                      .substr(0, static_cast<std::size_t>(prefixBytes));
-    const int x = Clamp32(3 + std::int64_t{FCanvas.TextWidth(prefix)});
-    const int y = Clamp32(1 + std::int64_t{C.FCharHeight} * j);
+    const int x = Clamp32(kTextLeft + std::int64_t{FCanvas.TextWidth(prefix)});
+    const int y = Clamp32(kTextTop + std::int64_t{C.FCharHeight} * j);
     FCanvas.TextOut(x, y, std::to_string(FDate.Day));
 }
