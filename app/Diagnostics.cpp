@@ -22,7 +22,7 @@ void GuardStandardDescriptors() {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
         // The lowest free descriptor: this one, as those below it are open.
         const int flags = descriptor == STDERR_FILENO ? O_WRONLY : O_RDONLY;
-        open("/dev/null", flags); // NOLINT(android-cloexec-open): it stays open for the run
+        open("/dev/null", flags); // held for the whole run
     }
 }
 

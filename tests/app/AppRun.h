@@ -48,7 +48,8 @@ inline TRunResult RunInProcess(const QStringList& arguments) {
 
 // Where the real program's standard output goes; a pipe the test reads by default.
 struct TProgramOutput {
-    QString File;        // a file (such as /dev/full) instead of the pipe
+    QString File = {};   // a file (such as /dev/full) instead of the pipe
+    bool Append = false; // to the end of File, as the shell's >> does
     bool Closed = false; // no standard output at all
 };
 
@@ -62,7 +63,9 @@ inline TRunResult RunProgram(const QStringList& arguments, const QString& workin
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
-    if (!output.File.isEmpty()) process.setStandardOutputFile(output.File);
+    if (!output.File.isEmpty())
+        process.setStandardOutputFile(output.File,
+                                      output.Append ? QIODevice::Append : QIODevice::Truncate);
     if (output.Closed) process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     process.start(QStringLiteral(CALENDARX_EXECUTABLE), arguments);
     TRunResult result;

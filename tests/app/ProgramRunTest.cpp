@@ -28,12 +28,13 @@ const QByteArray kOld = "old contents\n";
 struct TProgramCase {
     const char* Name;
     QStringList Arguments;
-    int Status;
-    std::string Err; // all of standard error
+    int Status = 0;
+    std::string Err = {}; // all of standard error
     TPrepared Prepared = TPrepared::Nothing;
     TProgramOutput Output = {};
     // What these arguments write to standard output in-process must arrive: in "target" when
-    // one is prepared, on standard output otherwise.
+    // one is prepared, else in the output file when it is in the run's folder (after kOld when
+    // appending), else on standard output.
     std::optional<QStringList> SameAs = std::nullopt;
     std::string OutContains = {}; // standard output holds this
     QStringList Entries = {};     // the run's folder afterwards
@@ -45,254 +46,222 @@ const std::string kFullOutput = "calendarx: standard output: No space left on de
 
 const TProgramCase kCases[] = {
     // Targets that are not regular files are written in place.
-    {"TextIntoFifo",
-     {"--text", "target", "--count", "1"},
-     0,
-     "",
-     TPrepared::Fifo,
-     {},
-     QStringList{"--text", "-", "--count", "1"},
-     {},
-     {"target"}},
-    {"PngIntoFifo",
-     {"--png", "target"},
-     0,
-     "",
-     TPrepared::Fifo,
-     {},
-     QStringList{"--png", "-"},
-     {},
-     {"target"}},
-    {"TextToDevStdoutPipe",
-     {"--text", "/dev/stdout", "--count", "1"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     QStringList{"--text", "-", "--count", "1"}},
-    {"PngToProcSelfFd",
-     {"--png", "/proc/self/fd/1"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     QStringList{"--png", "-"}},
-    {"CharacterDeviceStays",
-     {"--png", "target", "--text", "sheet.txt"},
-     0,
-     "",
-     TPrepared::NullDevice,
-     {},
-     std::nullopt,
-     {},
-     {"sheet.txt", "target"}},
-    {"FailingDeviceWritesNoFile",
-     {"--text", "target", "--png", "calendar.png"},
-     1,
-     "calendarx: cannot write 'target': No space left on device\n",
-     TPrepared::FullDevice,
-     {},
-     std::nullopt,
-     {},
-     {"target"}},
-    {"LinkToRegularFileReplacesTarget",
-     {"--text", "target", "--count", "1"},
-     0,
-     "",
-     TPrepared::LinkToFile,
-     {},
-     QStringList{"--text", "-", "--count", "1"},
-     {},
-     {"real.txt", "target"}},
-
+    {.Name = "TextIntoFifo",
+     .Arguments = {"--text", "target", "--count", "1"},
+     .Status = 0,
+     .Err = "",
+     .Prepared = TPrepared::Fifo,
+     .SameAs = QStringList{"--text", "-", "--count", "1"},
+     .Entries = {"target"}},
+    {.Name = "PngIntoFifo",
+     .Arguments = {"--png", "target"},
+     .Status = 0,
+     .Err = "",
+     .Prepared = TPrepared::Fifo,
+     .SameAs = QStringList{"--png", "-"},
+     .Entries = {"target"}},
+    {.Name = "TextToDevStdoutPipe",
+     .Arguments = {"--text", "/dev/stdout", "--count", "1"},
+     .Status = 0,
+     .Err = "",
+     .SameAs = QStringList{"--text", "-", "--count", "1"}},
+    {.Name = "PngToProcSelfFd",
+     .Arguments = {"--png", "/proc/self/fd/1"},
+     .Status = 0,
+     .Err = "",
+     .SameAs = QStringList{"--png", "-"}},
+    {.Name = "DevStdoutAppendsToTheFileOfStdout",
+     .Arguments = {"--text", "/dev/stdout", "--count", "1"},
+     .Status = 0,
+     .Err = "",
+     .Output = {.File = "out.txt", .Append = true},
+     .SameAs = QStringList{"--text", "-", "--count", "1"},
+     .Entries = {"out.txt"}},
+    {.Name = "CharacterDeviceStays",
+     .Arguments = {"--png", "target", "--text", "sheet.txt"},
+     .Status = 0,
+     .Err = "",
+     .Prepared = TPrepared::NullDevice,
+     .Entries = {"sheet.txt", "target"}},
+    {.Name = "FailingDeviceWritesNoFile",
+     .Arguments = {"--text", "target", "--png", "calendar.png"},
+     .Status = 1,
+     .Err = "calendarx: cannot write 'target': No space left on device\n",
+     .Prepared = TPrepared::FullDevice,
+     .Entries = {"target"}},
+    {.Name = "LinkToRegularFileReplacesTarget",
+     .Arguments = {"--text", "target", "--count", "1"},
+     .Status = 0,
+     .Err = "",
+     .Prepared = TPrepared::LinkToFile,
+     .SameAs = QStringList{"--text", "-", "--count", "1"},
+     .Entries = {"real.txt", "target"}},
     // Standard output is checked to the close.
-    {"TextToFullStdout", {"--text", "-"}, 1, kFullOutput, TPrepared::Nothing, {"/dev/full"}},
-    {"PngToFullStdout", {"--png", "-"}, 1, kFullOutput, TPrepared::Nothing, {"/dev/full"}},
-    {"HelpToFullStdout", {"--help"}, 1, kFullOutput, TPrepared::Nothing, {"/dev/full"}},
-    {"InfoToClosedStdout",
-     {"--info"},
-     1,
-     "calendarx: standard output: Bad file descriptor\n",
-     TPrepared::Nothing,
-     {{}, true}},
-    {"FilesWaitForStdout",
-     {"--text", "sheet.txt", "--png", "-"},
-     1,
-     kFullOutput,
-     TPrepared::Nothing,
-     {"/dev/full"}},
-
+    {.Name = "TextToFullStdout",
+     .Arguments = {"--text", "-"},
+     .Status = 1,
+     .Err = kFullOutput,
+     .Output = {.File = "/dev/full"}},
+    {.Name = "PngToFullStdout",
+     .Arguments = {"--png", "-"},
+     .Status = 1,
+     .Err = kFullOutput,
+     .Output = {.File = "/dev/full"}},
+    {.Name = "HelpToFullStdout",
+     .Arguments = {"--help"},
+     .Status = 1,
+     .Err = kFullOutput,
+     .Output = {.File = "/dev/full"}},
+    {.Name = "InfoToClosedStdout",
+     .Arguments = {"--info"},
+     .Status = 1,
+     .Err = "calendarx: standard output: Bad file descriptor\n",
+     .Output = {.Closed = true}},
+    {.Name = "FilesWaitForStdout",
+     .Arguments = {"--text", "sheet.txt", "--png", "-"},
+     .Status = 1,
+     .Err = kFullOutput,
+     .Output = {.File = "/dev/full"}},
     // What was drawn otherwise than asked is said, and the run still succeeds.
-    {"MonthsBeyondOnePage",
-     {"--start-year", "2026", "--count", "24", "--info"},
-     0,
-     "calendarx: 12 of the 24 months do not fit in 1 page of 4 x 3; add pages with --col-c or "
-     "--row-c\n",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     "{\"RCount\": 12, \"Placed\": 12, "},
-    {"MonthsBeyondTwoPagesFromPlace5",
-     {"--start-point", "5", "--count", "24", "--col-c", "2", "--info"},
-     0,
-     "calendarx: 4 of the 24 months do not fit in 2 pages of 4 x 3 starting at place 5; add "
-     "pages with --col-c or --row-c\n",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     "{\"RCount\": 24, \"Placed\": 20, "},
-    {"OneMonthBeyond",
-     {"--count", "13", "--text", "sheet.txt"},
-     0,
-     "calendarx: 1 of the 13 months does not fit in 1 page of 4 x 3; add pages with --col-c or "
-     "--row-c\n",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     {},
-     {"sheet.txt"}},
-    {"AllMonthsFit",
-     {"--count", "24", "--row-c", "2", "--info"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     "{\"RCount\": 24, \"Placed\": 24, "},
-    {"UnknownFont",
-     {"--font", "NoSuchFont", "--info"},
-     0,
-     "calendarx: font 'NoSuchFont' is not installed; using IPAGothic\n",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     "\"Font\": \"IPAGothic\"}"},
-    {"WindowsFontNameIsNotUnknown",
-     {"--font", "ＭＳ Ｐゴシック", "--info"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     "\"Font\": \"IPAPGothic\"}"},
-    {"NoPictureToDrawOver",
-     {"--no-calendar-only", "--png", "calendar.png"},
-     0,
-     "calendarx: --no-calendar-only: there is no picture to draw over, so the pages go on the "
-     "blank 105 x 105 picture the calendar starts with\n",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     {},
-     {"calendar.png"}},
-    {"QuietWithoutRuntimeDir",
-     {"--text", "sheet.txt", "--png", "calendar.png", "--info"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     std::nullopt,
-     "\"Placed\": 12",
-     {"calendar.png", "sheet.txt"}},
-
+    {.Name = "MonthsBeyondOnePage",
+     .Arguments = {"--start-year", "2026", "--count", "24", "--info"},
+     .Status = 0,
+     .Err = "calendarx: 12 of the 24 months do not fit in 1 page of 4 x 3; add pages with --col-c "
+            "or --row-c\n",
+     .OutContains = "{\"RCount\": 12, \"Placed\": 12, "},
+    {.Name = "MonthsBeyondTwoPagesFromPlace5",
+     .Arguments = {"--start-point", "5", "--count", "24", "--col-c", "2", "--info"},
+     .Status = 0,
+     .Err = "calendarx: 4 of the 24 months do not fit in 2 pages of 4 x 3 starting at place 5; add "
+            "pages with --col-c or --row-c\n",
+     .OutContains = "{\"RCount\": 24, \"Placed\": 20, "},
+    {.Name = "OneMonthBeyond",
+     .Arguments = {"--count", "13", "--text", "sheet.txt"},
+     .Status = 0,
+     .Err = "calendarx: 1 of the 13 months does not fit in 1 page of 4 x 3; add pages with --col-c "
+            "or --row-c\n",
+     .Entries = {"sheet.txt"}},
+    {.Name = "AllMonthsFit",
+     .Arguments = {"--count", "24", "--row-c", "2", "--info"},
+     .Status = 0,
+     .Err = "",
+     .OutContains = "{\"RCount\": 24, \"Placed\": 24, "},
+    {.Name = "UnknownFont",
+     .Arguments = {"--font", "NoSuchFont", "--info"},
+     .Status = 0,
+     .Err = "calendarx: font 'NoSuchFont' is not installed; using IPAGothic\n",
+     .OutContains = "\"Font\": \"IPAGothic\"}"},
+    {.Name = "WindowsFontNameIsNotUnknown",
+     .Arguments = {"--font", "ＭＳ Ｐゴシック", "--info"},
+     .Status = 0,
+     .Err = "",
+     .OutContains = "\"Font\": \"IPAPGothic\"}"},
+    {.Name = "NoPictureToDrawOver",
+     .Arguments = {"--no-calendar-only", "--png", "calendar.png"},
+     .Status = 0,
+     .Err = "calendarx: --no-calendar-only: there is no picture to draw over, so the pages go on "
+            "the blank 105 x 105 picture the calendar starts with\n",
+     .Entries = {"calendar.png"}},
+    {.Name = "QuietWithoutRuntimeDir",
+     .Arguments = {"--text", "sheet.txt", "--png", "calendar.png", "--info"},
+     .Status = 0,
+     .Err = "",
+     .OutContains = "\"Placed\": 12",
+     .Entries = {"calendar.png", "sheet.txt"}},
     // Two exports into one file, and a picture name that promises another format.
-    {"TwoOutputsOneFile",
-     {"--png", "x", "--text", "x"},
-     2,
-     "calendarx: --text 'x' and --png 'x' write to the same file; give each its own\n"},
-    {"TwoSpellingsOneFile",
-     {"--png", "x", "--text", "./x"},
-     2,
-     "calendarx: --text './x' and --png 'x' write to the same file; give each its own\n"},
-    {"LinkAndItsTarget",
-     {"--png", "real.txt", "--text", "target"},
-     2,
-     "calendarx: --text 'target' and --png 'real.txt' write to the same file; give each its "
-     "own\n",
-     TPrepared::LinkToFile,
-     {},
-     std::nullopt,
-     {},
-     {"real.txt", "target"}},
-    {"DevStdoutAndInfo",
-     {"--text", "/dev/stdout", "--info"},
-     2,
-     "calendarx: --text '/dev/stdout' and --info write to the same file; give each its own\n"},
-    {"JpegName",
-     {"--png", "calendar.jpg"},
-     2,
-     "calendarx: --png: 'calendar.jpg' names a JPEG file, but --png writes PNG; give the name the "
-     "extension .png\n"},
-    {"TiffName",
-     {"--png", "calendar.TIFF"},
-     2,
-     "calendarx: --png: 'calendar.TIFF' names a TIFF file, but --png writes PNG; give the name "
-     "the extension .png\n"},
-
+    {.Name = "TwoOutputsOneFile",
+     .Arguments = {"--png", "x", "--text", "x"},
+     .Status = 2,
+     .Err = "calendarx: --text 'x' and --png 'x' write to the same file; give each its own\n"},
+    {.Name = "TwoSpellingsOneFile",
+     .Arguments = {"--png", "x", "--text", "./x"},
+     .Status = 2,
+     .Err = "calendarx: --text './x' and --png 'x' write to the same file; give each its own\n"},
+    {.Name = "LinkAndItsTarget",
+     .Arguments = {"--png", "real.txt", "--text", "target"},
+     .Status = 2,
+     .Err = "calendarx: --text 'target' and --png 'real.txt' write to the same file; give each its "
+            "own\n",
+     .Prepared = TPrepared::LinkToFile,
+     .Entries = {"real.txt", "target"}},
+    {.Name = "DevStdoutAndInfo",
+     .Arguments = {"--text", "/dev/stdout", "--info"},
+     .Status = 2,
+     .Err =
+         "calendarx: --text '/dev/stdout' and --info write to the same file; give each its own\n"},
+    {.Name = "JpegName",
+     .Arguments = {"--png", "calendar.jpg"},
+     .Status = 2,
+     .Err = "calendarx: --png: 'calendar.jpg' names a JPEG file, but --png writes PNG; give the "
+            "name the extension .png\n"},
+    {.Name = "TiffName",
+     .Arguments = {"--png", "calendar.TIFF"},
+     .Status = 2,
+     .Err = "calendarx: --png: 'calendar.TIFF' names a TIFF file, but --png writes PNG; give the "
+            "name the extension .png\n"},
     // Options.
-    {"EncodingSjis",
-     {"--text", "-", "--text-encoding", "sjis", "--count", "1"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     QStringList{"--text", "-", "--text-encoding", "cp932", "--count", "1"}},
-    {"EncodingWindows31j",
-     {"--text", "-", "--text-encoding", "Windows-31J", "--count", "1"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     QStringList{"--text", "-", "--text-encoding", "cp932", "--count", "1"}},
-    {"EncodingUtf8",
-     {"--text", "-", "--text-encoding", "UTF8", "--count", "1"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     QStringList{"--text", "-", "--count", "1"}},
-    {"Version", {"--version"}, 0, "", TPrepared::Nothing, {}, std::nullopt, VersionText()},
-    {"DoubleDashEndsOptions",
-     {"--info", "--", "--count", "3"},
-     2,
-     "calendarx: unexpected argument '--count' (see --help)\n"},
-    {"NothingAfterDoubleDash",
-     {"--count", "3", "--text", "-", "--"},
-     0,
-     "",
-     TPrepared::Nothing,
-     {},
-     QStringList{"--count", "3", "--text", "-"}},
-    {"MissingValue", {"--count", "--info"}, 2, "calendarx: --count needs a value (N: 1..144)\n"},
+    {.Name = "EncodingSjis",
+     .Arguments = {"--text", "-", "--text-encoding", "sjis", "--count", "1"},
+     .Status = 0,
+     .Err = "",
+     .SameAs = QStringList{"--text", "-", "--text-encoding", "cp932", "--count", "1"}},
+    {.Name = "EncodingWindows31j",
+     .Arguments = {"--text", "-", "--text-encoding", "Windows-31J", "--count", "1"},
+     .Status = 0,
+     .Err = "",
+     .SameAs = QStringList{"--text", "-", "--text-encoding", "cp932", "--count", "1"}},
+    {.Name = "EncodingUtf8",
+     .Arguments = {"--text", "-", "--text-encoding", "UTF8", "--count", "1"},
+     .Status = 0,
+     .Err = "",
+     .SameAs = QStringList{"--text", "-", "--count", "1"}},
+    {.Name = "Version",
+     .Arguments = {"--version"},
+     .Status = 0,
+     .Err = "",
+     .OutContains = VersionText()},
+    {.Name = "DoubleDashEndsOptions",
+     .Arguments = {"--info", "--", "--count", "3"},
+     .Status = 2,
+     .Err = "calendarx: unexpected argument '--count' (see --help)\n"},
+    {.Name = "NothingAfterDoubleDash",
+     .Arguments = {"--count", "3", "--text", "-", "--"},
+     .Status = 0,
+     .Err = "",
+     .SameAs = QStringList{"--count", "3", "--text", "-"}},
+    {.Name = "MissingValue",
+     .Arguments = {"--count", "--info"},
+     .Status = 2,
+     .Err = "calendarx: --count needs a value (N: 1..144)\n"},
 };
 
 class ProgramRun : public testing::TestWithParam<TProgramCase> {};
 
 bool IsRoot() { return geteuid() == 0; }
 
-// Reads a FIFO to its end on a thread of its own.
+// Reads a FIFO to its end on a thread of its own. The test holds the FIFO open for writing too
+// until the program has ended, so that the reader neither waits for a writer nor sees the end
+// early, and is let go even when the program never opens the FIFO.
 class TFifoReader {
   public:
     explicit TFifoReader(const QString& path)
-        : FPath(path), FThread([this] {
-              const int descriptor = open(QFile::encodeName(FPath).constData(), O_RDONLY);
-              if (descriptor < 0) return;
+        : FHolder(open(QFile::encodeName(path).constData(), O_RDWR)),
+          FReader(open(QFile::encodeName(path).constData(), O_RDONLY)), FThread([this] {
               char buffer[65536];
-              for (ssize_t n; (n = read(descriptor, buffer, sizeof buffer)) > 0;)
+              for (ssize_t n; FReader >= 0 && (n = read(FReader, buffer, sizeof buffer)) > 0;)
                   FData.append(buffer, n);
-              close(descriptor);
           }) {}
 
-    // Once the program has ended: a reader still waiting for a writer is let go.
     QByteArray Finish() {
-        const int descriptor = open(QFile::encodeName(FPath).constData(), O_WRONLY | O_NONBLOCK);
-        if (descriptor >= 0) close(descriptor);
+        if (FHolder >= 0) close(FHolder);
         FThread.join();
+        if (FReader >= 0) close(FReader);
         return FData;
     }
 
   private:
-    QString FPath;
+    int FHolder;
+    int FReader;
     QByteArray FData;
     std::thread FThread;
 };
@@ -339,14 +308,22 @@ TEST_P(ProgramRun, Case) {
         break;
     }
 
+    // An output file without a folder goes into the run's.
+    TProgramOutput output = c.Output;
+    const bool outputInFolder = !output.File.isEmpty() && QDir::isRelativePath(output.File);
+    if (outputInFolder) {
+        output.File = dir.filePath(output.File);
+        if (output.Append) WriteFile(output.File, kOld);
+    }
+
     std::optional<TFifoReader> reader;
     if (c.Prepared == TPrepared::Fifo) reader.emplace(target);
-    const TRunResult run = RunProgram(c.Arguments, dir.path(), c.Output);
+    const TRunResult run = RunProgram(c.Arguments, dir.path(), output);
     const QByteArray fromFifo = reader ? reader->Finish() : QByteArray();
 
     EXPECT_EQ(run.Status, c.Status) << run.Err;
     EXPECT_EQ(run.Err, c.Err);
-    if (c.Status != 0 && c.Output.File.isEmpty() && !c.Output.Closed) {
+    if (c.Status != 0 && output.File.isEmpty() && !output.Closed) {
         EXPECT_EQ(run.Out, "");
     }
     if (!c.OutContains.empty()) {
@@ -364,7 +341,12 @@ TEST_P(ProgramRun, Case) {
             EXPECT_EQ(ReadFile(dir.filePath("real.txt")).toStdString(), reference.Out);
             break;
         default:
-            EXPECT_EQ(run.Out, reference.Out);
+            if (outputInFolder) {
+                EXPECT_EQ(ReadFile(output.File).toStdString(),
+                          (output.Append ? kOld.toStdString() : "") + reference.Out);
+            } else {
+                EXPECT_EQ(run.Out, reference.Out);
+            }
         }
     }
     EXPECT_EQ(Entries(dir.path()), c.Entries);
