@@ -1,4 +1,6 @@
+#include "ByteSink.h"
 #include "CommandLine.h"
+#include "Diagnostics.h"
 #include "PreviewWindow.h"
 #include "RunExports.h"
 
@@ -7,6 +9,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +22,8 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    GuardStandardDescriptors();
+    TDescriptorSink standardOutput(STDOUT_FILENO);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -30,10 +35,8 @@ int main(int argc, char* argv[]) {
         ReportError(std::cerr, e.what());
         return kExitUsage;
     }
-    if (commandLine.Help) {
-        std::cout << HelpText();
-        return kExitOk;
-    }
+    if (commandLine.Help) return PrintText(standardOutput, HelpText(), std::cerr);
+    if (commandLine.Version) return PrintText(standardOutput, VersionText(), std::cerr);
 
     if (commandLine.Exports()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,10 +47,11 @@ int main(int argc, char* argv[]) {
         return kExitFailure;
     }
 
+    InstallQtMessageFilter();
     QApplication app(argc, argv);
     if (commandLine.Exports()) {
         TCalendarX calendar;
-        return RunExports(commandLine, calendar, std::cout, std::cerr);
+        return RunExports(commandLine, calendar, standardOutput, std::cerr);
     }
 
     std::unique_ptr<TPreviewWindow> window;

@@ -8,6 +8,8 @@
 #include "ShiftJis.h"
 #include "TestFonts.h"
 
+#include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -66,12 +68,12 @@ TEST(Export, InfoForTheDefaults) {
     const TRunResult run = RunInProcess({"--info"});
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, "{\"RCount\": 12, \"FCharWidth\": 8, \"FCharHeight\": 16, "
+    EXPECT_EQ(run.Out, "{\"RCount\": 12, \"Placed\": 12, \"FCharWidth\": 8, \"FCharHeight\": 16, "
                        "\"FMonthCols\": 21, \"FMonthRows\": 8, \"FMonthWidth\": 168, "
                        "\"FMonthHeight\": 128, \"FPageCols\": 71, \"FPageRows\": 38, "
                        "\"FPageWidth\": 568, \"FPageHeight\": 608, \"FSheetCols\": 75, "
                        "\"FSheetRows\": 40, \"FSheetWidth\": 600, \"FSheetHeight\": 640, "
-                       "\"PictureWidth\": 610, \"PictureHeight\": 650}\n");
+                       "\"PictureWidth\": 610, \"PictureHeight\": 650, \"Font\": \"IPAGothic\"}\n");
 }
 
 TEST(Export, FontOptionsReachTheCalendar) {
@@ -90,10 +92,16 @@ TEST(Export, FontOptionsReachTheCalendar) {
     EXPECT_TRUE(bold.Canvas().Font().Bold());
     EXPECT_EQ(bold.Canvas().Font().Height(), -16);
 
-    // A family the system lacks falls back to a Japanese font and still draws.
+    // A family the system lacks falls back to a Japanese font, says so, and still draws.
     TCalendarX fallback;
-    const TRunResult run = RunInProcess({"--font", "No Such Family", "--info"}, fallback);
+    const TRunResult run = RunInProcess({"--font", "No Such \"Family\"", "--info"}, fallback);
     EXPECT_EQ(run.Status, kExitOk) << run.Err;
+    const QString used = QFontInfo(fallback.Canvas().Font().QtFont()).family();
+    EXPECT_FALSE(used.isEmpty());
+    EXPECT_EQ(run.Err, "calendarx: font 'No Such \"Family\"' is not installed; using " +
+                           used.toStdString() + "\n");
+    EXPECT_NE(run.Out.find(", \"Font\": \"" + used.toStdString() + "\"}\n"), std::string::npos)
+        << run.Out;
     EXPECT_GT(fallback.CharWidth(), 0);
     EXPECT_GT(fallback.CharHeight(), 0);
 }
@@ -233,4 +241,53 @@ TEST(Export, FailedExportWritesNothing) {
             EXPECT_NE(run.Err.find("94170 x 170090"), std::string::npos) << run.Err;
         }
     }
+}
+
+// However the two names are spelled, one file is refused before anything is drawn or written.
+TEST(Export, TwoExportsIntoOneFileAreRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString file = dir.filePath("x");
+    WriteFile(dir.filePath("existing"), "old\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("existing"), dir.filePath("link")));
+    ASSERT_TRUE(QFile::link(dir.filePath("new"), dir.filePath("dangling")));
+    ASSERT_EQ(::link(QFile::encodeName(dir.filePath("existing")).constData(),
+                     QFile::encodeName(dir.filePath("hard")).constData()),
+              0);
+    const QStringList before = Entries(dir.path());
+
+    const std::pair<QString, QString> cases[] = {
+        {file, file},
+        {file, dir.path() + "/./x"},
+        {file, dir.path() + "/sub/../x"},
+        {dir.filePath("missing/x"), dir.filePath("missing/../missing/x")},
+        {dir.filePath("existing"), dir.filePath("link")},
+        {dir.filePath("existing"), dir.filePath("hard")},
+        {dir.filePath("new"), dir.filePath("dangling")},
+    };
+    for (const auto& [text, png] : cases) {
+        SCOPED_TRACE(text.toStdString() + " and " + png.toStdString());
+        const TRunResult run = RunInProcess({"--text", text, "--png", png});
+        EXPECT_EQ(run.Status, kExitUsage);
+        EXPECT_EQ(run.Err, "calendarx: --text '" + text.toStdString() + "' and --png '" +
+                               png.toStdString() + "' write to the same file; give each its own\n");
+        EXPECT_EQ(Entries(dir.path()), before);
+        EXPECT_EQ(ReadFile(dir.filePath("existing")), "old\n");
+    }
+    // Different files next to one another are fine.
+    EXPECT_EQ(RunInProcess({"--text", dir.filePath("sub/x"), "--png", file}).Status, kExitOk);
+}
+
+// A symbolic link to a regular file: the file it names is replaced, the link stays a link.
+TEST(Export, LinkToARegularFileKeepsTheLink) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.png");
+    const QString link = dir.filePath("link.png");
+    WriteFile(real, "old\n");
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_EQ(RunInProcess({"--png", link}).Status, kExitOk);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(ReadFile(real).left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(Entries(dir.path()), QStringList({"link.png", "real.png"}));
 }
