@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "PictureReaders.h"
 #include "PreviewWindow.h"
 #include "RunExports.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    RegisterPictureReaders();
     if (commandLine.Exports()) {
         TCalendarX calendar;
         return RunExports(commandLine, calendar, std::cout, std::cerr);
