@@ -68,8 +68,7 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
     PutU32(file, static_cast<std::uint32_t>(14 + size));
     PutU32(file, 0);
     PutU32(file, static_cast<std::uint32_t>(bitsOffset));
-    file.append(reinterpret_cast<const char*>(bytes.Data() + offset),
-                static_cast<qsizetype>(size));
+    file.append(reinterpret_cast<const char*>(bytes.Data() + offset), static_cast<qsizetype>(size));
     QImage image;
     if (!image.loadFromData(file, "BMP")) return {};
     return image;

@@ -77,11 +77,11 @@ std::size_t CheckRecords(const TLittleEndian& bytes) {
         const std::uint32_t size = bytes.U32(offset + 4);
         if (size < 8 || size % 4 != 0 || !bytes.Has(offset, size)) RaiseBadMetafile();
         if ((count == 0) != (type == kHeaderRecord)) RaiseBadMetafile();
-        const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
-        if (!U_emf_record_safe(record)) RaiseBadMetafile();
         const TLittleEndian view(bytes.Data() + offset, size);
         bitmaps.Check(view, BitmapHeaderOffsetField(type));
         if (type == 78) bitmaps.Check(view, 112); // EMR_MASKBLT's mask
+        const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
+        if (!U_emf_record_safe(record)) RaiseBadMetafile();
         offset += size;
         if (type == kEofRecord) return offset;
     }
@@ -130,8 +130,8 @@ std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes) {
     QPicture picture;
     {
         QPainter painter(&picture);
-        renderer.render(&painter, QRectF(0, 0, static_cast<double>(width),
-                                         static_cast<double>(height)));
+        renderer.render(&painter,
+                        QRectF(0, 0, static_cast<double>(width), static_cast<double>(height)));
     }
     return std::make_unique<TMetafile>(std::move(picture), static_cast<int>(width),
                                        static_cast<int>(height));

@@ -20,9 +20,8 @@ struct TMemorySource {
 
 int ReadFromMemory(GifFileType* file, GifByteType* buffer, int count) {
     auto* source = static_cast<TMemorySource*>(file->UserData);
-    const std::size_t n =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)),
-                              source->Size - source->Position);
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)),
+                                                source->Size - source->Position);
     if (n > 0) std::memcpy(buffer, source->Data + source->Position, n);
     source->Position += n;
     return static_cast<int>(n);
@@ -96,7 +95,8 @@ std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
             GifByteType* block = nullptr;
             gif.Check(DGifGetExtension(gif.Get(), &code, &block));
             if (code == GRAPHICS_EXT_FUNC_CODE && block) transparent = TransparentIndex(block);
-            while (block) gif.Check(DGifGetExtensionNext(gif.Get(), &block));
+            while (block)
+                gif.Check(DGifGetExtensionNext(gif.Get(), &block));
             continue;
         }
         if (type != IMAGE_DESC_RECORD_TYPE) RaiseGifError(D_GIF_ERR_WRONG_RECORD);
@@ -112,7 +112,8 @@ std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
     const int width = gif->SWidth, height = gif->SHeight;
     // A frame that lies partly off the screen is cut off at its edge; a frame with no screen
     // size of its own (0 x 0 screen) makes the picture the frame's size.
-    if (width <= 0 || height <= 0) CheckBitmapSize(frame.Left + frame.Width, frame.Top + frame.Height);
+    if (width <= 0 || height <= 0)
+        CheckBitmapSize(frame.Left + frame.Width, frame.Top + frame.Height);
     QImage image = width > 0 && height > 0
                        ? AllocateScreen(width, height)
                        : AllocateScreen(frame.Left + frame.Width, frame.Top + frame.Height);
@@ -138,9 +139,11 @@ std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
         static constexpr int kStart[] = {0, 4, 2, 1};
         static constexpr int kStep[] = {8, 8, 4, 2};
         for (int pass = 0; pass < 4; ++pass)
-            for (int row = kStart[pass]; row < frame.Height; row += kStep[pass]) drawRow(row);
+            for (int row = kStart[pass]; row < frame.Height; row += kStep[pass])
+                drawRow(row);
     } else {
-        for (int row = 0; row < frame.Height; ++row) drawRow(row);
+        for (int row = 0; row < frame.Height; ++row)
+            drawRow(row);
     }
     return std::make_unique<TGIFImage>(std::move(image));
 }

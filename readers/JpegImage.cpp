@@ -7,8 +7,8 @@
 #include <cstdio> // jpeglib.h needs FILE
 #include <string>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -155,8 +155,8 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data) {
     if (image.isNull())
         throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
                               std::to_string(height) + " ピクセル");
-    if (int result = ReadScanlines(decoder, image.bits(),
-                                   static_cast<std::size_t>(image.bytesPerLine())))
+    if (int result =
+            ReadScanlines(decoder, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
         RaiseJpegError(result);
 
     if (decoder.Info.out_color_space == JCS_CMYK) {

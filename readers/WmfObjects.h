@@ -27,7 +27,7 @@ struct TWmfBrush {
 };
 
 struct TWmfFont {
-    int Height = 0; // < 0: character height; > 0: cell height; 0: the default size
+    int Height = 0;     // < 0: character height; > 0: cell height; 0: the default size
     int Escapement = 0; // tenths of a degree
     int Weight = 0;
     bool Italic = false;

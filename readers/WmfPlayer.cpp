@@ -148,8 +148,7 @@ void TWmfPlayer::PlayRecord(const TWmfRecord& r) {
         FState.ViewportOrigin = QPointF(r.Word(1), r.Word(0));
         break;
     case META_SETVIEWPORTEXT:
-        if (r.Word(0) != 0 && r.Word(1) != 0)
-            FState.ViewportExtent = QPointF(r.Word(1), r.Word(0));
+        if (r.Word(0) != 0 && r.Word(1) != 0) FState.ViewportExtent = QPointF(r.Word(1), r.Word(0));
         break;
     case META_OFFSETWINDOWORG:
         FState.WindowOrigin += QPointF(r.Word(1), r.Word(0));
@@ -239,13 +238,11 @@ void TWmfPlayer::PlayRecord(const TWmfRecord& r) {
 }
 
 double TWmfPlayer::ScaleX() const {
-    return FState.WindowExtent.x() == 0 ? 0
-                                        : FState.ViewportExtent.x() / FState.WindowExtent.x();
+    return FState.WindowExtent.x() == 0 ? 0 : FState.ViewportExtent.x() / FState.WindowExtent.x();
 }
 
 double TWmfPlayer::ScaleY() const {
-    return FState.WindowExtent.y() == 0 ? 0
-                                        : FState.ViewportExtent.y() / FState.WindowExtent.y();
+    return FState.WindowExtent.y() == 0 ? 0 : FState.ViewportExtent.y() / FState.WindowExtent.y();
 }
 
 QPointF TWmfPlayer::Map(int x, int y) const {
@@ -333,9 +330,8 @@ void TWmfPlayer::CreateFont(const TWmfRecord& r) {
     const std::size_t faceBytes = std::min<std::size_t>(32, (r.Words() - 9) * 2);
     QByteArray face = r.Bytes(9, faceBytes);
     if (const qsizetype end = face.indexOf('\0'); end >= 0) face.truncate(end);
-    font.Face = font.IsShiftJis()
-                    ? SjisToUnicode(std::string_view(face.constData(), face.size()))
-                    : QString::fromLatin1(face);
+    font.Face = font.IsShiftJis() ? SjisToUnicode(std::string_view(face.constData(), face.size()))
+                                  : QString::fromLatin1(face);
     AddObject(std::move(font));
 }
 
@@ -368,8 +364,7 @@ void TWmfPlayer::IntersectClip(const TWmfRecord& r) {
 void TWmfPlayer::Spend(const QRectF& deviceBounds) {
     const QRectF visible = deviceBounds.intersected(FDevice);
     FWork += kRecordWork + std::max(0.0, visible.width()) * std::max(0.0, visible.height());
-    if (FWork > kMaxDrawingWork)
-        throw EInvalidGraphic("メタファイルの描画が多すぎます");
+    if (FWork > kMaxDrawingWork) throw EInvalidGraphic("メタファイルの描画が多すぎます");
 }
 
 void TWmfPlayer::UsePenAndBrush(bool fill) {
@@ -390,7 +385,8 @@ void TWmfPlayer::DrawPolygon(const TWmfRecord& r, bool closed) {
     const std::size_t count = r.UnsignedWord(0);
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(count));
-    for (std::size_t i = 0; i < count; ++i) polygon.append(PointAt(r, 1 + 2 * i));
+    for (std::size_t i = 0; i < count; ++i)
+        polygon.append(PointAt(r, 1 + 2 * i));
     Spend(polygon.boundingRect());
     FWork += static_cast<double>(count);
     UsePenAndBrush(closed);
@@ -408,7 +404,8 @@ void TWmfPlayer::DrawPolyPolygon(const TWmfRecord& r) {
     for (std::size_t p = 0; p < polygons; ++p) {
         const std::size_t count = r.UnsignedWord(1 + p);
         QPolygonF polygon;
-        for (std::size_t i = 0; i < count; ++i, point += 2) polygon.append(PointAt(r, point));
+        for (std::size_t i = 0; i < count; ++i, point += 2)
+            polygon.append(PointAt(r, point));
         if (!polygon.isEmpty()) {
             polygon.append(polygon.first());
             path.addPolygon(polygon);
@@ -485,7 +482,8 @@ void TWmfPlayer::DrawExtTextOut(const TWmfRecord& r) {
     std::vector<int> dx;
     if (r.HasWords(index + length)) {
         dx.reserve(length);
-        for (std::size_t i = 0; i < length; ++i) dx.push_back(r.Word(index + i));
+        for (std::size_t i = 0; i < length; ++i)
+            dx.push_back(r.Word(index + i));
     }
     DrawText(at, text, dx, options, rect);
 }
@@ -505,17 +503,17 @@ void TWmfPlayer::DrawText(QPoint logical, const QByteArray& text, const std::vec
     QStringList characters;
     std::vector<double> advances;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n =
-            shiftJis && IsShiftJisLeadByte(static_cast<unsigned char>(text[i])) &&
-                    i + 1 < text.size()
-                ? 2
-                : 1;
+        const qsizetype n = shiftJis && IsShiftJisLeadByte(static_cast<unsigned char>(text[i])) &&
+                                    i + 1 < text.size()
+                                ? 2
+                                : 1;
         const QByteArray bytes = text.mid(i, n);
         characters.append(shiftJis ? SjisToUnicode(std::string_view(bytes.constData(), n))
                                    : QString::fromLatin1(bytes));
         if (!dx.empty()) {
             double advance = 0;
-            for (qsizetype k = i; k < i + n; ++k) advance += dx[static_cast<std::size_t>(k)];
+            for (qsizetype k = i; k < i + n; ++k)
+                advance += dx[static_cast<std::size_t>(k)];
             advances.push_back(advance * ScaleX());
         }
         i += n;
@@ -528,7 +526,8 @@ void TWmfPlayer::DrawText(QPoint logical, const QByteArray& text, const std::vec
     if (advances.empty())
         width = metrics.horizontalAdvance(whole);
     else
-        for (double a : advances) width += std::abs(a);
+        for (double a : advances)
+            width += std::abs(a);
 
     double x = 0;
     switch (FState.TextAlign & 0x0006) {

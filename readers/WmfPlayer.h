@@ -39,7 +39,7 @@ class TWmfPlayer {
         std::uint16_t TextAlign = 0;
         Qt::FillRule FillRule = Qt::OddEvenFill;
         QPointF WindowOrigin, WindowExtent, ViewportOrigin, ViewportExtent;
-        QPoint Position; // logical
+        QPoint Position;            // logical
         std::optional<QRectF> Clip; // device
     };
 
