@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -18,6 +19,9 @@ namespace {
 constexpr std::uint32_t kHeaderRecord = 1;
 constexpr std::uint32_t kEofRecord = 14;
 constexpr std::size_t kHeaderSize = 88;
+// Header fields that are cleared before the conversion.
+constexpr std::size_t kDescriptionLength = 60, kDescriptionOffset = 64, kPaletteEntries = 68,
+                      kPixelFormatSize = 88, kPixelFormatOffset = 92;
 // All bitmaps of one file together, in pixels.
 constexpr std::int64_t kMaxTotalBitmapPixels = 4 * kMaxBitmapPixels;
 
@@ -109,8 +113,14 @@ std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes) {
     CheckBitmapSize(width, height);
 
     const std::size_t length = CheckRecords(bytes);
-    // libemf2svg takes a mutable buffer; it gets its own copy.
+    // libemf2svg takes a mutable buffer; it gets its own copy, without the header's
+    // description, palette count and pixel format, which it would read unchecked and which
+    // draw nothing.
     std::vector<char> contents(bytes.Data(), bytes.Data() + length);
+    const std::size_t headerSize = bytes.U32(4);
+    for (std::size_t field : {kDescriptionLength, kDescriptionOffset, kPaletteEntries,
+                              kPixelFormatSize, kPixelFormatOffset})
+        if (field + 4 <= headerSize) std::fill_n(contents.begin() + field, 4, '\0');
     generatorOptions options{};
     char noNamespace[] = "";
     options.nameSpace = noNamespace;

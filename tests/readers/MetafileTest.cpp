@@ -41,6 +41,24 @@ TEST_F(MetafileTest, EnhancedMetafileDrawsShapesAndJapaneseText) {
     EXPECT_EQ(CountNear(drawn, QRect(85, 70, 75, 26), kWhite, 0), 75 * 26);
 }
 
+TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgnored) {
+    // A description of 1000 characters at byte 100 of a 108-byte header, and a pixel format
+    // past the end of the file: found by fuzzing, where libemf2svg read past the header.
+    QByteArray emf =
+        TEmfBuilder(5000, 3000).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96).Finish();
+    const auto put = [&](qsizetype at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            emf[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(60, 1000);
+    put(64, 100);
+    put(68, 0xFFFF);
+    put(88, 0x10000);
+    put(92, 0x7FFFFFF0);
+    Load("description.emf", emf);
+    EXPECT_GT(CountNear(Rendered(), QRect(10, 10, 60, 70), kRed, 0), 60 * 70 * 9 / 10);
+}
+
 TEST_F(MetafileTest, PlaceableMetafileSizeIsItsFrameAtScreenResolution) {
     // 2 x 1 inches in units of 1/1440 inch: 192 x 96 pixels.
     Load("drawing.wmf", TWmfBuilder(100, 200, 100 + 2880, 200 + 1440, 1440).Finish());
