@@ -19,9 +19,10 @@ namespace {
 constexpr std::uint32_t kHeaderRecord = 1;
 constexpr std::uint32_t kEofRecord = 14;
 constexpr std::size_t kHeaderSize = 88;
-// Header fields that are cleared before the conversion.
-constexpr std::size_t kDescriptionLength = 60, kDescriptionOffset = 64, kPaletteEntries = 68,
-                      kPixelFormatSize = 88, kPixelFormatOffset = 92;
+// Header fields that are rewritten before the conversion.
+constexpr std::size_t kTotalBytes = 48, kTotalRecords = 52, kDescriptionLength = 60,
+                      kDescriptionOffset = 64, kPaletteEntries = 68, kPixelFormatSize = 88,
+                      kPixelFormatOffset = 92;
 // All bitmaps of one file together, in pixels.
 constexpr std::int64_t kMaxTotalBitmapPixels = 4 * kMaxBitmapPixels;
 
@@ -68,10 +69,47 @@ class TBitmapBudget {
     std::int64_t FTotal = 0;
 };
 
-// The length of the records up to and including the end-of-file record; every record checked.
-std::size_t CheckRecords(const TLittleEndian& bytes) {
+// Record types whose contents libuemf can check. The others (reserved and rare types) are left
+// out of the conversion: it draws nothing for them.
+bool IsCheckable(std::uint32_t type) {
+    if (type < 1 || type > 122) return false;
+    switch (type) {
+    case 69:
+    case 96:
+    case 97:
+    case 102:
+    case 103:
+    case 105:
+    case 106:
+    case 107:
+    case 109:
+    case 110:
+    case 111:
+    case 112:
+    case 113:
+    case 117:
+    case 119:
+    case 120:
+    case 121:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void PutU32(std::vector<char>& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// The records up to and including the end-of-file record, every one checked, as libemf2svg is
+// to convert them: without the records it cannot check, and without the header's description,
+// palette count and pixel format, which it would read unchecked and which draw nothing.
+std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
     TBitmapBudget bitmaps;
+    std::vector<char> out;
     std::size_t offset = 0;
+    std::uint32_t kept = 0;
     for (std::size_t count = 0;; ++count) {
         if (count >= kMaxEnhancedMetafileRecords)
             throw EInvalidGraphic("メタファイルのレコードが多すぎます (上限 " +
@@ -84,11 +122,22 @@ std::size_t CheckRecords(const TLittleEndian& bytes) {
         const TLittleEndian view(bytes.Data() + offset, size);
         bitmaps.Check(view, BitmapHeaderOffsetField(type));
         if (type == 78) bitmaps.Check(view, 112); // EMR_MASKBLT's mask
-        const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
-        if (!U_emf_record_safe(record)) RaiseBadMetafile();
+        if (IsCheckable(type)) {
+            const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
+            if (!U_emf_record_safe(record)) RaiseBadMetafile();
+            out.insert(out.end(), record, record + size);
+            ++kept;
+        }
         offset += size;
-        if (type == kEofRecord) return offset;
+        if (type == kEofRecord) break;
     }
+    const std::size_t headerSize = bytes.U32(4);
+    for (std::size_t field : {kDescriptionLength, kDescriptionOffset, kPaletteEntries,
+                              kPixelFormatSize, kPixelFormatOffset})
+        if (field + 4 <= headerSize) PutU32(out, field, 0);
+    PutU32(out, kTotalBytes, static_cast<std::uint32_t>(out.size()));
+    PutU32(out, kTotalRecords, kept);
+    return out;
 }
 
 // frame (0.01 mm) x device pixels / device millimetres, rounded.
@@ -112,15 +161,7 @@ std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes) {
     const std::int64_t height = PixelExtent(frameHeight, bytes.I32(76), bytes.I32(84));
     CheckBitmapSize(width, height);
 
-    const std::size_t length = CheckRecords(bytes);
-    // libemf2svg takes a mutable buffer; it gets its own copy, without the header's
-    // description, palette count and pixel format, which it would read unchecked and which
-    // draw nothing.
-    std::vector<char> contents(bytes.Data(), bytes.Data() + length);
-    const std::size_t headerSize = bytes.U32(4);
-    for (std::size_t field : {kDescriptionLength, kDescriptionOffset, kPaletteEntries,
-                              kPixelFormatSize, kPixelFormatOffset})
-        if (field + 4 <= headerSize) std::fill_n(contents.begin() + field, 4, '\0');
+    std::vector<char> contents = CheckedRecords(bytes);
     generatorOptions options{};
     char noNamespace[] = "";
     options.nameSpace = noNamespace;

@@ -59,6 +59,17 @@ TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgn
     EXPECT_GT(CountNear(Rendered(), QRect(10, 10, 60, 70), kRed, 0), 60 * 70 * 9 / 10);
 }
 
+TEST_F(MetafileTest, EnhancedRecordsOfUnknownTypesAreSkippedSilently) {
+    TEmfBuilder emf(5000, 3000);
+    emf.Record(69, {1, 2}).Record(500, {}).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    Load("unknown.emf", emf.Finish());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(CountNear(Rendered(), QRect(10, 10, 60, 70), kRed, 0), 60 * 70 * 9 / 10);
+}
+
 TEST_F(MetafileTest, PlaceableMetafileSizeIsItsFrameAtScreenResolution) {
     // 2 x 1 inches in units of 1/1440 inch: 192 x 96 pixels.
     Load("drawing.wmf", TWmfBuilder(100, 200, 100 + 2880, 200 + 1440, 1440).Finish());
