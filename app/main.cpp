@@ -1,6 +1,7 @@
 #include "ByteSink.h"
 #include "CommandLine.h"
 #include "Diagnostics.h"
+#include "PictureReaders.h"
 #include "PreviewWindow.h"
 #include "RunExports.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
 
     InstallQtMessageFilter();
     QApplication app(argc, argv);
+    RegisterPictureReaders();
     if (commandLine.Exports()) {
         TCalendarX calendar;
         return RunExports(commandLine, calendar, standardOutput, std::cerr);

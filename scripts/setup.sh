@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
   libgtest-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic
   xvfb xauth
   clang-tidy
