@@ -1,12 +1,12 @@
 #include "CommandLine.h"
-#include "PreviewWindow.h"
+#include "Frame.h"
 #include "RunExports.h"
+#include "Screenshot.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <exception>
 #include <iostream>
-#include <memory>
 
 namespace {
 
@@ -50,13 +50,11 @@ int main(int argc, char* argv[]) {
         return RunExports(commandLine, calendar, std::cout, std::cerr);
     }
 
-    std::unique_ptr<TPreviewWindow> window;
-    try {
-        window = std::make_unique<TPreviewWindow>(commandLine);
-    } catch (const std::exception& e) {
-        ReportError(std::cerr, e.what());
-        return kExitFailure;
-    }
-    window->show();
+    QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
+    TFrameForm FrameForm(commandLine);
+    // For tests and the documentation: a picture of the window as it first appears.
+    if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
+        SaveScreenshotAndQuit(FrameForm, shot);
+    FrameForm.show();
     return app.exec();
 }
