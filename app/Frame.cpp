@@ -111,11 +111,10 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QWidget(
 TFrameForm::~TFrameForm() = default;
 
 void TFrameForm::FillSettings(const TCommandLine& settings) {
-    for (std::size_t i = 0; i < WindowSettings.size(); ++i) {
-        const TWindowSetting& setting = WindowSettings[i];
+    for (const TWindowSetting& setting : WindowSettings) {
         QWidget* control = Panel1->findChild<QWidget*>(ToQString(setting.Control));
         if (!control) throw Exception("the window has no control " + std::string(setting.Control));
-        FSettingControls[i] = control;
+        FSettingControls[setting.Property] = control;
         const std::int32_t value = settings.Settings[setting.Property];
         if (auto* box = qobject_cast<QCheckBox*>(control))
             box->setChecked(value != 0);
@@ -222,8 +221,7 @@ void TFrameForm::FormCloseQuery(QObject* /*Sender*/, bool& /*CanClose*/) { FBack
 
 void TFrameForm::Calculate() {
     const auto valueOf = [this](const TWindowSetting& setting) -> std::int32_t {
-        QWidget* control =
-            FSettingControls[static_cast<std::size_t>(&setting - WindowSettings.data())];
+        QWidget* control = FSettingControls[setting.Property];
         if (auto* box = qobject_cast<QCheckBox*>(control)) return box->isChecked() ? 1 : 0;
         return StrToInt(static_cast<QLineEdit*>(control)->text());
     };

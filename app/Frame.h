@@ -73,7 +73,8 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     template <typename Sender, typename Signal>
     void Handle(Sender* sender, Signal signal, void (TFrameForm::*handler)(QObject*));
 
-    std::array<QWidget*, kWindowSettingCount> FSettingControls{};
+    // The edit or check box of each property the window feeds.
+    std::array<QWidget*, cpPropertyCount> FSettingControls{};
     std::unique_ptr<TBitmap> FBackBitmap;
     bool FShown = false;
     QAction* FSavePictureAction = nullptr;

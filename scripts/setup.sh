@@ -8,7 +8,7 @@ packages=(
   libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth desktop-file-utils
 )
 
 missing=()
