@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QMenu>
 #include <QPalette>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -200,4 +202,28 @@ TEST_F(FrameTest, CopiesThePictureWithCtrlCOnThePicture) {
     QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(FrameTest, ContextMenusOfferSavingAndCopying) {
+    TFrameForm& form = Show();
+    const auto menuOf = [](QWidget* widget) {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator()) texts.append(action->text());
+            menu->close();
+        });
+        emit widget->customContextMenuRequested(QPoint(5, 5));
+        return texts;
+    };
+    const QStringList picture = menuOf(form.CalendarX1);
+    ASSERT_EQ(picture.size(), 2);
+    EXPECT_TRUE(picture[0].contains("PNG"));
+    const QStringList text = menuOf(form.Memo1);
+    EXPECT_GT(text.size(), 2); // the text box's own entries stay
+    EXPECT_TRUE(text.contains(QStringLiteral("テキストを UTF-8 で保存(&U)...")));
+    EXPECT_TRUE(text.contains(QStringLiteral("テキストを Shift-JIS で保存(&J)...")));
+    EXPECT_TRUE(Boxes.empty());
 }

@@ -4,6 +4,7 @@
 
 #include "Exceptions.h"
 #include "Export.h"
+#include "PropertyStorage.h"
 #include "WindowSettings.h"
 
 #include <QCheckBox>
@@ -99,6 +100,9 @@ TEST_F(FrameTest, ControlsAreWhereTheFormStoresThem) {
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_TRUE(form.CheckBox4->isChecked());
     EXPECT_EQ(Calendar().StartYear(), 2024);
+    // What the component's storage keeps of it: StartYear alone, as the form stores it.
+    const std::vector<TStoredProperty> stored = {{"StartYear", 2024}};
+    EXPECT_EQ(StoreProperties(Calendar()), stored);
     EXPECT_TRUE(Calendar().AutoSize());
     EXPECT_FALSE(Calendar().CalendarEnabled());
     EXPECT_EQ(Calendar().Picture().Graphic(), nullptr);
