@@ -1,15 +1,15 @@
 #include "ByteSink.h"
 #include "CommandLine.h"
 #include "Diagnostics.h"
+#include "Frame.h"
 #include "PictureReaders.h"
-#include "PreviewWindow.h"
 #include "RunExports.h"
+#include "Screenshot.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <exception>
 #include <iostream>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -56,13 +56,11 @@ int main(int argc, char* argv[]) {
         return RunExports(commandLine, calendar, standardOutput, std::cerr);
     }
 
-    std::unique_ptr<TPreviewWindow> window;
-    try {
-        window = std::make_unique<TPreviewWindow>(commandLine);
-    } catch (const std::exception& e) {
-        ReportError(std::cerr, e.what());
-        return kExitFailure;
-    }
-    window->show();
+    QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
+    TFrameForm FrameForm(commandLine);
+    // For tests and the documentation: a picture of the window as it first appears.
+    if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
+        SaveScreenshotAndQuit(FrameForm, shot);
+    FrameForm.show();
     return app.exec();
 }

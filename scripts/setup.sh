@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth desktop-file-utils
   clang-tidy
 )
 # shellcheck disable=SC2206
