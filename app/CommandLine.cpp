@@ -207,6 +207,15 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (name == QLatin1String("--info")) {
             noValue();
             result.Info = true;
+        } else if (IsPrintOption(name)) {
+            try {
+                ParsePrintOption(name, {value, noValue}, result.Print);
+            } catch (const EPrintOptionError& e) {
+                throw ECommandLineError(e.what());
+            }
+        } else if (name == QLatin1String("--verbose")) {
+            noValue();
+            result.Verbose = true;
         } else if (name == QLatin1String("--help")) {
             noValue();
             result.Help = true;
@@ -227,10 +236,17 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                        " x ColB " + std::to_string(result.Settings[cpColB]));
     }
 
+    try {
+        CheckPrintOptions(result.Print);
+    } catch (const EPrintOptionError& e) {
+        throw ECommandLineError(e.what());
+    }
+
     std::vector<std::string> toStandardOutput;
     if (result.TextFile == QLatin1String("-")) toStandardOutput.emplace_back("--text -");
     if (result.PngFile == QLatin1String("-")) toStandardOutput.emplace_back("--png -");
     if (result.Info) toStandardOutput.emplace_back("--info");
+    if (result.Print.PdfFile == QLatin1String("-")) toStandardOutput.emplace_back("--pdf -");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(toStandardOutput[0] + " and " + toStandardOutput[1] +
                                 " both write to standard output");
@@ -242,6 +258,7 @@ std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& c
     if (commandLine.TextFile) outputs.emplace_back("--text", *commandLine.TextFile);
     if (commandLine.PngFile) outputs.emplace_back("--png", *commandLine.PngFile);
     if (commandLine.Info) outputs.emplace_back("--info", QStringLiteral("-"));
+    if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
     return outputs;
 }
 
@@ -252,8 +269,8 @@ std::string HelpText() {
     std::string text =
         "Usage: calendarx [OPTION]...\n"
         "Lays out a calendar of many months in the Japanese manner, as Shift-JIS text and as a\n"
-        "picture, with the settings of the main window. With --text, --png or --info it draws\n"
-        "without a display, writes and exits; otherwise it opens the window.\n"
+        "picture, with the settings of the main window. With --text, --png, --pdf or --info it\n"
+        "draws without a display, writes and exits; otherwise it opens the window.\n"
         "\n"
         "Settings (N: decimal with an optional sign, or hexadecimal after $, x or 0x):\n";
     const auto line = [&](const std::string& left, const std::string& right) {
@@ -300,9 +317,11 @@ std::string HelpText() {
     line("--png FILE", "the picture as PNG; - for standard output");
     line("--info", "as JSON: RCount, the months placed, the font family used, the layout");
     more("metrics and the picture size");
+    line("--verbose", "the time each stage of the run took, on standard error");
     line("--help", "this text");
     line("--version", "the program's version");
     line("--", "ends the options");
+    text += PrintOptionsHelp();
     text +=
         "\n"
         "A value can also be attached: --count=24; a value that begins with -- must be.\n"

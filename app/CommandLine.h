@@ -6,6 +6,7 @@
 
 #include "CalendarProperties.h"
 #include "Font.h"
+#include "PrintOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ struct TCommandLine {
     TTextEncoding TextEncoding = TTextEncoding::Utf8;
     std::optional<QString> PngFile;
     bool Info = false;
+    TPrintOptions Print;
+    bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
     bool Version = false;
 
@@ -43,7 +46,7 @@ struct TCommandLine {
     std::optional<QString> Underlay;
 
     // With any export the program draws without a display, writes and exits.
-    bool Exports() const { return TextFile || PngFile || Info; }
+    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile; }
 };
 
 // A command line that cannot be carried out; the message is one line.

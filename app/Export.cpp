@@ -2,9 +2,9 @@
 
 #include "Exceptions.h"
 #include "Placement.h"
+#include "PngEncoder.h"
 #include "ShiftJis.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <cstdint>
 #include <string>
@@ -26,12 +26,7 @@ QByteArray SheetTextCp932(const TStringList& lines) {
 QByteArray PictureAsPng(const TCalendarX& calendar) {
     const TBitmap* bitmap = calendar.Picture().AsBitmap();
     if (!bitmap || bitmap->Image().isNull()) throw Exception("the calendar has no picture");
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!bitmap->Image().save(&buffer, "PNG"))
-        throw Exception("the picture cannot be encoded as PNG");
-    return png;
+    return EncodePng(bitmap->Image());
 }
 
 namespace {

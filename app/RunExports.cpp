@@ -6,6 +6,8 @@
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "RunWarnings.h"
+#include "PdfExport.h"
+#include "RunTimes.h"
 
 #include <exception>
 #include <string>
@@ -61,7 +63,11 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         return kExitUsage;
     }
     try {
+        TRunTimes& times = TRunTimes::Process();
+        commandLine.Font.Metrics();
+        times.Mark("font start-up (fontconfig, font files)");
         const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
+        times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
             ReportError(err, warning);
         std::vector<TOutput> outputs;
@@ -74,7 +80,13 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Info)
             outputs.push_back(
                 {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
+        if (commandLine.Print.PdfFile)
+            outputs.push_back(
+                {*commandLine.Print.PdfFile,
+                 PdfFromCalendar(calendar, commandLine.Font, commandLine.Print.Settings)});
+        times.Mark("encoding (text, PNG, PDF)");
         WriteOutputs(outputs, out);
+        times.Mark("writing");
     } catch (const std::exception& e) {
         ReportError(err, e.what());
         return kExitFailure;

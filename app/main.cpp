@@ -5,6 +5,7 @@
 #include "PictureReaders.h"
 #include "RunExports.h"
 #include "Screenshot.h"
+#include "RunTimes.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -25,6 +26,7 @@ bool DisplayAvailable() {
 int main(int argc, char* argv[]) {
     GuardStandardDescriptors();
     TDescriptorSink standardOutput(STDOUT_FILENO);
+    TRunTimes& times = TRunTimes::Process();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -48,12 +50,16 @@ int main(int argc, char* argv[]) {
         return kExitFailure;
     }
 
+    times.Mark("command line");
     InstallQtMessageFilter();
     QApplication app(argc, argv);
     RegisterPictureReaders();
+    times.Mark("Qt start-up (application, platform plugin)");
     if (commandLine.Exports()) {
         TCalendarX calendar;
-        return RunExports(commandLine, calendar, standardOutput, std::cerr);
+        const int status = RunExports(commandLine, calendar, standardOutput, std::cerr);
+        if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
+        return status;
     }
 
     QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
@@ -62,5 +68,7 @@ int main(int argc, char* argv[]) {
     if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
         SaveScreenshotAndQuit(FrameForm, shot);
     FrameForm.show();
+    times.Mark("window and its first Calculate");
+    if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
     return app.exec();
 }

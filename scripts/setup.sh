@@ -7,7 +7,8 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
-  libgtest-dev libbenchmark-dev
+  libdeflate-dev libpng-dev zlib1g-dev
+  libgtest-dev libbenchmark-dev poppler-utils hyperfine
   clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic
   xvfb xauth desktop-file-utils
