@@ -296,15 +296,18 @@ std::string HelpText() {
         right += " (default " + std::string(setting.InitialText) + ")";
         line("--" + option + " N", right);
     }
-    text += "Count is bounded by the places of the sheet: RowB x ColB x RowC x ColC, less the\n"
+    text += "\n"
+            "Count is bounded by the places of the sheet: RowB x ColB x RowC x ColC, less the\n"
             "StartPoint - 1 places before the first month. Months that do not fit are left out,\n"
-            "with a warning; add pages with --col-c or --row-c. Without --calendar-only the pages\n"
-            "are drawn over a picture; as none can be given here yet, they go on the blank\n"
-            "105 x 105 picture the calendar starts with, and a warning says so.\n";
+            "with a warning; add pages with --col-c or --row-c.\n"
+            "With --no-calendar-only the pages are drawn over a picture; as none can be given\n"
+            "here yet, they go on the blank 105 x 105 picture the calendar starts with, and a\n"
+            "warning says so.\n";
     text += "\nFont of the text, also the calendar's:\n";
-    line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() + ")");
-    more("one not installed is replaced by an installed Japanese font, with a warning;");
-    more("a proportional font shrinks the cells to its space and cuts day numbers");
+    line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() +
+                              "); one that is not installed is");
+    more("replaced by an installed Japanese font, with a warning; a proportional");
+    more("font shrinks the cells to the width of its space and cuts day numbers");
     line("--font-size PIXELS", "character height in pixels; " +
                                    RangeText(std::pair{kMinFontPixels, kMaxFontPixels}) +
                                    " (default " + std::to_string(-defaults.Font.Height()) + ")");
@@ -312,9 +315,10 @@ std::string HelpText() {
     text += "\nExport (no display needed):\n";
     line("--text FILE", "the sheet text, one line per sheet line; - for standard output");
     line("--text-encoding ENC", "utf-8 or utf8: UTF-8, lines end in LF (default utf-8);");
-    more("cp932, sjis, shift_jis, shift-jis or windows-31j: Shift-JIS as code page 932,");
-    more("lines end in CR LF");
-    line("--png FILE", "the picture as PNG; - for standard output");
+    more("cp932, sjis, shift_jis, shift-jis or windows-31j, in any case: Shift-JIS");
+    more("(always code page 932), lines end in CR LF");
+    line("--png FILE", "the picture as PNG; - for standard output; a name with the");
+    more("extension of another picture format (.jpg, .gif, .tif ...) is refused");
     line("--info", "as JSON: RCount, the months placed, the font family used, the layout");
     more("metrics and the picture size");
     line("--verbose", "the time each stage of the run took, on standard error");
