@@ -201,6 +201,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             result.TextFile = value("FILE, or - for standard output");
         } else if (name == QLatin1String("--text-encoding")) {
             result.TextEncoding = ToEncoding(name, value(EncodingNames()));
+        } else if (name == QLatin1String("--underlay")) {
+            result.Underlay = value("FILE: bmp, jpg, jpeg, gif, emf, wmf or ico");
+            result.Settings[cpCalendarOnly] = 0;
         } else if (name == QLatin1String("--png")) {
             result.PngFile = value("FILE, or - for standard output");
             CheckPngName(name, *result.PngFile);
@@ -300,9 +303,13 @@ std::string HelpText() {
             "Count is bounded by the places of the sheet: RowB x ColB x RowC x ColC, less the\n"
             "StartPoint - 1 places before the first month. Months that do not fit are left out,\n"
             "with a warning; add pages with --col-c or --row-c.\n"
-            "With --no-calendar-only the pages are drawn over a picture; as none can be given\n"
-            "here yet, they go on the blank 105 x 105 picture the calendar starts with, and a\n"
-            "warning says so.\n";
+            "--underlay FILE opens a picture as the window's Open command does: CalendarOnly goes\n"
+            "off, and the pages are drawn as white rectangles over the picture, which shows\n"
+            "around and between them (a later --calendar-only gives the white sheet again).\n"
+            "With --no-calendar-only and no --underlay the pages go on the blank 105 x 105\n"
+            "picture the calendar starts with, and a warning says so.\n";
+    line("--underlay FILE", "a picture to draw the calendar over: bmp, jpg, jpeg, gif, emf, wmf");
+    more("or ico (chosen by the extension)");
     text += "\nFont of the text, also the calendar's:\n";
     line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() +
                               "); one that is not installed is");

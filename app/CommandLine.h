@@ -41,8 +41,9 @@ struct TCommandLine {
     bool Help = false;
     bool Version = false;
 
-    // The picture the pages are drawn over without CalendarOnly; no option sets it yet, so
-    // without CalendarOnly the pages go on the calendar's blank picture.
+    // A picture file opened as the window's Open command opens it (CalendarOnly off), for the
+    // pages to be drawn over; without one and without CalendarOnly the pages go on the
+    // calendar's blank picture.
     std::optional<QString> Underlay;
 
     // With any export the program draws without a display, writes and exits.

@@ -5,9 +5,10 @@
 #include "FontInUse.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
-#include "RunWarnings.h"
 #include "PdfExport.h"
 #include "RunTimes.h"
+#include "RunWarnings.h"
+#include "Underlay.h"
 
 #include <exception>
 #include <string>
@@ -61,6 +62,16 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     } catch (const ECommandLineError& e) {
         ReportError(err, e.what());
         return kExitUsage;
+    }
+    if (commandLine.Underlay) {
+        // A picture that cannot be used is the command line's fault: nothing is drawn or written.
+        try {
+            TBitmap back;
+            OpenUnderlay(calendar, back, *commandLine.Underlay);
+        } catch (const std::exception& e) {
+            ReportError(err, std::string("--underlay: ") + e.what());
+            return kExitUsage;
+        }
     }
     try {
         TRunTimes& times = TRunTimes::Process();
