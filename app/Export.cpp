@@ -1,6 +1,7 @@
 #include "Export.h"
 
 #include "Exceptions.h"
+#include "Placement.h"
 #include "PngEncoder.h"
 #include "ShiftJis.h"
 
@@ -28,9 +29,33 @@ QByteArray PictureAsPng(const TCalendarX& calendar) {
     return EncodePng(bitmap->Image());
 }
 
-QByteArray InfoJson(const TCalendarX& c) {
+namespace {
+
+std::string JsonString(const QString& text) {
+    std::string json = "\"";
+    for (const char c : text.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+} // namespace
+
+QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {
         {"RCount", c.RCount()},
+        {"Placed", PlacedMonths(c)},
         {"FCharWidth", c.CharWidth()},
         {"FCharHeight", c.CharHeight()},
         {"FMonthCols", c.MonthCols()},
@@ -53,6 +78,6 @@ QByteArray InfoJson(const TCalendarX& c) {
         if (json.size() > 1) json += ", ";
         json += std::string("\"") + name + "\": " + std::to_string(value);
     }
-    json += "}\n";
+    json += ", \"Font\": " + JsonString(fontFamily) + "}\n";
     return QByteArray::fromStdString(json);
 }

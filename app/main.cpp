@@ -1,13 +1,17 @@
+#include "ByteSink.h"
 #include "CommandLine.h"
-#include "PreviewWindow.h"
+#include "Diagnostics.h"
+#include "Frame.h"
+#include "PictureReaders.h"
 #include "RunExports.h"
+#include "Screenshot.h"
 #include "RunTimes.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <exception>
 #include <iostream>
-#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +24,8 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    GuardStandardDescriptors();
+    TDescriptorSink standardOutput(STDOUT_FILENO);
     TRunTimes& times = TRunTimes::Process();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -32,10 +38,8 @@ int main(int argc, char* argv[]) {
         ReportError(std::cerr, e.what());
         return kExitUsage;
     }
-    if (commandLine.Help) {
-        std::cout << HelpText();
-        return kExitOk;
-    }
+    if (commandLine.Help) return PrintText(standardOutput, HelpText(), std::cerr);
+    if (commandLine.Version) return PrintText(standardOutput, VersionText(), std::cerr);
 
     if (commandLine.Exports()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -47,23 +51,23 @@ int main(int argc, char* argv[]) {
     }
 
     times.Mark("command line");
+    InstallQtMessageFilter();
     QApplication app(argc, argv);
+    RegisterPictureReaders();
     times.Mark("Qt start-up (application, platform plugin)");
     if (commandLine.Exports()) {
         TCalendarX calendar;
-        const int status = RunExports(commandLine, calendar, std::cout, std::cerr);
+        const int status = RunExports(commandLine, calendar, standardOutput, std::cerr);
         if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
         return status;
     }
 
-    std::unique_ptr<TPreviewWindow> window;
-    try {
-        window = std::make_unique<TPreviewWindow>(commandLine);
-    } catch (const std::exception& e) {
-        ReportError(std::cerr, e.what());
-        return kExitFailure;
-    }
-    window->show();
+    QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
+    TFrameForm FrameForm(commandLine);
+    // For tests and the documentation: a picture of the window as it first appears.
+    if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
+        SaveScreenshotAndQuit(FrameForm, shot);
+    FrameForm.show();
     times.Mark("window and its first Calculate");
     if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
     return app.exec();

@@ -2,7 +2,9 @@
 
 #include "Bitmap.h"
 #include "Graphic.h"
+#include "ResolvedFont_p.h"
 
+#include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <cstdint>
@@ -68,14 +70,14 @@ TCanvas::~TCanvas() { Release(); }
 
 QPainter& TCanvas::Painter() {
     if (!FPainter) {
-        FPainter.emplace(&FOwner.FImage);
+        FPainter = std::make_unique<QPainter>(&FOwner.FImage);
         FPainter->setPen(Pen(Qt::black));
-        FPainterFont = nullptr;
+        FPainterFont.reset();
     }
-    const QFont& font = FFont.QtFont();
-    if (FPainterFont != &font) {
-        FPainter->setFont(font);
-        FPainterFont = &font;
+    const std::shared_ptr<const TResolvedFont>& font = FFont.Resolved();
+    if (FPainterFont != font) {
+        FPainter->setFont(font->Font());
+        FPainterFont = font;
     }
     return *FPainter;
 }
@@ -85,25 +87,27 @@ void TCanvas::Release() {
         FPainter->end();
         FPainter.reset();
     }
-    FPainterFont = nullptr;
+    FPainterFont.reset();
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view sjis) {
     if (FOwner.FImage.isNull()) return;
-    const TTextRun& run = FFont.Run(sjis);
     QPainter& p = Painter();
-    p.fillRect(x, y, run.Advance, FFont.Metrics().height(), ToQColor(FBrushColor));
+    const TResolvedFont& font = *FPainterFont;
+    const TTextRun& run = font.Run(sjis);
+    p.fillRect(x, y, run.Advance, font.LineHeight(), ToQColor(FBrushColor));
     // Spaces draw nothing but their cells, unless underlined or struck out.
     if (!IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0) {
         p.setPen(Pen(ToQColor(FFont.Color())));
-        p.drawStaticText(QPoint(x, y), run.Glyphs);
+        p.drawStaticText(QPoint(x, y + font.GlyphOffset()), run.Glyphs);
         p.setPen(Pen(Qt::black));
     }
     Changed();
 }
 
 TSize TCanvas::TextExtent(std::string_view sjis) const {
-    return {FFont.Run(sjis).Advance, FFont.Metrics().height()};
+    const TResolvedFont& font = *FFont.Resolved();
+    return {font.Run(sjis).Advance, font.LineHeight()};
 }
 
 void TCanvas::FillRect(const TRect& rect) {

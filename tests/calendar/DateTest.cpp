@@ -1,6 +1,7 @@
 #include "CalendarConstants.h"
 #include "CalendarDate.h"
 #include "TestCalendar.h"
+#include "VirtualEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,11 @@ class SundayFirst : public TestCalendar {
     }
 };
 
+// Without a readable vtable every count goes year by year, and far years take minutes.
+#define SKIP_UNLESS_CYCLES_ARE_COUNTED()                                                           \
+    if (VirtualEntry::kNativeLayout == VirtualEntry::TLayout::Unknown)                             \
+    GTEST_SKIP() << "the leap rule cannot be told from a replaced one here"
+
 const std::int32_t kFarYears[] = {5'879'609,   5'879'610,       5'879'611,     -5'879'609,
                                   -5'879'610,  -5'879'611,      2'000'000'000, -2'000'000'000,
                                   INT32_MAX,   INT32_MAX - 1,   INT32_MIN,     INT32_MIN + 1,
@@ -253,6 +259,7 @@ TEST(DateArithmetic, PositionOfDay) {
 // ---- Agreement with the Gregorian calendar -----------------------------------------------------
 
 TEST(DateArithmetic, AgreesWithTheGregorianCalendarForEveryMonthOfFiveDigitYears) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (int year = -32767; year <= 32767; ++year)
         for (unsigned month = 1; month <= 12; ++month) {
@@ -285,6 +292,7 @@ TEST(DateArithmetic, GridAgreesWithTheGregorianCalendarDayByDay) {
 }
 
 TEST(DateArithmetic, FarYearsFollowTheFourHundredYearCycle) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (std::int32_t year : kFarYears)
         for (std::int32_t month = 1; month <= 12; ++month)
@@ -296,6 +304,7 @@ TEST(DateArithmetic, FarYearsFollowTheFourHundredYearCycle) {
 }
 
 TEST(DateArithmetic, FarYearsMatchTheYearByYearCount) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (std::int32_t year : {5'879'609, 5'879'610, -5'879'609, -5'879'610}) {
         const std::int64_t start = DaysToYear(year, Gregorian);
@@ -414,6 +423,7 @@ TEST(DateArithmetic, YearByYearCountThroughAReplacedRuleMatchesTheGregorianAnswe
 }
 
 TEST(DateArithmetic, OtherReplacedOperationsKeepTheGregorianAnswers) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     OtherDateOverrides c;
     for (std::int32_t year : kFarYears)
         for (std::int32_t month = 1; month <= 12; ++month)

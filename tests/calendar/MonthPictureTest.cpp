@@ -113,9 +113,9 @@ TEST_F(MonthPicture, BitmapSizeAndTextLines) {
         int year, month;
     };
     const Case cases[] = {
-        {{"IPAGothic", 15, 0, 4, 1}, 2025, 1},   {{"IPAGothic", 15, 0, 3, 1}, 2026, 2},
-        {{"IPAGothic", 15, 0, 10, 10}, 2026, 8}, {{"IPAGothic", 16, 0, 5, 3}, 2024, 2},
-        {{"IPAPGothic", 15, 0, 4, 2}, 2025, 11},
+        {{"IPAGothic", 16, 0, 4, 1}, 2025, 1},   {{"IPAGothic", 16, 0, 3, 1}, 2026, 2},
+        {{"IPAGothic", 16, 0, 10, 10}, 2026, 8}, {{"IPAGothic", 16, 0, 5, 3}, 2024, 2},
+        {{"IPAPGothic", 16, 0, 4, 2}, 2025, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout.family) + " DayW " + std::to_string(c.layout.dayW) +
@@ -127,7 +127,7 @@ TEST_F(MonthPicture, BitmapSizeAndTextLines) {
         EXPECT_EQ(FirstDifference(image, TextReference(false)), "");
     }
     // The default cell: 8 x 16 pixels, DayW 4.
-    Use({"IPAGothic", 15, 0, 4, 1});
+    Use({"IPAGothic", 16, 0, 4, 1});
     const QImage image = Render(2025, 1);
     EXPECT_EQ(image.size(), QSize(225, 129));
     // Line tops at 1 + 16k: the title's "1" lies within line 0, the heads within line 1.
@@ -138,8 +138,8 @@ TEST_F(MonthPicture, BitmapSizeAndTextLines) {
 
 TEST_F(MonthPicture, BoldHeadsStandAtSeventhsOfTheMonthWidth) {
     const Layout layouts[] = {
-        {"IPAGothic", 15, fsBold, 3, 1},
-        {"IPAPGothic", 15, fsBold, 4, 1},
+        {"IPAGothic", 16, fsBold, 3, 1},
+        {"IPAPGothic", 16, fsBold, 4, 1},
         {"IPAPGothic", 20, fsBold, 7, 2},
     };
     for (const Layout& layout : layouts) {
@@ -152,7 +152,7 @@ TEST_F(MonthPicture, BoldHeadsStandAtSeventhsOfTheMonthWidth) {
         EXPECT_EQ(FirstDifference(image, heads), "");
     }
     // Not bold: the head line is drawn whole.
-    Use({"IPAPGothic", 15, 0, 4, 1});
+    Use({"IPAPGothic", 16, 0, 4, 1});
     const QImage whole = Render(2025, 9);
     EXPECT_EQ(FirstDifference(whole, TextReference(false)), "");
 }
@@ -163,9 +163,9 @@ TEST_F(MonthPicture, SundayPassRedsTheSundayHeadAndSundayNumbersOnly) {
         int year, month;
     };
     const Case cases[] = {
-        {{"IPAGothic", 15, 0, 3, 1}, 2025, 1},   // begins on a Wednesday
-        {{"IPAGothic", 15, 0, 4, 2}, 2026, 2},   // begins on a Sunday
-        {{"IPAPGothic", 15, 0, 3, 3}, 2025, 11}, // proportional digits wider than the cell
+        {{"IPAGothic", 16, 0, 3, 1}, 2025, 1},   // begins on a Wednesday
+        {{"IPAGothic", 16, 0, 4, 2}, 2026, 2},   // begins on a Sunday
+        {{"IPAPGothic", 16, 0, 3, 3}, 2025, 11}, // proportional digits wider than the cell
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
@@ -235,9 +235,9 @@ TEST_F(MonthPicture, GridOverTheUsedWeekRows) {
         int year, month, weeks;
     };
     const Case cases[] = {
-        {{"IPAGothic", 15, 0, 4, 1}, 2026, 2, 4},  {{"IPAGothic", 15, 0, 4, 1}, 2025, 1, 5},
-        {{"IPAGothic", 15, 0, 4, 1}, 2026, 8, 6},  {{"IPAGothic", 15, 0, 3, 2}, 2026, 2, 4},
-        {{"IPAGothic", 16, 0, 3, 3}, 2025, 11, 6}, {{"IPAPGothic", 15, 0, 5, 1}, 2024, 6, 6},
+        {{"IPAGothic", 16, 0, 4, 1}, 2026, 2, 4},  {{"IPAGothic", 16, 0, 4, 1}, 2025, 1, 5},
+        {{"IPAGothic", 16, 0, 4, 1}, 2026, 8, 6},  {{"IPAGothic", 16, 0, 3, 2}, 2026, 2, 4},
+        {{"IPAGothic", 16, 0, 3, 3}, 2025, 11, 6}, {{"IPAPGothic", 16, 0, 5, 1}, 2024, 6, 6},
         {{"IPAGothic", 12, 0, 10, 4}, 2024, 2, 5},
     };
     for (const Case& c : cases) {
@@ -258,7 +258,7 @@ TEST_F(MonthPicture, GridOverTheUsedWeekRows) {
 
     // DayW 4 in 8 x 16 cells, five week rows: lines at y = 0, 16, ..., 112 and x = 0, 32, ...,
     // 224; the bottom right corner (224, 112) is the end point of both last lines.
-    Use({"IPAGothic", 15, 0, 4, 1});
+    Use({"IPAGothic", 16, 0, 4, 1});
     cal.SetLines(true);
     const QImage grid = Render(2025, 1);
     for (int y = 0; y <= 112; y += 16)

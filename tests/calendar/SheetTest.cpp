@@ -2,6 +2,7 @@
 // existing picture; the drawing switch; sheets too large to draw.
 #include "ImageCompare.h"
 #include "TestCalendar.h"
+#include "TestMetrics.h"
 
 #include "Exceptions.h"
 
@@ -29,7 +30,7 @@ struct Settings {
     int left, top;
     bool lines = false, sundayRed = false, holidayRed = false;
     const char* family = "IPAGothic";
-    int pixels = 15;
+    int pixels = 16;
 };
 
 void PrintTo(const Settings& s, std::ostream* os) { *os << s.name; }
@@ -395,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
         Settings{"TallCells", 2024, 2, 1, 2, 1, 1, 1, 2, 7, 5, 3, 2, 0, 0, false, true, true},
         WithFont({"ProportionalFont", 2025, 8, 1, 1, 3, 1, 1, 3, 5, 3, 1, 1, 2, 3, true, true,
                   true},
-                 "IPAPGothic", 15),
+                 "IPAPGothic", 16),
         WithFont({"SmallCells", 2025, 9, 1, 2, 2, 1, 1, 4, 6, 1, 2, 1, 0, 0, true}, "IPAGothic",
                  12),
         Settings{"StartPointBeyondThePage", 2025, 1, 12, 2, 2, 1, 3, 6, 3, 1, 2, 1, 0, 0},
@@ -513,6 +514,8 @@ TEST(SheetTooLarge, RefusedBeforeAnythingIsDrawn) {
         Apply(cal, kWorked);
         const std::vector<std::string> text = cal.SheetLines().Lines();
         const QImage picture = PictureOf(cal);
+        const std::int32_t rCount = cal.RCount();
+        const TMetrics metrics = ReadMetrics(cal);
         try {
             Apply(cal, c.settings);
             ADD_FAILURE() << "no EOutOfResources";
@@ -523,6 +526,8 @@ TEST(SheetTooLarge, RefusedBeforeAnythingIsDrawn) {
         }
         EXPECT_EQ(cal.SheetLines().Lines(), text);
         EXPECT_EQ(FirstDifference(PictureOf(cal), picture), "");
+        EXPECT_EQ(cal.RCount(), rCount);
+        EXPECT_EQ(ReadMetrics(cal), metrics);
         EXPECT_EQ(cal.Width(), 826);
         EXPECT_EQ(cal.Height(), 362);
     }

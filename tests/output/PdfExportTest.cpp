@@ -276,7 +276,8 @@ TEST_F(PdfTest, SharpAtThePrintersResolution) {
     // The screen picture scaled up to the same size.
     const QString png = FDir.filePath("screen.png");
     ASSERT_EQ(RunInProcess({"--png", png}).Status, kExitOk);
-    const QImage screen = QImage(png).copy(QRect(10, 10, 600, 640)); // the sheet, no border
+    QImage screen(png);
+    screen = screen.copy(screen.rect().adjusted(10, 10, 0, 0)); // the sheet, without the border
     const QImage scaledUp =
         screen.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
@@ -345,9 +346,9 @@ TEST_F(PdfTest, CalendarOverAPicture) {
             const bool onPage = qRed(p) > 200 || qGreen(p) > 200 || qBlue(p) < 200;
             notBlue += onPage;
         }
-    // As on the screen: the page covers 736 x 646 of the 900 x 800 pixels.
+    // As on the screen: the page covers the same share of the picture.
     const double share = static_cast<double>(notBlue) / (ink.width() * ink.height());
-    EXPECT_NEAR(share, 736.0 * 646 / (900 * 800), 0.02);
+    EXPECT_NEAR(share, 1.0 * calendar.PageWidth() * calendar.PageHeight() / (900 * 800), 0.02);
     EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 3 日 月")) << Text(pdf).toStdString();
 }
 

@@ -50,7 +50,7 @@ QImage Picture(int width, int height, const std::function<QRgb(int, int)>& colou
 // A calendar picture: black and red antialiased text and grid lines on white.
 QImage CalendarPicture() {
     TCalendarX calendar;
-    calendar.Canvas().Font().Assign(Font8x17());
+    calendar.Canvas().Font().Assign(Font8x16());
     calendar.SetCount(24);
     calendar.SetColC(2);
     calendar.SetLines(true);

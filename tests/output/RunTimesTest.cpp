@@ -13,7 +13,7 @@ TEST(Verbose, EveryStageTimedOnStandardError) {
     const TRunResult quiet = RunProgram({"--text", "-"}, dir.path());
     EXPECT_EQ(run.Out, quiet.Out);
 
-    const QString err = QString::fromStdString(OwnMessages(run.Err));
+    const QString err = QString::fromStdString(run.Err);
     const QStringList stages{"program start",      "command line", "Qt start-up", "font start-up",
                              "layout and drawing", "encoding",     "writing",     "total"};
     const QStringList lines = err.split('\n', Qt::SkipEmptyParts);

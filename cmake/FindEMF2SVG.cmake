@@ -1,0 +1,31 @@
+# Finds libemf2svg (EMF to SVG) and libuemf, the record library it is built on; neither ships a
+# pkg-config file.
+#
+# Defines EMF2SVG_FOUND and the imported targets EMF2SVG::EMF2SVG and EMF2SVG::UEMF.
+
+find_path(EMF2SVG_INCLUDE_DIR NAMES emf2svg.h)
+find_library(EMF2SVG_LIBRARY NAMES emf2svg)
+find_path(EMF2SVG_UEMF_INCLUDE_DIR NAMES uemf_safe.h)
+find_library(EMF2SVG_UEMF_LIBRARY NAMES uemf)
+
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(EMF2SVG
+  REQUIRED_VARS EMF2SVG_LIBRARY EMF2SVG_INCLUDE_DIR EMF2SVG_UEMF_LIBRARY EMF2SVG_UEMF_INCLUDE_DIR)
+
+if(EMF2SVG_FOUND)
+  if(NOT TARGET EMF2SVG::UEMF)
+    add_library(EMF2SVG::UEMF UNKNOWN IMPORTED)
+    set_target_properties(EMF2SVG::UEMF PROPERTIES
+      IMPORTED_LOCATION "${EMF2SVG_UEMF_LIBRARY}"
+      INTERFACE_INCLUDE_DIRECTORIES "${EMF2SVG_UEMF_INCLUDE_DIR}")
+  endif()
+  if(NOT TARGET EMF2SVG::EMF2SVG)
+    add_library(EMF2SVG::EMF2SVG UNKNOWN IMPORTED)
+    set_target_properties(EMF2SVG::EMF2SVG PROPERTIES
+      IMPORTED_LOCATION "${EMF2SVG_LIBRARY}"
+      INTERFACE_INCLUDE_DIRECTORIES "${EMF2SVG_INCLUDE_DIR}"
+      INTERFACE_LINK_LIBRARIES EMF2SVG::UEMF)
+  endif()
+endif()
+
+mark_as_advanced(EMF2SVG_INCLUDE_DIR EMF2SVG_LIBRARY EMF2SVG_UEMF_INCLUDE_DIR EMF2SVG_UEMF_LIBRARY)

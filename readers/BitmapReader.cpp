@@ -1,0 +1,24 @@
+#include "BitmapReader.h"
+
+#include "DeviceIndependentBitmap.h"
+#include "QtImageDecoder.h"
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+
+} // namespace
+
+std::unique_ptr<TBitmap> ReadBitmap(QByteArrayView data) {
+    // Qt's reader refuses large sizes as damaged; the size is checked here first so that the
+    // message names it.
+    const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),
+                              static_cast<std::size_t>(data.size()));
+    TDibSize size;
+    if (bytes.U16(0) == 0x4D42 && ReadDibSize(bytes, kFileHeaderSize, size))
+        CheckBitmapSize(size.Width, size.Height);
+    const QImage image = DecodeWithQt(data, "bmp", "ビットマップイメージが不正です");
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->Assign(image);
+    return bitmap;
+}

@@ -1,0 +1,18 @@
+// A graphic made of decoded pixels (photos, GIF frames).
+#pragma once
+
+#include "Graphic.h"
+
+#include <QImage>
+
+class TPixelGraphic : public TGraphic {
+  public:
+    explicit TPixelGraphic(QImage image) : FImage(std::move(image)) {}
+    int Width() const override { return FImage.width(); }
+    int Height() const override { return FImage.height(); }
+    void Paint(QPainter& painter, int x, int y) const override;
+    QImage Pixels() const override { return FImage; }
+
+  private:
+    QImage FImage;
+};

@@ -1,0 +1,11 @@
+// Placeable Windows metafiles: a 22-byte placeable header, then a Windows metafile.
+#pragma once
+
+#include "LittleEndian.h"
+#include "Metafile.h"
+
+#include <memory>
+
+// Checks the key and the header's checksum, takes the size in pixels from the header's frame
+// at 96 pixels per inch, and plays the records.
+std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in
+# build-fuzz/, writes the seed corpus, and runs each target for SECONDS (default 60), all at
+# once, one process each. Crashes go to build-fuzz/artifacts/<target>/ (kept between runs; the
+# summary counts this run's); each log to build-fuzz/logs/<target>.log; the corpus grows in
+# build-fuzz/corpus/<target>/.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_jpeg fuzz_gif fuzz_bmp_ico fuzz_emf fuzz_wmf fuzz_intconv)
+jobs=${FUZZ_BUILD_JOBS:-6}
+build=build-fuzz
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+  -DCALENDARX_FUZZ=ON -DCALENDARX_TESTS=OFF -DCALENDARX_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target make_fuzz_seeds "${targets[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+"$build/fuzz/make_fuzz_seeds" "$build/seeds"
+
+rm -rf "$build/logs"
+mkdir -p "$build/logs"
+start="$build/logs/.start"
+touch "$start"
+for t in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$t" "$build/artifacts/$t"
+  "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
+    -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" \
+    "$build/corpus/$t" "$build/seeds/$t" >"$build/logs/$t.log" 2>&1 &
+done
+status=0
+wait || status=$?
+
+printf '%-14s %12s %8s %8s %s\n' target executions cov ft findings
+for t in "${targets[@]}"; do
+  log="$build/logs/$t.log"
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | awk '{print $2}')
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | awk '{print $2}')
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | awk '{print $2}')
+  findings=$(find "$build/artifacts/$t" -type f -newer "$start" | wc -l)
+  printf '%-14s %12s %8s %8s %s\n' "$t" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$findings"
+  [ "$findings" -eq 0 ] || status=1
+done
+exit $status

@@ -1,0 +1,56 @@
+#include "ReaderFixtures.h"
+#include "ReaderTestSupport.h"
+
+#include "GifImage.h"
+
+#include <gif_lib.h>
+
+namespace {
+
+using GifReaderTest = ReaderTest;
+
+constexpr QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255, 0), kBlue = qRgb(0, 0, 255);
+
+TGifFrame Filled(int left, int top, int width, int height, std::uint8_t index) {
+    return {left, top, width, height,
+            std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), index)};
+}
+
+TEST_F(GifReaderTest, FirstFrameAtItsPlaceOnTheBackgroundOfTheFullScreen) {
+    // Colours: 0 red, 1 blue (background), 2 green. The first frame is 3 x 2 at (2, 1), red
+    // with its top-left pixel transparent; the second frame would paint everything green.
+    TGifFrame first = Filled(2, 1, 3, 2, 0);
+    first.Indices[0] = 2;
+    first.Transparent = 2;
+    Load("anim.gif", GifFile(8, 6, {kRed, kBlue, kGreen}, 1, {first, Filled(0, 0, 8, 6, 2)}));
+
+    ASSERT_NE(dynamic_cast<TGIFImage*>(Picture.Graphic()), nullptr);
+    const QImage pixels = Picture.Graphic()->Pixels().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(pixels.size(), QSize(8, 6));
+    EXPECT_EQ(CountNear(pixels, pixels.rect(), kGreen, 0), 0);
+    EXPECT_EQ(CountNear(pixels, pixels.rect(), kRed, 0), 5);
+    EXPECT_EQ(CountNear(pixels, QRect(3, 1, 2, 1), kRed, 0), 2);
+    EXPECT_EQ(CountNear(pixels, QRect(2, 2, 3, 1), kRed, 0), 3);
+    EXPECT_EQ(pixels.pixel(2, 1), kBlue); // transparent: the background shows
+    EXPECT_EQ(pixels.pixel(0, 0), kBlue);
+    EXPECT_EQ(pixels.pixel(7, 5), kBlue);
+}
+
+TEST_F(GifReaderTest, ABackgroundThatIsTheTransparentColourIsWhite) {
+    TGifFrame frame = Filled(0, 0, 2, 2, 0);
+    frame.Transparent = 1;
+    Load("t.gif", GifFile(4, 2, {kRed, kBlue}, 1, {frame}));
+    const QImage pixels = Picture.Graphic()->Pixels();
+    EXPECT_EQ(pixels.pixel(0, 0), kRed);
+    EXPECT_EQ(pixels.pixel(3, 1), qRgb(255, 255, 255));
+}
+
+TEST_F(GifReaderTest, DamagedFilesGetGiflibsOwnMessages) {
+    EXPECT_EQ(LoadError("bad.gif", "PNG, not a GIF"), GifErrorString(D_GIF_ERR_NOT_GIF_FILE));
+    const QByteArray whole = GifFile(40, 40, {kRed, kBlue}, 1, {Filled(0, 0, 40, 40, 0)});
+    EXPECT_EQ(LoadError("cut.gif", whole.left(30)), GifErrorString(D_GIF_ERR_READ_FAILED));
+    EXPECT_EQ(LoadError("noframe.gif", GifFile(4, 4, {kRed, kBlue}, 1, {})),
+              GifErrorString(D_GIF_ERR_NO_IMAG_DSCR));
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "ReaderFixtures.h"
+#include "ReaderTestSupport.h"
+
+#include "Metafile.h"
+#include "ShiftJis.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb kRed = qRgb(255, 0, 0), kWhite = qRgb(255, 255, 255);
+
+using MetafileTest = ReaderTest;
+
+// Pixels darker than mid-grey.
+int CountDark(const QImage& image, const QRect& rect) {
+    int count = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++count;
+    return count;
+}
+
+TEST_F(MetafileTest, EnhancedMetafileSizeComesFromItsFrameAndReferenceDevice) {
+    // 50 x 30 mm on a device of 1024 x 768 pixels over 320 x 240 mm: 160 x 96 pixels.
+    Load("drawing.emf", TEmfBuilder(5000, 3000).Finish());
+    EXPECT_EQ(Picture.Width(), 160);
+    EXPECT_EQ(Picture.Height(), 96);
+    EXPECT_TRUE(Picture.Graphic()->Pixels().isNull());
+}
+
+TEST_F(MetafileTest, EnhancedMetafileDrawsShapesAndJapaneseText) {
+    TEmfBuilder emf(5000, 3000);
+    emf.SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96);
+    emf.Font(2, -24, "IPAGothic").Select(2).TextOut(90, 20, QStringLiteral("日本"));
+    Load("japanese.emf", emf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_GT(CountNear(drawn, QRect(10, 10, 60, 70), kRed, 0), 60 * 70 * 9 / 10);
+    EXPECT_GT(CountDark(drawn, QRect(85, 10, 75, 50)), 40);
+    EXPECT_EQ(CountNear(drawn, QRect(85, 70, 75, 26), kWhite, 0), 75 * 26);
+}
+
+TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgnored) {
+    // A description of 1000 characters at byte 100 of a 108-byte header, and a pixel format
+    // past the end of the file: found by fuzzing, where libemf2svg read past the header.
+    QByteArray emf =
+        TEmfBuilder(5000, 3000).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96).Finish();
+    const auto put = [&](qsizetype at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            emf[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(60, 1000);
+    put(64, 100);
+    put(68, 0xFFFF);
+    put(88, 0x10000);
+    put(92, 0x7FFFFFF0);
+    Load("description.emf", emf);
+    EXPECT_GT(CountNear(Rendered(), QRect(10, 10, 60, 70), kRed, 0), 60 * 70 * 9 / 10);
+}
+
+TEST_F(MetafileTest, EnhancedRecordsOfUnknownTypesAreSkippedSilently) {
+    TEmfBuilder emf(5000, 3000);
+    emf.Record(69, {1, 2}).Record(500, {}).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    Load("unknown.emf", emf.Finish());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(CountNear(Rendered(), QRect(10, 10, 60, 70), kRed, 0), 60 * 70 * 9 / 10);
+}
+
+TEST_F(MetafileTest, PlaceableMetafileSizeIsItsFrameAtScreenResolution) {
+    // 2 x 1 inches in units of 1/1440 inch: 192 x 96 pixels.
+    Load("drawing.wmf", TWmfBuilder(100, 200, 100 + 2880, 200 + 1440, 1440).Finish());
+    EXPECT_EQ(Picture.Width(), 192);
+    EXPECT_EQ(Picture.Height(), 96);
+    EXPECT_TRUE(Picture.Graphic()->Pixels().isNull());
+}
+
+TEST_F(MetafileTest, PlaceableMetafileMapsItsWindowOntoThePicture) {
+    // A window of 1000 x 500 logical units on a 200 x 100 pixel picture.
+    TWmfBuilder wmf(0, 0, 200, 100, 96);
+    wmf.WindowOrigin(0, 0).WindowExtent(1000, 500);
+    wmf.Pen(5, 0, 0).SolidBrush(kRed).Select(0).Select(1).Rectangle(500, 250, 1000, 500);
+    Load("mapped.wmf", wmf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_EQ(CountNear(drawn, QRect(101, 51, 98, 48), kRed, 0), 98 * 48);
+    EXPECT_EQ(CountNear(drawn, QRect(0, 0, 98, 100), kWhite, 0), 98 * 100);
+}
+
+// The same text drawn straight with Qt, for comparison.
+QImage ReferenceText(const QString& text, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QFont font;
+    font.setFamilies({"IPAGothic"});
+    font.setPixelSize(24);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(4, 4 + QFontMetricsF(font).ascent()), text);
+    return image;
+}
+
+struct TextCase {
+    const char* Name;
+    bool Extended;
+};
+
+class WmfTextTest : public ReaderTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(WmfTextTest, ShiftJisFontsDecodeTheirTextAsShiftJis) {
+    const QString text = QStringLiteral("日本語");
+    const QByteArray sjis = QByteArray::fromStdString(UnicodeToSjis(text));
+    TWmfBuilder wmf(0, 0, 120, 40, 96);
+    wmf.Font(-24, 128, QByteArray::fromStdString(UnicodeToSjis("IPAGothic"))).Select(0);
+    wmf.BackgroundMode(1);
+    if (GetParam().Extended)
+        wmf.ExtTextOut(4, 4, sjis);
+    else
+        wmf.TextOut(4, 4, sjis);
+    Load("text.wmf", wmf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_GT(CountDark(drawn, drawn.rect()), 100);
+    EXPECT_EQ(drawn, ReferenceText(text, drawn.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, WmfTextTest,
+                         ::testing::Values(TextCase{"TextOut", false},
+                                           TextCase{"ExtTextOut", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MetafileTest, OtherCharsetsReadTextAsLatin1) {
+    TWmfBuilder wmf(0, 0, 120, 40, 96);
+    wmf.Font(-24, 0, "IPAGothic").Select(0).BackgroundMode(1);
+    wmf.TextOut(4, 4, "\xE9t\xE9");
+    Load("latin.wmf", wmf.Finish());
+    EXPECT_EQ(Rendered(), ReferenceText(QStringLiteral("été"), QSize(120, 40)));
+}
+
+TEST_F(MetafileTest, PlaceableMetafileDrawsItsBitmaps) {
+    TWmfBuilder wmf(0, 0, 40, 20, 96);
+    wmf.StretchDib(0, 0, 40, 20, Quarters(4, 2));
+    Load("dib.wmf", wmf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_EQ(drawn.pixel(5, 5), kRed);
+    EXPECT_EQ(drawn.pixel(35, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(drawn.pixel(5, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(drawn.pixel(35, 15), kWhite);
+}
+
+TEST_F(MetafileTest, UnknownRecordsAreSkipped) {
+    TWmfBuilder wmf(0, 0, 20, 20, 96);
+    wmf.Record(0x7777, {1, 2, 3}).Pen(5, 0, 0).SolidBrush(kRed).Select(0).Select(1);
+    wmf.Rectangle(0, 0, 20, 20);
+    Load("unknown.wmf", wmf.Finish());
+    EXPECT_EQ(CountNear(Rendered(), QRect(0, 0, 20, 20), kRed, 0), 400);
+}
+
+struct BadMetafileCase {
+    const char* Name;
+    QByteArray Bytes;
+};
+
+class BadMetafileTest : public ReaderTest, public ::testing::WithParamInterface<BadMetafileCase> {};
+
+TEST_P(BadMetafileTest, IsRefusedAsDamaged) {
+    EXPECT_EQ(LoadError("bad.wmf", GetParam().Bytes), "メタファイルが不正です");
+}
+
+QByteArray RecordLongerThanFile() {
+    QByteArray bytes = TWmfBuilder(0, 0, 20, 20, 96).Rectangle(0, 0, 5, 5).Finish();
+    bytes[40] = 100; // the rectangle's size in words, past the end of the file
+    return bytes;
+}
+
+QByteArray PolygonWithMorePointsThanItsRecord() {
+    return TWmfBuilder(0, 0, 20, 20, 96).Record(0x0324, {1000, 0, 0, 5, 5}).Finish();
+}
+
+QByteArray RecordShorterThanItsHeader() {
+    QByteArray bytes = TWmfBuilder(0, 0, 20, 20, 96).Rectangle(0, 0, 5, 5).Finish();
+    bytes[40] = 2;
+    return bytes;
+}
+
+QByteArray TextLongerThanItsRecord() {
+    return TWmfBuilder(0, 0, 20, 20, 96).Record(0x0521, {200, 0x4141, 0, 0}).Finish();
+}
+
+QByteArray EnhancedWithoutEnd() {
+    const QByteArray emf = TEmfBuilder(1000, 1000).Rectangle(0, 0, 5, 5).Finish();
+    return emf.left(emf.size() - 20);
+}
+
+QByteArray EnhancedRecordPastTheEnd() {
+    QByteArray emf = TEmfBuilder(1000, 1000).Rectangle(0, 0, 5, 5).Finish();
+    emf[108 + 4] = 0x40; // the rectangle's size
+    emf[108 + 5] = 0x01;
+    return emf;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadMetafileTest,
+    ::testing::Values(
+        BadMetafileCase{"WrongChecksum", TWmfBuilder(0, 0, 20, 20, 96).BreakChecksum().Finish()},
+        BadMetafileCase{"WrongKey", QByteArray(200, '\x01')},
+        BadMetafileCase{"ZeroUnitsPerInch", TWmfBuilder(0, 0, 20, 20, 0).Finish()},
+        BadMetafileCase{"HeaderOnly", TWmfBuilder(0, 0, 20, 20, 96).Finish().left(30)},
+        BadMetafileCase{"RecordLongerThanFile", RecordLongerThanFile()},
+        BadMetafileCase{"RecordShorterThanItsHeader", RecordShorterThanItsHeader()},
+        BadMetafileCase{"PolygonWithMorePointsThanItsRecord", PolygonWithMorePointsThanItsRecord()},
+        BadMetafileCase{"TextLongerThanItsRecord", TextLongerThanItsRecord()},
+        BadMetafileCase{"EnhancedWithoutEnd", EnhancedWithoutEnd()},
+        BadMetafileCase{"EnhancedRecordPastTheEnd", EnhancedRecordPastTheEnd()}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

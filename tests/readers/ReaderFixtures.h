@@ -1,0 +1,88 @@
+// Small picture files made in memory, for the reader tests and the fuzzers' seed corpus.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+QByteArray BmpFile(const QImage& image);
+
+enum class TJpegKind { Rgb, Grey, AdobeCmyk };
+// `image` drawn in the kind's colour space (CMYK: inverted, as Adobe writes it).
+QByteArray JpegFile(const QImage& image, TJpegKind kind, bool progressive = false);
+
+struct TGifFrame {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    std::vector<std::uint8_t> Indices; // Width x Height colour indices
+    int Transparent = -1;
+};
+// A GIF of the given screen size and colour map (at most 256 colours) with its frames.
+QByteArray GifFile(int width, int height, const std::vector<QRgb>& colors, int background,
+                   const std::vector<TGifFrame>& frames);
+
+// An icon file holding the images in order, each as a 32-bit DIB with its mask.
+QByteArray IcoFile(const std::vector<QImage>& images);
+
+// Enhanced metafiles: header, then records, then the end-of-file record.
+class TEmfBuilder {
+  public:
+    // Frame in 0.01 mm; reference device in pixels and millimetres.
+    TEmfBuilder(int frameWidth, int frameHeight, int devicePixelsX = 1024, int devicePixelsY = 768,
+                int deviceMillimetresX = 320, int deviceMillimetresY = 240);
+    TEmfBuilder& Record(std::uint32_t type, const std::vector<std::uint32_t>& params);
+    // Text in UTF-16 at (x, y), with EMR_EXTTEXTOUTW.
+    TEmfBuilder& TextOut(int x, int y, const QString& text);
+    TEmfBuilder& Rectangle(int left, int top, int right, int bottom);
+    TEmfBuilder& SolidBrush(std::uint32_t handle, QRgb color);
+    TEmfBuilder& Font(std::uint32_t handle, int height, const QString& face);
+    TEmfBuilder& Select(std::uint32_t handle);
+    TEmfBuilder& WindowExtent(int width, int height);
+    TEmfBuilder& StretchDib(int x, int y, int width, int height, int dibWidth, int dibHeight,
+                            std::uint32_t bitsBytes);
+    QByteArray Finish() const;
+
+  private:
+    QByteArray FRecords;
+    std::uint32_t FCount = 0;
+    int FFrameWidth, FFrameHeight, FDeviceX, FDeviceY, FMillimetresX, FMillimetresY;
+};
+
+// Placeable Windows metafiles: the placeable header (frame in units of `unitsPerInch`), the
+// metafile header, the records and the end-of-file record.
+class TWmfBuilder {
+  public:
+    TWmfBuilder(int left, int top, int right, int bottom, int unitsPerInch);
+    TWmfBuilder& Record(std::uint16_t function, const std::vector<std::int16_t>& params);
+    TWmfBuilder& RecordBytes(std::uint16_t function, const QByteArray& params);
+    TWmfBuilder& WindowOrigin(int x, int y);
+    TWmfBuilder& WindowExtent(int width, int height);
+    TWmfBuilder& SolidBrush(QRgb color);
+    TWmfBuilder& Pen(int style, int width, QRgb color);
+    TWmfBuilder& Font(int height, int charset, const QByteArray& face);
+    TWmfBuilder& Select(int index);
+    TWmfBuilder& Rectangle(int left, int top, int right, int bottom);
+    TWmfBuilder& Ellipse(int left, int top, int right, int bottom);
+    TWmfBuilder& TextColor(QRgb color);
+    TWmfBuilder& BackgroundMode(int mode);
+    // TEXTOUT with the bytes as they stand (Shift-JIS for a Shift-JIS font).
+    TWmfBuilder& TextOut(int x, int y, const QByteArray& bytes);
+    TWmfBuilder& ExtTextOut(int x, int y, const QByteArray& bytes);
+    // STRETCHDIB of a 24-bit bottom-up DIB of `image` into the destination rectangle.
+    TWmfBuilder& StretchDib(int x, int y, int width, int height, const QImage& image);
+    // A DIB record whose header declares the size but carries `bitsBytes` bytes of bits.
+    TWmfBuilder& StretchDibDeclared(int dibWidth, int dibHeight, int bitsBytes);
+    // Sets the placeable header's checksum wrong.
+    TWmfBuilder& BreakChecksum();
+    QByteArray Finish() const;
+
+  private:
+    QByteArray FRecords;
+    int FLeft, FTop, FRight, FBottom, FUnitsPerInch;
+    int FObjects = 0;
+    bool FBadChecksum = false;
+};
+
+// A BITMAPINFOHEADER and bits of a 24-bit bottom-up DIB.
+QByteArray DibBytes(const QImage& image);
