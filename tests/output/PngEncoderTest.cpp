@@ -114,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](int x, int y) { return qRgb(x % 256, y % 256, x / 7); });
                   },
                   2},
+        // Bands of equal rows across the strips' edges, as blank lines give.
+        RoundTrip{"RepeatedRows",
+                  [] {
+                      return Picture(1201, 901, [](int x, int y) {
+                          return qRgb(x % 256, x / 256 * 40, y / 37 * 9);
+                      });
+                  },
+                  2},
         RoundTrip{"ExactlyTheLargestPalette",
                   [] { return Picture(16, 16, [](int x, int y) { return qRgb(x, y, 9); }); }, 3},
         RoundTrip{"OneColourTooManyForAPalette",
