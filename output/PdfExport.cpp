@@ -99,7 +99,11 @@ class TPrintCalendar {
         FCalendar.SetCalendarEnabled(false);
     }
 
-    QImage Picture() const { return FCalendar.Picture().AsBitmap()->Image(); }
+    QImage Picture() const {
+        const TBitmap* bitmap = FCalendar.Picture().AsBitmap();
+        if (!bitmap || bitmap->Image().isNull()) throw Exception("the calendar has no picture");
+        return bitmap->Image();
+    }
 
     // The sheet text, each line with the top-left pixel of its first character.
     void PaintText(QPainter& painter, QPoint origin) const {
@@ -231,6 +235,7 @@ void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendar
         pagePerCalendarPage ? CalendarPages(calendar) : std::vector<TPrintPart>{TPrintPart{}};
     const QRect room = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const QSize size(room.width(), room.height());
+    if (size.isEmpty()) throw Exception("the page has no room inside its margins");
     painter.setRenderHint(QPainter::LosslessImageRendering);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) device.newPage();
