@@ -30,16 +30,17 @@ TStrip CompressStrip(std::size_t first, std::size_t count, std::size_t recordSiz
                      const TRecordWriter& write, int level, bool final) {
     TStrip strip;
     strip.Length = count * recordSize;
-    std::vector<std::uint8_t> data(strip.Length);
-    write(first, count, data.data());
-    strip.Adler = static_cast<std::uint32_t>(libdeflate_adler32(1, data.data(), data.size()));
+    // Left uninitialised: `write` fills every byte.
+    const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[strip.Length]);
+    write(first, count, data.get());
+    strip.Adler = static_cast<std::uint32_t>(libdeflate_adler32(1, data.get(), strip.Length));
 
     const std::unique_ptr<libdeflate_compressor, TCompressorDeleter> compressor(
         libdeflate_alloc_compressor(level));
     if (!compressor) throw std::bad_alloc();
-    const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), data.size());
+    const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), strip.Length);
     strip.Deflated.resize(static_cast<qsizetype>(bound));
-    const std::size_t size = libdeflate_deflate_compress(compressor.get(), data.data(), data.size(),
+    const std::size_t size = libdeflate_deflate_compress(compressor.get(), data.get(), strip.Length,
                                                          strip.Deflated.data(), bound);
     if (size == 0) throw Exception("deflate: the compressed data does not fit");
     strip.Deflated.resize(static_cast<qsizetype>(size));
