@@ -115,11 +115,11 @@ std::string PrintOptionsHelp() {
         text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
         text += right + "\n";
     };
-    line("--pdf FILE", "the calendar as PDF, drawn at the printer's resolution; - for standard "
-                       "output");
+    line("--pdf FILE", "the calendar as PDF, drawn at the printer's resolution;");
+    line("", "- for standard output");
     line("--paper NAME", PaperNames() + " (B: JIS; default A4)");
-    line("--orientation O", "portrait, landscape or auto: the one the sheet is larger in "
-                            "(default auto)");
+    line("--orientation O", "portrait, landscape, or auto: the one in which the sheet");
+    line("", "comes out larger (default auto)");
     line("--margin MM", "margin on every side in millimetres (default 10)");
     line("--dpi N", "resolution; " + std::to_string(kMinPrintDpi) + ".." +
                         std::to_string(kMaxPrintDpi) + " (default 300)");
