@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,6 +323,52 @@ class OtherGraphic : public TGraphic {
 };
 
 } // namespace
+
+// Paints a pattern in every pixel, so that a shifted or lost row shows. Drawn through the canvas
+// (from an image with alpha, which takes QPainter's path), so the bitmap keeps its own memory.
+void FillPattern(TBitmap& bitmap, std::uint32_t seed) {
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x) * 2654435761u) ^
+                                     (static_cast<std::uint32_t>(y) * 40503u) ^ seed);
+    }
+    bitmap.Canvas().DrawImage(0, 0, image);
+}
+
+// Copies into a picture above the streaming threshold (allocated in huge pages) take the
+// streaming path; they must draw what QPainter draws, at odd columns and clipped on any side.
+TEST(Canvas, LargeCopiesDrawAsQPainterDoes) {
+    constexpr int kSide = 3000;
+    static_assert(std::size_t{kSide} * kSide * 4 >= kStreamingTargetBytes);
+    static_assert(std::size_t{kSide} * kSide * 4 >= kHugePageImageBytes);
+    TBitmap source;
+    source.SetSize(1001, 777);
+    static_assert(std::size_t{1001} * 777 * 4 >= kStreamingCopyBytes);
+    FillPattern(source, 0x5A5A5Au);
+
+    const struct {
+        const char* Name;
+        int X, Y;
+    } cases[] = {{"odd column inside", 1001, 1203},
+                 {"clipped right and bottom", 2501, 2555},
+                 {"clipped left and top", -333, -101},
+                 {"last column only", kSide - 1, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap target;
+        target.SetSize(kSide, kSide);
+        FillPattern(target, 0x123456u);
+        QImage expected = target.Image().copy();
+        target.Canvas().Draw(c.X, c.Y, source);
+
+        QPainter painter(&expected);
+        painter.drawImage(c.X, c.Y, source.Image());
+        painter.end();
+        EXPECT_EQ(FirstDifference(target.Image(), expected), "");
+    }
+}
 
 TEST(Image, CanvasNeedsABitmap) {
     TImage image;
