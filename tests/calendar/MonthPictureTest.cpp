@@ -12,29 +12,6 @@
 
 namespace {
 
-TFont MakeFont(const char* family, int pixels, TFontStyles style = 0) {
-    TFont font;
-    font.SetName(QString::fromLatin1(family));
-    font.SetHeight(-pixels);
-    font.SetStyle(style);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
-
-QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-bool IsStrongRed(QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 80 && qBlue(p) <= 80; }
-bool IsStrongBlue(QRgb p) { return qBlue(p) >= 200 && qRed(p) <= 80 && qGreen(p) <= 80; }
-bool IsDark(QRgb p) { return qRed(p) <= 100 && qGreen(p) <= 100 && qBlue(p) <= 100; }
-
-template <typename Pred> bool Any(const QImage& image, const QRect& rect, Pred pred) {
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pred(Rgb(image, x, y))) return true;
-    return false;
-}
-
 // Weekday of the 1st, 1 = Sunday.
 int FirstWeekdayOf(int year, int month) { return QDate(year, month, 1).dayOfWeek() % 7 + 1; }
 

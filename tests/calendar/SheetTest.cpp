@@ -35,13 +35,7 @@ struct Settings {
 
 void PrintTo(const Settings& s, std::ostream* os) { *os << s.name; }
 
-TFont FontOf(const Settings& s) {
-    TFont font;
-    font.SetName(QString::fromLatin1(s.family));
-    font.SetHeight(-s.pixels);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
+TFont FontOf(const Settings& s) { return MakeFont(s.family, s.pixels); }
 
 // StartPoint is assigned while the page holds 12 x 12 places, so it may exceed the page size
 // that follows.

@@ -1,10 +1,12 @@
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "FakeGraphic.h"
 #include "Font.h"
 #include "Image.h"
 #include "ImageCompare.h"
 #include "Picture.h"
 #include "ShiftJis.h"
+#include "TestFonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +23,7 @@ namespace {
 
 QRgb Pixel(TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y) & 0xFFFFFF; }
 
-TFont Gothic(int pixels) {
-    TFont font;
-    font.SetName(QStringLiteral("ＭＳ ゴシック"));
-    font.SetHeight(-pixels);
-    return font;
-}
+TFont Gothic(int pixels) { return MakeFont("ＭＳ ゴシック", pixels); }
 
 int CountPixels(TBitmap& bitmap, const QRect& rect, QRgb rgb) {
     int n = 0;
@@ -309,21 +306,6 @@ TEST(Canvas, DrawClipsAtTheEdges) {
     EXPECT_EQ(Pixel(target, 5, 1), clRed);
 }
 
-namespace {
-
-// A graphic that draws itself: a 3 x 3 red square with a blue centre.
-class OtherGraphic : public TGraphic {
-  public:
-    int Width() const override { return 3; }
-    int Height() const override { return 3; }
-    void Paint(QPainter& painter, int x, int y) const override {
-        painter.fillRect(x, y, 3, 3, QColor(Qt::red));
-        painter.fillRect(x + 1, y + 1, 1, 1, QColor(Qt::blue));
-    }
-};
-
-} // namespace
-
 // Paints a pattern in every pixel, so that a shifted or lost row shows. Drawn through the canvas
 // (from an image with alpha, which takes QPainter's path), so the bitmap keeps its own memory.
 void FillPattern(TBitmap& bitmap, std::uint32_t seed) {
@@ -379,7 +361,7 @@ TEST(Image, CanvasNeedsABitmap) {
     EXPECT_EQ(image.Picture().Height(), 20);
     EXPECT_EQ(&canvas, &image.Canvas());
 
-    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    image.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     try {
         image.Canvas();
         FAIL() << "no error";
@@ -414,19 +396,19 @@ TEST(Image, AutoSizeFollowsThePicture) {
 TEST(Graphic, AnyGraphicDrawsOnACanvasAndInTheImageControl) {
     TBitmap target;
     target.SetSize(8, 8);
-    target.Canvas().Draw(-1, 4, OtherGraphic());
+    target.Canvas().Draw(-1, 4, TFakeGraphic());
     EXPECT_EQ(CountPixels(target, QRect(0, 0, 8, 8), clRed), 5);
     EXPECT_EQ(Pixel(target, 0, 5), 0x0000FFu);
     EXPECT_EQ(Pixel(target, 2, 5), clWhite);
 
     TImage image;
     image.SetAutoSize(true);
-    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    image.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     EXPECT_EQ(image.Width(), 3);
     const QImage shown = image.grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, clRed);
     EXPECT_EQ(shown.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_TRUE(OtherGraphic().Pixels().isNull());
+    EXPECT_TRUE(TFakeGraphic().Pixels().isNull());
     EXPECT_EQ(target.Pixels().size(), QSize(8, 8));
 }
 
