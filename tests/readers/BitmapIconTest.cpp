@@ -1,6 +1,8 @@
 #include "ReaderFixtures.h"
 #include "ReaderTestSupport.h"
 
+#include <ostream>
+
 #include "Icon.h"
 
 namespace {
@@ -37,6 +39,7 @@ struct DamagedCase {
     const char* File;
     QByteArray Bytes;
     const char* Message;
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class DamagedFileTest : public ReaderTest, public ::testing::WithParamInterface<DamagedCase> {};

@@ -1,6 +1,8 @@
 #include "ReaderFixtures.h"
 #include "ReaderTestSupport.h"
 
+#include <ostream>
+
 #include "JpegImage.h"
 
 #include <cstdio>
@@ -13,6 +15,7 @@ struct JpegCase {
     const char* Name;
     TJpegKind Kind;
     bool Progressive;
+    friend void PrintTo(const JpegCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class JpegColorTest : public ReaderTest, public ::testing::WithParamInterface<JpegCase> {};
