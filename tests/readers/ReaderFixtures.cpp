@@ -47,7 +47,7 @@ QByteArray BmpFile(const QImage& image) {
     return bytes;
 }
 
-QByteArray JpegFile(const QImage& image, TJpegKind kind, bool progressive) {
+QByteArray JpegFile(const QImage& image, TJpegKind kind, TJpegCoding coding) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -74,7 +74,8 @@ QByteArray JpegFile(const QImage& image, TJpegKind kind, bool progressive) {
     }
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    if (progressive) jpeg_simple_progression(&info);
+    if (coding == TJpegCoding::Progressive) jpeg_simple_progression(&info);
+    if (coding == TJpegCoding::Arithmetic) info.arith_code = TRUE;
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(image.width()) * 4);
     while (info.next_scanline < info.image_height) {
