@@ -58,6 +58,8 @@ void AssignSettings(TCalendarX& print, const TCalendarX& source, const TPrintPar
         print.SetStartPoint(part.StartPoint);
         print.SetCount(part.Count);
     }
+    // A page of its own is printed on white: the picture under the sheet is not cut up.
+    if (!part.WholeSheet) print.SetCalendarOnly(true);
     if (print.CalendarOnly()) {
         print.SetCalendarLeft(0);
         print.SetCalendarTop(0);
@@ -90,8 +92,9 @@ class TPrintCalendar {
         FFont = WithCharHeight(font, height);
 
         AssignSettings(FCalendar, FSource, FPart);
-        FCalendar.Canvas().Font().Assign(FFont);
+        // The font belongs to the picture's canvas: the underlay comes first.
         if (!FCalendar.CalendarOnly()) UnderlayScaled();
+        FCalendar.Canvas().Font().Assign(FFont);
         FCalendar.SetCalendarEnabled(true);
         FCalendar.SetCalendarEnabled(false);
     }
@@ -132,7 +135,7 @@ class TPrintCalendar {
     // What is printed for a sheet of this size: the sheet, or the source's whole picture
     // scaled with it.
     QSize Content(QSize sheet) const {
-        if (FSource.CalendarOnly()) return sheet;
+        if (FSource.CalendarOnly() || !FPart.WholeSheet) return sheet;
         const double sx = static_cast<double>(sheet.width()) / std::max(1, FSource.SheetWidth());
         const double sy = static_cast<double>(sheet.height()) / std::max(1, FSource.SheetHeight());
         return {static_cast<int>(std::lround(FSource.Picture().Width() * sx)),
@@ -162,13 +165,39 @@ class TPrintCalendar {
         const QSize size(static_cast<int>(std::lround(pixels.width() * sx)),
                          static_cast<int>(std::lround(pixels.height() * sy)));
         CheckBitmapSize(size.width(), size.height());
+        QImage scaled = pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+        CoverSourcePages(scaled, sx, sy);
         TBitmap underlay;
-        underlay.Assign(pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        underlay.Assign(scaled);
         FCalendar.Picture().Assign(underlay);
         FCalendar.SetCalendarLeft(
             static_cast<std::int32_t>(std::lround(FSource.CalendarLeft() * sx)));
         FCalendar.SetCalendarTop(
             static_cast<std::int32_t>(std::lround(FSource.CalendarTop() * sy)));
+    }
+
+    // The source's picture carries the pages its redraw drew, at the screen's resolution;
+    // they are painted white (a pixel beyond their scaled edges), for the pages drawn anew at
+    // the printer's resolution do not cover them to the pixel.
+    void CoverSourcePages(QImage& image, double sx, double sy) const {
+        const TCalendarX& c = FSource;
+        const std::int32_t places = c.RowB() * c.ColB();
+        const std::int32_t before = c.StartPoint() > places ? places : c.StartPoint() - 1;
+        const std::int32_t pages = (before + c.RCount() + places - 1) / places;
+        const int gapWidth = c.GapW() * c.CharWidth();
+        const int gapHeight = c.GapH() * c.CharHeight();
+        QPainter painter(&image);
+        for (std::int32_t n = 0; n < pages; ++n) {
+            const int x = c.CalendarLeft() + gapWidth + (n % c.ColC()) * (c.PageWidth() + gapWidth);
+            const int y =
+                c.CalendarTop() + gapHeight + (n / c.ColC()) * (c.PageHeight() + gapHeight);
+            const int left = static_cast<int>(std::floor(x * sx)) - 1;
+            const int top = static_cast<int>(std::floor(y * sy)) - 1;
+            const int right = static_cast<int>(std::ceil((x + c.PageWidth()) * sx)) + 1;
+            const int bottom = static_cast<int>(std::ceil((y + c.PageHeight()) * sy)) + 1;
+            painter.fillRect(QRect(left, top, right - left, bottom - top), Qt::white);
+        }
     }
 
     const TCalendarX& FSource;

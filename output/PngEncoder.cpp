@@ -121,10 +121,13 @@ QByteArray PaletteImageData(const QImage& image, const TColourTable& table) {
         kCompressionLevel);
 }
 
-// Rows of `pixelBytes`-byte pixels, converted by `convert(y, rowOut)`.
+// Rows of `pixelBytes`-byte pixels, converted by `convert(y, rowOut)` from the image's
+// 32-bit pixels. A row equal to the one above (blank lines, gaps) is all zeros under Up and
+// is neither converted nor measured.
 template <typename Convert>
 QByteArray FilteredImageData(const QImage& image, std::size_t pixelBytes, Convert convert) {
     const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * pixelBytes;
+    const std::size_t sourceBytes = static_cast<std::size_t>(image.width()) * 4;
     return CompressZlib(
         static_cast<std::size_t>(image.height()), rowBytes + 1,
         [&](std::size_t first, std::size_t count, std::uint8_t* out) {
@@ -132,6 +135,14 @@ QByteArray FilteredImageData(const QImage& image, std::size_t pixelBytes, Conver
             std::vector<std::uint8_t> row(rowBytes);
             if (first > 0) convert(static_cast<int>(first - 1), above.data());
             for (std::size_t y = first; y < first + count; ++y) {
+                if (y > 0 &&
+                    std::memcmp(image.constScanLine(static_cast<int>(y)),
+                                image.constScanLine(static_cast<int>(y - 1)), sourceBytes) == 0) {
+                    out[0] = ftUp;
+                    std::memset(out + 1, 0, rowBytes);
+                    out += rowBytes + 1;
+                    continue;
+                }
                 convert(static_cast<int>(y), row.data());
                 FilterRow(row.data(), y > 0 ? above.data() : nullptr, rowBytes, pixelBytes, out);
                 out += rowBytes + 1;

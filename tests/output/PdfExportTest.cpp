@@ -3,6 +3,7 @@
 #include "AppRun.h"
 
 #include "CalendarX.h"
+#include "WindowSettings.h"
 
 #include <QImage>
 #include <QProcess>
@@ -275,7 +276,8 @@ TEST_F(PdfTest, SharpAtThePrintersResolution) {
     // The screen picture scaled up to the same size.
     const QString png = FDir.filePath("screen.png");
     ASSERT_EQ(RunInProcess({"--png", png}).Status, kExitOk);
-    const QImage screen = QImage(png).copy(QRect(10, 10, 600, 640)); // the sheet, no border
+    QImage screen(png);
+    screen = screen.copy(screen.rect().adjusted(10, 10, 0, 0)); // the sheet, without the border
     const QImage scaledUp =
         screen.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
@@ -302,6 +304,52 @@ TEST_F(PdfTest, OnePagePerCalendarPage) {
 
     const QString whole = Pdf({"--count", "24", "--col-c", "2"}, "whole.pdf");
     EXPECT_EQ(Info(whole, "Pages"), "1");
+}
+
+// The window's case of a calendar drawn over a picture: the picture, scaled as the sheet is,
+// shows around the pages.
+TEST_F(PdfTest, CalendarOverAPicture) {
+    TCalendarX calendar;
+    QImage blue(900, 800, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    TBitmap photo;
+    photo.Assign(blue);
+    calendar.Picture().Assign(photo);
+    calendar.Canvas().Font().Assign(TextBoxFont());
+    calendar.SetCalendarLeft(10);
+    calendar.SetCalendarTop(10);
+    calendar.SetCalendarOnly(false);
+    calendar.SetStartYear(2025);
+    calendar.SetCount(12);
+    calendar.SetCalendarEnabled(true);
+    calendar.SetCalendarEnabled(false);
+
+    TPrintSettings settings;
+    settings.Dpi = 100;
+    const QString pdf = FDir.filePath("photo.pdf");
+    WriteFile(pdf, PdfFromCalendar(calendar, TextBoxFont(), settings));
+    const QImage page = Render(pdf, 100);
+    ASSERT_FALSE(page.isNull());
+    // The picture (900 x 800) is wider than tall: a landscape page; the room inside the
+    // margins (10 mm: 39 pixels) is filled from top to bottom.
+    EXPECT_GT(page.width(), page.height());
+    const int centre = page.width() / 2;
+    EXPECT_EQ(page.pixel(centre, 42), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(centre, page.height() - 42), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(centre, 20), qRgb(255, 255, 255)); // the margin
+    // Around the page of months only the picture shows: no trace of the screen's page.
+    const QRect ink = InkBounds(page);
+    int notBlue = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            const bool onPage = qRed(p) > 200 || qGreen(p) > 200 || qBlue(p) < 200;
+            notBlue += onPage;
+        }
+    // As on the screen: the page covers the same share of the picture.
+    const double share = static_cast<double>(notBlue) / (ink.width() * ink.height());
+    EXPECT_NEAR(share, 1.0 * calendar.PageWidth() * calendar.PageHeight() / (900 * 800), 0.02);
+    EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 3 日 月")) << Text(pdf).toStdString();
 }
 
 TEST(PdfOptions, BadValuesExitTwoAndWriteNothing) {

@@ -114,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](int x, int y) { return qRgb(x % 256, y % 256, x / 7); });
                   },
                   2},
+        // Bands of equal rows across the strips' edges, as blank lines give.
+        RoundTrip{"RepeatedRows",
+                  [] {
+                      return Picture(1201, 901, [](int x, int y) {
+                          return qRgb(x % 256, x / 256 * 40, y / 37 * 9);
+                      });
+                  },
+                  2},
         RoundTrip{"ExactlyTheLargestPalette",
                   [] { return Picture(16, 16, [](int x, int y) { return qRgb(x, y, 9); }); }, 3},
         RoundTrip{"OneColourTooManyForAPalette",
@@ -189,11 +197,55 @@ TEST(MakeNonFinal, JoinedStreamsInflateToTheConcatenatedData) {
     libdeflate_free_compressor(compressor);
 }
 
+// Large inputs: many blocks; stored ones for data that does not compress.
+TEST(MakeNonFinal, JoinsStreamsOfManyBlocks) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    ASSERT_NE(compressor, nullptr);
+    QRandomGenerator random(11);
+    QByteArray noise(200000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random.bounded(256));
+    QByteArray text;
+    while (text.size() < 3000000)
+        text += "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " + QByteArray::number(text.size() % 977);
+    const QByteArray parts[] = {noise, text, noise.left(70001)};
+    QByteArray joined;
+    QByteArray expected;
+    for (const QByteArray& part : parts) {
+        QByteArray deflated(static_cast<qsizetype>(libdeflate_deflate_compress_bound(
+                                compressor, static_cast<std::size_t>(part.size()))),
+                            '\0');
+        deflated.resize(static_cast<qsizetype>(libdeflate_deflate_compress(
+            compressor, part.constData(), static_cast<std::size_t>(part.size()), deflated.data(),
+            static_cast<std::size_t>(deflated.size()))));
+        if (&part != &parts[2]) MakeNonFinal(deflated);
+        joined += deflated;
+        expected += part;
+    }
+    libdeflate_free_compressor(compressor);
+
+    QByteArray inflated(expected.size() + 16, '\0');
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    std::size_t size = 0;
+    EXPECT_EQ(libdeflate_deflate_decompress(
+                  decompressor, joined.constData(), static_cast<std::size_t>(joined.size()),
+                  inflated.data(), static_cast<std::size_t>(inflated.size()), &size),
+              LIBDEFLATE_SUCCESS);
+    libdeflate_free_decompressor(decompressor);
+    inflated.resize(static_cast<qsizetype>(size));
+    EXPECT_TRUE(inflated == expected);
+}
+
 TEST(MakeNonFinal, RefusesWhatIsNotOneWholeStream) {
     QByteArray garbage("\xFF\xFF\xFF\xFF", 4);
     EXPECT_THROW(MakeNonFinal(garbage), Exception);
     QByteArray cut("\x4B\x4C\x4A", 3); // a block without its end
     EXPECT_THROW(MakeNonFinal(cut), Exception);
+    QByteArray followed("\x03\x00\x00", 3); // an empty final block, then a stray byte
+    EXPECT_THROW(MakeNonFinal(followed), Exception);
+    QByteArray empty("\x03\x00", 2);
+    MakeNonFinal(empty);
+    EXPECT_EQ(empty, QByteArray("\x02\x00\x00\x00\xFF\xFF", 6));
 }
 
 } // namespace
