@@ -4,6 +4,7 @@
 #include "EventHandler.h"
 #include "Export.h"
 #include "OutputFiles.h"
+#include "Underlay.h"
 #include "WindowSettings.h"
 
 #include "Exceptions.h"
@@ -256,18 +257,7 @@ void TFrameForm::Button3Click(QObject* /*Sender*/) {
 
 void TFrameForm::PictureToBitmap() {
     if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
-    const TGraphic* graphic = CalendarX1->Picture().Graphic();
-    if (!graphic) return;
-    const QImage pixels = graphic->Pixels();
-    if (!pixels.isNull()) {
-        FBackBitmap->Assign(pixels);
-        return;
-    }
-    // Metafiles and icons are drawn over what the previous picture left: kept where the sizes
-    // overlap, white where the bitmap grew.
-    FBackBitmap->SetWidth(graphic->Width());
-    FBackBitmap->SetHeight(graphic->Height());
-    FBackBitmap->Canvas().Draw(0, 0, *graphic);
+    ::PictureToBitmap(CalendarX1->Picture(), *FBackBitmap);
 }
 
 void TFrameForm::SavePictureClick(QObject* /*Sender*/) {

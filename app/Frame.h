@@ -15,8 +15,6 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QLineEdit;
 
 class TFrameForm : public QWidget, public Ui::FrameForm {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "Diagnostics.h"
 #include "Frame.h"
 #include "PictureReaders.h"
+#include "PlatformCheck.h"
 #include "RunExports.h"
 #include "Screenshot.h"
 #include "RunTimes.h"
@@ -54,6 +55,12 @@ int main(int argc, char* argv[]) {
     InstallQtMessageFilter();
     QApplication app(argc, argv);
     RegisterPictureReaders();
+    try {
+        CheckPlatform();
+    } catch (const std::exception& e) {
+        ReportError(std::cerr, e.what());
+        return kExitFailure;
+    }
     times.Mark("Qt start-up (application, platform plugin)");
     if (commandLine.Exports()) {
         TCalendarX calendar;

@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
 
     const QString jpeg = root + "/fuzz_jpeg";
     ok &= Write(jpeg, "rgb.jpg", JpegFile(Sample(16, 8), TJpegKind::Rgb));
-    ok &= Write(jpeg, "progressive.jpg", JpegFile(Sample(16, 8), TJpegKind::Rgb, true));
+    ok &= Write(jpeg, "progressive.jpg",
+                JpegFile(Sample(16, 8), TJpegKind::Rgb, TJpegCoding::Progressive));
+    ok &= Write(jpeg, "arithmetic.jpg",
+                JpegFile(Sample(16, 8), TJpegKind::Rgb, TJpegCoding::Arithmetic));
     ok &= Write(jpeg, "grey.jpg", JpegFile(Sample(8, 8), TJpegKind::Grey));
     ok &= Write(jpeg, "cmyk.jpg", JpegFile(Sample(8, 8), TJpegKind::AdobeCmyk));
 

@@ -1,6 +1,7 @@
 #include "BitmapReader.h"
 
 #include "DeviceIndependentBitmap.h"
+#include "Exceptions.h"
 #include "QtImageDecoder.h"
 
 namespace {
@@ -14,10 +15,13 @@ std::unique_ptr<TBitmap> ReadBitmap(QByteArrayView data) {
     // message names it.
     const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),
                               static_cast<std::size_t>(data.size()));
+    const char* const damaged = "ビットマップイメージが不正です";
     TDibSize size;
     if (bytes.U16(0) == 0x4D42 && ReadDibSize(bytes, kFileHeaderSize, size))
         CheckBitmapSize(size.Width, size.Height);
-    const QImage image = DecodeWithQt(data, "bmp", "ビットマップイメージが不正です");
+    // Qt reads the bits from wherever it is when their offset lies past the end.
+    if (bytes.U32(10) > bytes.Size()) throw EInvalidGraphic(damaged);
+    const QImage image = DecodeWithQt(data, "bmp", damaged);
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->Assign(image);
     return bitmap;

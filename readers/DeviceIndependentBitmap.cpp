@@ -63,7 +63,7 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
     if (bitsOffset > 14 + size) return {};
 
     QByteArray file;
-    file.reserve(static_cast<qsizetype>(14 + size));
+    file.reserve(static_cast<qsizetype>(size) + 14);
     file.append("BM");
     PutU32(file, static_cast<std::uint32_t>(14 + size));
     PutU32(file, 0);

@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "DeviceIndependentBitmap.h"
 #include "Exceptions.h"
+#include "QtWarningsMuted.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -176,6 +177,7 @@ std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes) {
     const std::unique_ptr<char, TFreeDeleter> svg(out);
     if (!converted || !svg) RaiseBadMetafile();
 
+    const TQtWarningsMuted muted;
     QSvgRenderer renderer(QByteArray(svg.get(), static_cast<qsizetype>(outLength)));
     if (!renderer.isValid()) RaiseBadMetafile();
     QPicture picture;

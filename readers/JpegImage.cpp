@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Exceptions.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 #include <string>
@@ -12,9 +13,16 @@
 
 namespace {
 
-// More scans than any real progressive file has; a hostile file can declare thousands, each
-// of which costs a pass over the whole picture.
+// Each scan of a progressive file is a pass over the blocks it covers. Real files have about
+// ten; a hostile file can declare thousands. A file may have as many scans as keep the passes
+// within kMaxScanBlocks blocks, at least kMinScans and at most kMaxScans.
+constexpr int kMinScans = 32;
 constexpr int kMaxScans = 1000;
+constexpr std::int64_t kMaxScanBlocks = std::int64_t{1} << 28;
+// Arithmetic coding runs out of data without a warning and decodes the rest as zeros, so a few
+// bytes can make a picture of any size; such files must have at least one byte for every this
+// many blocks. (Huffman coding warns when it runs out, and that ends the decoding.)
+constexpr std::int64_t kMaxArithmeticBlocksPerByte = 64;
 // The code noted for our own limit; libjpeg's codes are never negative.
 constexpr int kTooManyScansCode = -2;
 
@@ -22,6 +30,7 @@ struct TJpegErrorManager {
     jpeg_error_mgr Manager;
     std::jmp_buf Jump;
     int Code;
+    int MaxScans;
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr info) {
@@ -40,7 +49,8 @@ void OutputMessage(j_common_ptr) {}
 
 void Progress(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->input_scan_number > kMaxScans) {
+    auto* limits = reinterpret_cast<TJpegErrorManager*>(info->err);
+    if (decompress->input_scan_number > limits->MaxScans) {
         auto* errors = reinterpret_cast<TJpegErrorManager*>(info->err);
         errors->Code = kTooManyScansCode;
         std::longjmp(errors->Jump, 1);
@@ -59,6 +69,7 @@ struct TJpegDecoder {
         Errors.Manager.error_exit = ErrorExit;
         Errors.Manager.emit_message = EmitMessage;
         Errors.Manager.output_message = OutputMessage;
+        Errors.MaxScans = kMaxScans;
         jpeg_create_decompress(&Info);
         ProgressManager.progress_monitor = Progress;
         Info.progress = &ProgressManager;
@@ -111,9 +122,7 @@ int ReadScanlines(TJpegDecoder& decoder, unsigned char* pixels, std::size_t stri
 }
 
 [[noreturn]] void RaiseJpegError(int result) {
-    if (result - 1 == kTooManyScansCode)
-        throw EInvalidGraphic("JPEG エラー: スキャンが多すぎます (上限 " +
-                              std::to_string(kMaxScans) + ")");
+    if (result - 1 == kTooManyScansCode) throw EInvalidGraphic("JPEG エラー: スキャンが多すぎます");
     throw EInvalidGraphic("JPEG エラー #" + std::to_string(result - 1));
 }
 
@@ -143,6 +152,16 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data) {
     if (int result = ReadHeader(decoder, bytes, static_cast<unsigned long>(data.size())))
         RaiseJpegError(result);
     CheckBitmapSize(decoder.Info.image_width, decoder.Info.image_height);
+    const std::int64_t blocks = ((std::int64_t{decoder.Info.image_width} + 7) / 8) *
+                                ((std::int64_t{decoder.Info.image_height} + 7) / 8) *
+                                std::max(decoder.Info.num_components, 1);
+    if (decoder.Info.arith_code && blocks > kMaxArithmeticBlocksPerByte * data.size())
+        throw EInvalidGraphic("JPEG エラー: " + std::to_string(decoder.Info.image_width) + " x " +
+                              std::to_string(decoder.Info.image_height) +
+                              " ピクセルにはデータが少なすぎます (" + std::to_string(data.size()) +
+                              " バイト)");
+    decoder.Errors.MaxScans = static_cast<int>(std::clamp<std::int64_t>(
+        kMaxScanBlocks / std::max<std::int64_t>(blocks, 1), kMinScans, kMaxScans));
     if (int result = StartDecoding(decoder)) RaiseJpegError(result);
 
     const int width = static_cast<int>(decoder.Info.output_width);

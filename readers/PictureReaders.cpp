@@ -12,7 +12,8 @@
 void RegisterPictureReaders() {
     // Qt's readers refuse pictures above their own allocation limit; ours is the bitmap limit,
     // checked before Qt is asked.
-    constexpr int kLimitMegabytes = static_cast<int>(kMaxBitmapPixels * 4 / (1024 * 1024));
+    constexpr int kLimitMegabytes =
+        static_cast<int>(kMaxBitmapPixels * 4 / (std::int64_t{1} << 20));
     if (QImageReader::allocationLimit() < kLimitMegabytes)
         QImageReader::setAllocationLimit(kLimitMegabytes);
 

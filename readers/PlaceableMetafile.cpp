@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "QtWarningsMuted.h"
 #include "WmfPlayer.h"
 
 #include <QPainter>
@@ -38,6 +39,7 @@ std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes) {
 
     const TLittleEndian records(bytes.Data() + kPlaceableHeaderSize,
                                 bytes.Size() - kPlaceableHeaderSize);
+    const TQtWarningsMuted muted;
     QPicture picture;
     {
         QPainter painter(&picture);

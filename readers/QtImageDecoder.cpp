@@ -2,11 +2,13 @@
 
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "QtWarningsMuted.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 QImage DecodeWithQt(QByteArrayView data, const char* format, const std::string& damagedMessage) {
+    const TQtWarningsMuted muted;
     QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

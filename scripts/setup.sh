@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev poppler-utils hyperfine
   clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic
+  qt6-wayland
   xvfb xauth desktop-file-utils
   clang-tidy
 )

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-ctest --preset default -j "$(nproc)"
+ctest --preset default -j "${CALENDARX_JOBS:-$(nproc)}"

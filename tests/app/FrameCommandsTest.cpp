@@ -208,13 +208,16 @@ TEST_F(FrameTest, ContextMenusOfferSavingAndCopying) {
     TFrameForm& form = Show();
     const auto menuOf = [](QWidget* widget) {
         QStringList texts;
-        QTimer::singleShot(0, [&texts] {
+        QTimer inspect;
+        inspect.setSingleShot(true);
+        QObject::connect(&inspect, &QTimer::timeout, [&texts] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             for (const QAction* action : menu->actions())
                 if (!action->isSeparator()) texts.append(action->text());
             menu->close();
         });
+        inspect.start(0);
         emit widget->customContextMenuRequested(QPoint(5, 5));
         return texts;
     };

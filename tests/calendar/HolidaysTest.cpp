@@ -1,5 +1,6 @@
 // The holiday pass: which day numbers of a month picture are red, for the built-in rules, the
 // equinox table, substitute days and days between two holidays.
+#include "ImageCompare.h"
 #include "TestCalendar.h"
 
 #include <QDate>
@@ -12,35 +13,6 @@
 namespace {
 
 using Days = std::set<int>;
-
-TFont MakeFont(const char* family, int pixels) {
-    TFont font;
-    font.SetName(QString::fromLatin1(family));
-    font.SetHeight(-pixels);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
-
-bool IsStrongRed(QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 80 && qBlue(p) <= 80; }
-bool IsDark(QRgb p) { return qRed(p) <= 100 && qGreen(p) <= 100 && qBlue(p) <= 100; }
-
-template <typename Pred> bool Any(const QImage& image, const QRect& rect, Pred pred) {
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pred(image.pixel(x, y) & 0xFFFFFF)) return true;
-    return false;
-}
-
-// The first differing pixel, or empty when the images are equal.
-std::string FirstDifference(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size()) return "sizes differ";
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return {};
-}
 
 std::string Show(const Days& days) {
     std::string s = "{";

@@ -1,5 +1,6 @@
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "FakeGraphic.h"
 #include "Graphic.h"
 #include "TestCalendar.h"
 #include "TestMetrics.h"
@@ -30,14 +31,6 @@ void Apply(TCalendarX& c, const Layout& l) {
 }
 
 using Metrics = TMetrics;
-
-// A picture of another kind than a bitmap.
-class OtherGraphic : public TGraphic {
-  public:
-    int Width() const override { return 10; }
-    int Height() const override { return 10; }
-    void Paint(QPainter&, int, int) const override {}
-};
 
 } // namespace
 
@@ -192,7 +185,7 @@ TEST(LayoutMetrics, APictureOfAnotherKindStopsBeforeAnythingChanges) {
     c.CalcMetrics();
     const Metrics before = ReadMetrics(c);
 
-    c.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    c.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     c.SetDayW(10);
     EXPECT_THROW(c.CalcMetrics(), EInvalidGraphicOperation);
     EXPECT_EQ(ReadMetrics(c), before);

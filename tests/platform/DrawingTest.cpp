@@ -1,10 +1,12 @@
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "FakeGraphic.h"
 #include "Font.h"
 #include "Image.h"
 #include "ImageCompare.h"
 #include "Picture.h"
 #include "ShiftJis.h"
+#include "TestFonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +16,14 @@
 #include <QFontInfo>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
 
 QRgb Pixel(TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y) & 0xFFFFFF; }
 
-TFont Gothic(int pixels) {
-    TFont font;
-    font.SetName(QStringLiteral("ＭＳ ゴシック"));
-    font.SetHeight(-pixels);
-    return font;
-}
+TFont Gothic(int pixels) { return MakeFont("ＭＳ ゴシック", pixels); }
 
 int CountPixels(TBitmap& bitmap, const QRect& rect, QRgb rgb) {
     int n = 0;
@@ -308,20 +306,51 @@ TEST(Canvas, DrawClipsAtTheEdges) {
     EXPECT_EQ(Pixel(target, 5, 1), clRed);
 }
 
-namespace {
-
-// A graphic that draws itself: a 3 x 3 red square with a blue centre.
-class OtherGraphic : public TGraphic {
-  public:
-    int Width() const override { return 3; }
-    int Height() const override { return 3; }
-    void Paint(QPainter& painter, int x, int y) const override {
-        painter.fillRect(x, y, 3, 3, QColor(Qt::red));
-        painter.fillRect(x + 1, y + 1, 1, 1, QColor(Qt::blue));
+// Paints a pattern in every pixel, so that a shifted or lost row shows. Drawn through the canvas
+// (from an image with alpha, which takes QPainter's path), so the bitmap keeps its own memory.
+void FillPattern(TBitmap& bitmap, std::uint32_t seed) {
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x) * 2654435761u) ^
+                                     (static_cast<std::uint32_t>(y) * 40503u) ^ seed);
     }
-};
+    bitmap.Canvas().DrawImage(0, 0, image);
+}
 
-} // namespace
+// Copies into a picture above the streaming threshold (allocated in huge pages) take the
+// streaming path; they must draw what QPainter draws, at odd columns and clipped on any side.
+TEST(Canvas, LargeCopiesDrawAsQPainterDoes) {
+    constexpr int kSide = 3000;
+    static_assert(std::size_t{kSide} * kSide * 4 >= kStreamingTargetBytes);
+    static_assert(std::size_t{kSide} * kSide * 4 >= kHugePageImageBytes);
+    TBitmap source;
+    source.SetSize(1001, 777);
+    static_assert(std::size_t{1001} * 777 * 4 >= kStreamingCopyBytes);
+    FillPattern(source, 0x5A5A5Au);
+
+    const struct {
+        const char* Name;
+        int X, Y;
+    } cases[] = {{"odd column inside", 1001, 1203},
+                 {"clipped right and bottom", 2501, 2555},
+                 {"clipped left and top", -333, -101},
+                 {"last column only", kSide - 1, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap target;
+        target.SetSize(kSide, kSide);
+        FillPattern(target, 0x123456u);
+        QImage expected = target.Image().copy();
+        target.Canvas().Draw(c.X, c.Y, source);
+
+        QPainter painter(&expected);
+        painter.drawImage(c.X, c.Y, source.Image());
+        painter.end();
+        EXPECT_EQ(FirstDifference(target.Image(), expected), "");
+    }
+}
 
 TEST(Image, CanvasNeedsABitmap) {
     TImage image;
@@ -332,7 +361,7 @@ TEST(Image, CanvasNeedsABitmap) {
     EXPECT_EQ(image.Picture().Height(), 20);
     EXPECT_EQ(&canvas, &image.Canvas());
 
-    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    image.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     try {
         image.Canvas();
         FAIL() << "no error";
@@ -367,19 +396,19 @@ TEST(Image, AutoSizeFollowsThePicture) {
 TEST(Graphic, AnyGraphicDrawsOnACanvasAndInTheImageControl) {
     TBitmap target;
     target.SetSize(8, 8);
-    target.Canvas().Draw(-1, 4, OtherGraphic());
+    target.Canvas().Draw(-1, 4, TFakeGraphic());
     EXPECT_EQ(CountPixels(target, QRect(0, 0, 8, 8), clRed), 5);
     EXPECT_EQ(Pixel(target, 0, 5), 0x0000FFu);
     EXPECT_EQ(Pixel(target, 2, 5), clWhite);
 
     TImage image;
     image.SetAutoSize(true);
-    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    image.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     EXPECT_EQ(image.Width(), 3);
     const QImage shown = image.grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, clRed);
     EXPECT_EQ(shown.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_TRUE(OtherGraphic().Pixels().isNull());
+    EXPECT_TRUE(TFakeGraphic().Pixels().isNull());
     EXPECT_EQ(target.Pixels().size(), QSize(8, 8));
 }
 

@@ -1,6 +1,8 @@
 #include "ReaderFixtures.h"
 #include "ReaderTestSupport.h"
 
+#include <ostream>
+
 #include "Icon.h"
 
 namespace {
@@ -37,6 +39,7 @@ struct DamagedCase {
     const char* File;
     QByteArray Bytes;
     const char* Message;
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class DamagedFileTest : public ReaderTest, public ::testing::WithParamInterface<DamagedCase> {};
@@ -44,11 +47,21 @@ class DamagedFileTest : public ReaderTest, public ::testing::WithParamInterface<
 TEST_P(DamagedFileTest, GetsItsFormatsMessageAndLeavesThePicture) {
     Load("before.bmp", BmpFile(Quarters(4, 4)));
     const TGraphic* before = Picture.Graphic();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(LoadError(GetParam().File, GetParam().Bytes), GetParam().Message);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the message is the only report";
     EXPECT_EQ(Picture.Graphic(), before);
 }
 
 QByteArray Truncated(const QByteArray& bytes, qsizetype size) { return bytes.left(size); }
+
+QByteArray BitsPastTheEnd() {
+    QByteArray bmp = BmpFile(Quarters(4, 4));
+    bmp[10] = '\x00'; // the bits' offset: 0x10000
+    bmp[11] = '\x00';
+    bmp[12] = '\x01';
+    return bmp;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, DamagedFileTest,
@@ -57,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "ビットマップイメージが不正です"},
         DamagedCase{"BitmapEmpty", "empty.bmp", "", "ビットマップイメージが不正です"},
         DamagedCase{"BitmapTruncated", "cut.bmp", Truncated(BmpFile(Quarters(64, 64)), 40),
+                    "ビットマップイメージが不正です"},
+        DamagedCase{"BitmapBitsPastTheEnd", "far.bmp", BitsPastTheEnd(),
                     "ビットマップイメージが不正です"},
         DamagedCase{"IconGarbage", "bad.ico", "this is no icon", "アイコンイメージが不正です"},
         DamagedCase{

@@ -1,6 +1,8 @@
 #include "ReaderFixtures.h"
 #include "ReaderTestSupport.h"
 
+#include <ostream>
+
 #include "EnhancedMetafile.h"
 #include "Exceptions.h"
 #include "WmfPlayer.h"
@@ -50,6 +52,7 @@ struct HugeCase {
     const char* File;
     QByteArray Bytes;
     const char* Size;
+    friend void PrintTo(const HugeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class HugeDeclaredSizeTest : public ReaderTest, public ::testing::WithParamInterface<HugeCase> {};

@@ -1,6 +1,8 @@
 #include "ReaderFixtures.h"
 #include "ReaderTestSupport.h"
 
+#include <ostream>
+
 #include "JpegImage.h"
 
 #include <cstdio>
@@ -12,14 +14,15 @@ namespace {
 struct JpegCase {
     const char* Name;
     TJpegKind Kind;
-    bool Progressive;
+    TJpegCoding Coding;
+    friend void PrintTo(const JpegCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class JpegColorTest : public ReaderTest, public ::testing::WithParamInterface<JpegCase> {};
 
 TEST_P(JpegColorTest, DecodesTheWholePictureInItsColours) {
     const JpegCase& c = GetParam();
-    Load("photo.jpg", JpegFile(Quarters(40, 30), c.Kind, c.Progressive));
+    Load("photo.jpg", JpegFile(Quarters(40, 30), c.Kind, c.Coding));
     ASSERT_NE(dynamic_cast<TJPEGImage*>(Picture.Graphic()), nullptr);
     const QImage pixels = Picture.Graphic()->Pixels();
     ASSERT_EQ(pixels.size(), QSize(40, 30));
@@ -35,12 +38,14 @@ TEST_P(JpegColorTest, DecodesTheWholePictureInItsColours) {
     EXPECT_EQ(CountNear(pixels, QRect(24, 17, 14, 11), qRgb(255, 255, 255), 24), 14 * 11);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, JpegColorTest,
-                         ::testing::Values(JpegCase{"Rgb", TJpegKind::Rgb, false},
-                                           JpegCase{"Progressive", TJpegKind::Rgb, true},
-                                           JpegCase{"Grey", TJpegKind::Grey, false},
-                                           JpegCase{"AdobeCmyk", TJpegKind::AdobeCmyk, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, JpegColorTest,
+    ::testing::Values(JpegCase{"Rgb", TJpegKind::Rgb, TJpegCoding::Huffman},
+                      JpegCase{"Progressive", TJpegKind::Rgb, TJpegCoding::Progressive},
+                      JpegCase{"Arithmetic", TJpegKind::Rgb, TJpegCoding::Arithmetic},
+                      JpegCase{"Grey", TJpegKind::Grey, TJpegCoding::Huffman},
+                      JpegCase{"AdobeCmyk", TJpegKind::AdobeCmyk, TJpegCoding::Huffman}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 using JpegErrorTest = ReaderTest;
 
@@ -56,6 +61,19 @@ TEST_F(JpegErrorTest, ATruncatedPhotoIsAnErrorAndLeavesThePreviousPicture) {
     EXPECT_EQ(LoadError("cut.jpg", whole.left(whole.size() * 2 / 3)),
               "JPEG エラー #" + std::to_string(JWRN_JPEG_EOF));
     EXPECT_EQ(Picture.Graphic(), first);
+}
+
+// Found by fuzzing: an arithmetic-coded file of 354 bytes that declared 2015 x 63496 pixels
+// decoded the whole picture from zeros once its data ran out.
+TEST_F(JpegErrorTest, AnArithmeticCodedFileWithTooLittleDataForItsSizeIsRefused) {
+    QByteArray jpeg = JpegFile(Quarters(16, 16), TJpegKind::Rgb, TJpegCoding::Arithmetic);
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC9", 2));
+    ASSERT_GE(sof, 0);
+    jpeg[sof + 5] = '\xF8'; // height 63496
+    jpeg[sof + 6] = '\x08';
+    jpeg[sof + 7] = '\x07'; // width 2015
+    jpeg[sof + 8] = '\xDF';
+    EXPECT_EQ(LoadError("bomb.jpg", jpeg).rfind("JPEG エラー: 2015 x 63496 ピクセルには", 0), 0u);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ReaderFixtures.h"
 #include "ReaderTestSupport.h"
 
+#include <ostream>
+
 #include "Metafile.h"
 #include "ShiftJis.h"
 
@@ -106,6 +108,7 @@ QImage ReferenceText(const QString& text, QSize size) {
 struct TextCase {
     const char* Name;
     bool Extended;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class WmfTextTest : public ReaderTest, public ::testing::WithParamInterface<TextCase> {};
@@ -161,6 +164,7 @@ TEST_F(MetafileTest, UnknownRecordsAreSkipped) {
 struct BadMetafileCase {
     const char* Name;
     QByteArray Bytes;
+    friend void PrintTo(const BadMetafileCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class BadMetafileTest : public ReaderTest, public ::testing::WithParamInterface<BadMetafileCase> {};

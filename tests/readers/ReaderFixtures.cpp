@@ -47,7 +47,7 @@ QByteArray BmpFile(const QImage& image) {
     return bytes;
 }
 
-QByteArray JpegFile(const QImage& image, TJpegKind kind, bool progressive) {
+QByteArray JpegFile(const QImage& image, TJpegKind kind, TJpegCoding coding) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -74,12 +74,13 @@ QByteArray JpegFile(const QImage& image, TJpegKind kind, bool progressive) {
     }
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    if (progressive) jpeg_simple_progression(&info);
+    if (coding == TJpegCoding::Progressive) jpeg_simple_progression(&info);
+    if (coding == TJpegCoding::Arithmetic) info.arith_code = TRUE;
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(image.width()) * 4);
     while (info.next_scanline < info.image_height) {
         const uchar* in = rgb.constScanLine(static_cast<int>(info.next_scanline));
-        for (int x = 0; x < image.width(); ++x) {
+        for (qsizetype x = 0; x < image.width(); ++x) {
             const int r = in[3 * x], g = in[3 * x + 1], b = in[3 * x + 2];
             if (kind == TJpegKind::Grey) {
                 row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(qGray(r, g, b));
@@ -160,7 +161,7 @@ QByteArray DibBytes(const QImage& image) {
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const uchar* in = rgb.constScanLine(y);
         QByteArray row(stride, '\0');
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (qsizetype x = 0; x < rgb.width(); ++x) {
             row[3 * x] = static_cast<char>(in[3 * x + 2]);
             row[3 * x + 1] = static_cast<char>(in[3 * x + 1]);
             row[3 * x + 2] = static_cast<char>(in[3 * x]);
@@ -197,7 +198,7 @@ QByteArray IcoFile(const std::vector<QImage>& images) {
             for (int x = 0; x < w; ++x)
                 PutU32(entry, row[x]);
         }
-        entry.append(QByteArray(maskStride * h, '\0'));
+        entry.append(QByteArray(qsizetype{maskStride} * h, '\0'));
 
         directory.append(static_cast<char>(w >= 256 ? 0 : w));
         directory.append(static_cast<char>(h >= 256 ? 0 : h));
@@ -496,7 +497,7 @@ QByteArray TWmfBuilder::Finish() const {
         PutU16(placeable, static_cast<std::uint16_t>(v));
     PutU32(placeable, 0);
     std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i)
+    for (qsizetype i = 0; i < 10; ++i)
         checksum ^=
             static_cast<std::uint16_t>(static_cast<unsigned char>(placeable[2 * i]) |
                                        (static_cast<unsigned char>(placeable[2 * i + 1]) << 8));

@@ -10,8 +10,9 @@
 QByteArray BmpFile(const QImage& image);
 
 enum class TJpegKind { Rgb, Grey, AdobeCmyk };
+enum class TJpegCoding { Huffman, Progressive, Arithmetic };
 // `image` drawn in the kind's colour space (CMYK: inverted, as Adobe writes it).
-QByteArray JpegFile(const QImage& image, TJpegKind kind, bool progressive = false);
+QByteArray JpegFile(const QImage& image, TJpegKind kind, TJpegCoding coding = TJpegCoding::Huffman);
 
 struct TGifFrame {
     int Left = 0, Top = 0, Width = 0, Height = 0;

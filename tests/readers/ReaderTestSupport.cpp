@@ -10,7 +10,7 @@
 void ReaderTest::SetUpTestSuite() { RegisterPictureReaders(); }
 
 QString ReaderTest::WriteFile(const QString& name, const QByteArray& bytes) const {
-    const QString path = Folder.filePath(name);
+    QString path = Folder.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         ADD_FAILURE() << "cannot write " << path.toStdString();

@@ -5,6 +5,15 @@
 #include <QFontInfo>
 #include <string>
 
+TFont MakeFont(const char* family, int pixels, TFontStyles style) {
+    TFont font;
+    font.SetName(QString::fromUtf8(family));
+    font.SetHeight(-pixels);
+    font.SetStyle(style);
+    font.SetCharset(SHIFTJIS_CHARSET);
+    return font;
+}
+
 TFont Font8x16() {
     TFont font;
     font.SetName(QStringLiteral("ＭＳ ゴシック"));

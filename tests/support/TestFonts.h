@@ -12,5 +12,8 @@ TFont Font8x16();
 // IPAGothic at 12 px: 6 x 12.
 TFont Font6x12();
 
+// Any family at a character height in pixels, in the Shift-JIS character set.
+TFont MakeFont(const char* family, int pixels, TFontStyles style = 0);
+
 // Empty when the fonts above measure as they say; otherwise what differs.
 std::string FontEnvironmentChanges();

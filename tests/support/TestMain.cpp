@@ -1,7 +1,7 @@
-// gtest entry point with a QApplication on the offscreen platform: the one place that sets it
-// for the tests (and for the program the end-to-end tests start), so no display is needed.
+// gtest entry point with a QApplication on the offscreen platform.
 // The tests' figures assume the IPA fonts' cells: a changed font environment stops the run at
 // once instead of failing hundreds of tests one by one.
+#include "Offscreen.h"
 #include "TestFonts.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (const std::string changes = FontEnvironmentChanges(); !changes.empty()) {
