@@ -4,6 +4,7 @@
 #include "EventHandler.h"
 #include "Export.h"
 #include "OutputFiles.h"
+#include "PdfExport.h"
 #include "Underlay.h"
 #include "WindowSettings.h"
 
@@ -21,6 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShowEvent>
 #include <algorithm>
 #include <sstream>
@@ -30,6 +34,7 @@ namespace {
 constexpr int kClientWidth = 818;
 constexpr int kClientHeight = 517;
 constexpr QPoint kDesignedPosition{193, 115};
+constexpr int kPrintDpiLimit = 600;
 
 // "ＭＳ Ｐゴシック", height -12, SHIFTJIS_CHARSET, clWindowText, regular.
 TFont WindowFont() {
@@ -103,6 +108,10 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QWidget(
     TextSaveDialog.Filter = QStringLiteral("テキスト|*.txt|全てのファイル|*.*");
     TextSaveDialog.DefaultExt = QStringLiteral("txt");
     TextSaveDialog.FileName = QStringLiteral("calendar.txt");
+    PdfSaveDialog.Title = tr("PDF に書き出す");
+    PdfSaveDialog.Filter = QStringLiteral("PDF|*.pdf");
+    PdfSaveDialog.DefaultExt = QStringLiteral("pdf");
+    PdfSaveDialog.FileName = QStringLiteral("calendar.pdf");
 
     FillSettings(settings);
     CreateActions();
@@ -150,6 +159,8 @@ void TFrameForm::ConnectHandlers() {
 
     Handle(FSavePictureAction, &QAction::triggered, &TFrameForm::SavePictureClick);
     Handle(FCopyPictureAction, &QAction::triggered, &TFrameForm::CopyPictureClick);
+    Handle(FPrintAction, &QAction::triggered, &TFrameForm::PrintClick);
+    Handle(FExportPdfAction, &QAction::triggered, &TFrameForm::ExportPdfClick);
     connect(FSaveTextUtf8Action, &QAction::triggered, this, [this] {
         RunEventHandler([this] { SaveTextClick(FSaveTextUtf8Action, TTextEncoding::Utf8); });
     });
@@ -172,6 +183,14 @@ void TFrameForm::CreateActions() {
     FCopyPictureAction->setShortcut(QKeySequence::Copy);
     FCopyPictureAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ScrollBox1->addAction(FCopyPictureAction);
+    FPrintAction = new QAction(tr("印刷(&P)..."), this);
+    FPrintAction->setShortcut(QKeySequence::Print);
+    FPrintAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(FPrintAction);
+    FExportPdfAction = new QAction(tr("PDF に書き出す(&E)..."), this);
+    FExportPdfAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    FExportPdfAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(FExportPdfAction);
     FSaveTextUtf8Action = new QAction(tr("テキストを UTF-8 で保存(&U)..."), this);
     FSaveTextCp932Action = new QAction(tr("テキストを Shift-JIS で保存(&J)..."), this);
 
@@ -183,6 +202,9 @@ void TFrameForm::ShowPictureMenu(const QPoint& position) {
     QMenu menu(this);
     menu.addAction(FSavePictureAction);
     menu.addAction(FCopyPictureAction);
+    menu.addSeparator();
+    menu.addAction(FPrintAction);
+    menu.addAction(FExportPdfAction);
     menu.exec(CalendarX1->mapToGlobal(position));
 }
 
@@ -278,4 +300,29 @@ void TFrameForm::SaveTextClick(QObject* /*Sender*/, TTextEncoding encoding) {
                                                            : tr("テキストを Shift-JIS で保存");
     if (!TextSaveDialog.Execute(this)) return;
     WriteWhole(TextSaveDialog.FileName, text);
+}
+
+void TFrameForm::PrintClick(QObject* /*Sender*/) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(CalendarTitle(*CalendarX1));
+    printer.setCreator(QStringLiteral("calendarx"));
+    printer.setPageLayout(PrintPageLayout(TPrintSettings{}, PrintContentSize(*CalendarX1, false)));
+    if (PrintChooser) {
+        if (!PrintChooser(printer)) return;
+    } else {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
+    // The calendar is laid out again at the printer's resolution; more than 600 dots an inch
+    // (Qt's PDF printer asks for 1200) costs memory and time and shows nothing more.
+    if (printer.resolution() > kPrintDpiLimit) printer.setResolution(kPrintDpiLimit);
+    QPainter painter(&printer);
+    if (!painter.isActive()) throw Exception("the printer cannot be started");
+    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), false);
+}
+
+void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
+    const QByteArray pdf = PdfFromCalendar(*CalendarX1, Memo1->Font(), TPrintSettings{});
+    if (!PdfSaveDialog.Execute(this)) return;
+    WriteWhole(PdfSaveDialog.FileName, pdf);
 }

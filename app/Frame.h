@@ -12,9 +12,11 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QPrinter;
 
 class TFrameForm : public QWidget, public Ui::FrameForm {
     Q_OBJECT
@@ -42,11 +44,19 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     void SavePictureClick(QObject* Sender);
     void CopyPictureClick(QObject* Sender);
     void SaveTextClick(QObject* Sender, TTextEncoding encoding);
+    // The calendar on paper, through the same drawing as --pdf: Qt's print dialog (which can
+    // also print to a PDF file), and a PDF file of the default paper (A4, 10 mm margins).
+    void PrintClick(QObject* Sender);
+    void ExportPdfClick(QObject* Sender);
 
     TFontDialog FontDialog1;
     TOpenDialog OpenDialog1;
     TSaveDialog PictureSaveDialog;
     TSaveDialog TextSaveDialog;
+    TSaveDialog PdfSaveDialog;
+    // Replaces Qt's print dialog (for tests): sets the printer up as a user would, and answers
+    // whether to print.
+    std::function<bool(QPrinter& printer)> PrintChooser;
 
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
@@ -79,4 +89,6 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     QAction* FCopyPictureAction = nullptr;
     QAction* FSaveTextUtf8Action = nullptr;
     QAction* FSaveTextCp932Action = nullptr;
+    QAction* FPrintAction = nullptr;
+    QAction* FExportPdfAction = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "Export.h"
 #include "FontColorDialog.h"
+#include "PdfExport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QFontDialog>
 #include <QMenu>
 #include <QPalette>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -204,7 +206,7 @@ TEST_F(FrameTest, CopiesThePictureWithCtrlCOnThePicture) {
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
 }
 
-TEST_F(FrameTest, ContextMenusOfferSavingAndCopying) {
+TEST_F(FrameTest, ContextMenusOfferSavingCopyingAndPrinting) {
     TFrameForm& form = Show();
     const auto menuOf = [](QWidget* widget) {
         QStringList texts;
@@ -222,11 +224,46 @@ TEST_F(FrameTest, ContextMenusOfferSavingAndCopying) {
         return texts;
     };
     const QStringList picture = menuOf(form.CalendarX1);
-    ASSERT_EQ(picture.size(), 2);
+    ASSERT_EQ(picture.size(), 4);
     EXPECT_TRUE(picture[0].contains("PNG"));
+    EXPECT_TRUE(picture[2].startsWith(QStringLiteral("印刷")));
+    EXPECT_TRUE(picture[3].contains("PDF"));
     const QStringList text = menuOf(form.Memo1);
     EXPECT_GT(text.size(), 2); // the text box's own entries stay
     EXPECT_TRUE(text.contains(QStringLiteral("テキストを UTF-8 で保存(&U)...")));
     EXPECT_TRUE(text.contains(QStringLiteral("テキストを Shift-JIS で保存(&J)...")));
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(FrameTest, PrintsAndExportsThePdfThroughTheSameDrawing) {
+    TFrameForm& form = Show();
+    QTemporaryDir dir;
+    const QString printed = dir.filePath("printed.pdf");
+    int asked = 0;
+    form.PrintChooser = [&](QPrinter& printer) {
+        ++asked;
+        // Preset for the sheet: A4 portrait for one page of 4 x 3 months.
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    QTest::keyClick(form.Memo1, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Contents(printed).startsWith("%PDF"));
+
+    form.PdfSaveDialog.Chooser = [&](TOpenDialog& dialog) {
+        dialog.FileName = dir.filePath("exported.pdf");
+        return true;
+    };
+    form.ExportPdfClick(nullptr);
+    const QByteArray exported = Contents(dir.filePath("exported.pdf"));
+    EXPECT_TRUE(exported.startsWith("%PDF"));
+    EXPECT_EQ(PdfFromCalendar(Calendar(), form.Memo1->Font(), TPrintSettings{}).size(),
+              exported.size());
+
+    form.PrintChooser = [](QPrinter&) { return false; }; // cancelled: nothing printed
+    form.PrintClick(nullptr);
     EXPECT_TRUE(Boxes.empty());
 }
