@@ -10,7 +10,6 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth
-  clang-tidy
 )
 # shellcheck disable=SC2206
 packages+=(${CALENDARX_EXTRA_PACKAGES:-})
