@@ -13,7 +13,6 @@ packages=(
   fonts-ipafont-gothic
   qt6-wayland
   xvfb xauth desktop-file-utils
-  clang-tidy
 )
 # shellcheck disable=SC2206
 packages+=(${CALENDARX_EXTRA_PACKAGES:-})

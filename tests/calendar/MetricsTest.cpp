@@ -101,38 +101,47 @@ TEST(LayoutMetrics, ChangingOnlyTheFontChangesOnlyThePixelMetrics) {
     EXPECT_EQ(after.SheetRows, before.SheetRows);
 }
 
-TEST(LayoutMetrics, PixelMetricsAreMeasuredOnSpacesOfTheCanvasFont) {
-    // Fonts of other sizes and a proportional one: the expected sizes come from measuring a
-    // space and a run of spaces independently.
-    const struct {
-        const char* family;
-        int height;
-    } fonts[] = {{"IPAGothic", -15}, {"IPAGothic", -27}, {"IPAPGothic", -13}, {"IPAPGothic", -22}};
-    const Layout layout = {5, 3, 2, 1, 2, 3, 2, 1};
-    for (const auto& f : fonts) {
-        SCOPED_TRACE(testing::Message() << f.family << " " << f.height);
-        TFont font;
-        font.SetName(QString::fromLatin1(f.family));
-        font.SetHeight(f.height);
-        font.SetCharset(SHIFTJIS_CHARSET);
-        TBitmap probe;
-        probe.SetSize(10, 10);
-        probe.Canvas().Font().Assign(font);
-        const TSize space = probe.Canvas().TextExtent(" ");
-        const TSize run = probe.Canvas().TextExtent(std::string(35, ' '));
+// Other sizes and a proportional font, in DayW 5, DayH 3, GapW 2, GapH 1, 2 x 3 months, 2 x 1
+// pages: 35 x 20 characters a month, 76 x 65 a page, 158 x 67 the sheet, and every pixel figure
+// those times the font's cell (a line is one em in the IPA fonts; spaces of IPAPGothic are
+// narrow).
+struct FontMetricsCase {
+    const char* Name;
+    const char* Family;
+    int Pixels;
+    Metrics Expected;
+};
 
-        TestCalendar c(font);
-        Apply(c, layout);
-        c.CalcMetrics();
-        const std::int32_t cw = space.cx, ch = space.cy;
-        const std::int32_t monthHeight = run.cy * 20;
-        const std::int32_t pageWidth = run.cx * 2 + 3 * 2 * cw;
-        const std::int32_t pageHeight = monthHeight * 3 + ch + 4 * ch;
-        EXPECT_EQ(ReadMetrics(c),
-                  (Metrics{cw, ch, 35, 20, run.cx, monthHeight, 76, 65, pageWidth, pageHeight, 158,
-                           67, pageWidth * 2 + 3 * 2 * cw, pageHeight + 2 * ch}));
-    }
+class PixelMetrics : public ::testing::TestWithParam<FontMetricsCase> {};
+
+TEST_P(PixelMetrics, MeasuredOnSpacesOfTheCanvasFont) {
+    const FontMetricsCase& k = GetParam();
+    TestCalendar c(MakeFont(k.Family, k.Pixels));
+    Apply(c, {5, 3, 2, 1, 2, 3, 2, 1});
+    c.CalcMetrics();
+    EXPECT_EQ(ReadMetrics(c), k.Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutMetrics, PixelMetrics,
+    ::testing::Values(
+        FontMetricsCase{"Gothic15",
+                        "IPAGothic",
+                        15,
+                        {8, 15, 35, 20, 280, 300, 76, 65, 608, 975, 158, 67, 1264, 1005}},
+        FontMetricsCase{"Gothic27",
+                        "IPAGothic",
+                        27,
+                        {14, 27, 35, 20, 490, 540, 76, 65, 1064, 1755, 158, 67, 2212, 1809}},
+        FontMetricsCase{"ProportionalGothic13",
+                        "IPAPGothic",
+                        13,
+                        {4, 13, 35, 20, 140, 260, 76, 65, 304, 845, 158, 67, 632, 871}},
+        FontMetricsCase{"ProportionalGothic22",
+                        "IPAPGothic",
+                        22,
+                        {6, 22, 35, 20, 210, 440, 76, 65, 456, 1430, 158, 67, 948, 1474}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LayoutMetrics, CalcMetricsHandsTheCanvasFontToBothBitmaps) {
     TestCalendar c(Font6x12());

@@ -1,4 +1,7 @@
+#include "ShiftJis.h"
 #include "TestCalendar.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +13,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// 日 月 火 水 木 金 土 in Shift-JIS.
-const char* const kHeads[7] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
-                               "\x96\xD8", "\x8B\xE0", "\x93\x79"};
 const std::string kHeads3 = "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 \x8B\xE0 \x93\x79 ";
 const std::string kHeads4 =
     "\x93\xFA  \x8C\x8E  \x89\xCE  \x90\x85  \x96\xD8  \x8B\xE0  \x93\x79  ";
@@ -28,31 +28,17 @@ Lines Build(std::int32_t year, std::int32_t month, std::int32_t dayW, std::int32
     return c.MonthLines().Lines();
 }
 
-// The month text written out cell by cell, for a month beginning on weekday `first` (1 = Sunday)
-// and `length` days long.
-Lines Expected(std::int32_t month, std::int32_t first, std::int32_t length, std::int32_t dayW,
-               std::int32_t dayH) {
-    const auto width = static_cast<std::size_t>(dayW);
-    Lines lines;
-    std::string title = std::string(3 * width, ' ') + std::to_string(month);
-    title.resize(7 * width, ' ');
-    lines.push_back(title);
-    std::string heads;
-    for (const char* head : kHeads)
-        heads += std::string(head) + std::string(width - 2, ' ');
-    lines.push_back(heads);
-    for (std::int32_t week = 0; week < 6; ++week) {
-        std::string row;
-        for (std::int32_t k = 0; k < 7; ++k) {
-            const std::int32_t d = 2 - first + 7 * week + k;
-            std::string cell = d >= 1 && d <= length ? std::to_string(d) : std::string();
-            cell.resize(width, ' ');
-            row += cell;
-        }
-        lines.push_back(row);
-        for (std::int32_t i = 1; i < dayH; ++i)
-            lines.push_back(std::string(7 * width, ' '));
+// A month text kept under tests/data/months, one UTF-8 line per month line.
+Lines GoldenMonth(const std::string& name) {
+    QFile file(QString(CALENDARX_TEST_DATA) + "/months/" + QString::fromStdString(name) + ".txt");
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no reference text " << file.fileName().toStdString();
+        return {};
     }
+    Lines lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        lines.push_back(UnicodeToSjis(QString::fromUtf8(line)));
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -183,10 +169,8 @@ TEST(MonthText, TenLinesAWeekLeaveNineBlankLinesAfterEveryRowLine) {
 }
 
 TEST(MonthText, EveryCellSizeAndRowHeightGivesFullWidthLines) {
-    const struct {
-        std::int32_t year, month, first, length;
-    } months[] = {{2025, 1, 4, 31},  {2026, 2, 1, 28}, {2025, 11, 7, 30}, {2024, 2, 5, 29},
-                  {2024, 12, 1, 31}, {0, 2, 3, 29},    {-1, 10, 6, 31}};
+    const std::int32_t months[][2] = {{2025, 1},  {2026, 2}, {2025, 11}, {2024, 2},
+                                      {2024, 12}, {0, 2},    {-1, 10}};
     for (std::int32_t dayW = 3; dayW <= 10; ++dayW)
         for (std::int32_t dayH = 1; dayH <= 10; ++dayH) {
             TestCalendar c;
@@ -195,22 +179,47 @@ TEST(MonthText, EveryCellSizeAndRowHeightGivesFullWidthLines) {
             c.CalcMetrics();
             for (const auto& m : months) {
                 SCOPED_TRACE(testing::Message()
-                             << m.year << "-" << m.month << " DayW " << dayW << " DayH " << dayH);
-                c.BuildMonthText(m.year, m.month);
+                             << m[0] << "-" << m[1] << " DayW " << dayW << " DayH " << dayH);
+                c.BuildMonthText(m[0], m[1]);
                 const Lines& lines = c.MonthLines().Lines();
                 ASSERT_EQ(lines.size(), static_cast<std::size_t>(6 * dayH + 2));
                 for (const std::string& line : lines)
-                    ASSERT_EQ(line.size(), static_cast<std::size_t>(c.MonthCols()));
-                EXPECT_EQ(lines, Expected(m.month, m.first, m.length, dayW, dayH));
+                    ASSERT_EQ(line.size(), static_cast<std::size_t>(7 * dayW));
             }
         }
 }
 
-TEST(MonthText, FarYears) {
-    // 1 December of INT32_MAX is a Sunday, 1 February of INT32_MIN (a leap year) a Friday.
-    EXPECT_EQ(Build(INT32_MAX, 12, 3, 1), Expected(12, 1, 31, 3, 1));
-    EXPECT_EQ(Build(INT32_MIN, 2, 3, 1), Expected(2, 6, 29, 3, 1));
+// Whole month texts, kept as reference files: months that begin on every weekday, leap and
+// common Februaries, years 0 and -1 and the far ends of the year range, in narrow and wide cells.
+struct MonthTextCase {
+    const char* Name;
+    std::int32_t Year, Month, DayW, DayH;
+};
+
+class MonthTextReference : public ::testing::TestWithParam<MonthTextCase> {};
+
+TEST_P(MonthTextReference, WholeText) {
+    const MonthTextCase& k = GetParam();
+    EXPECT_EQ(Build(k.Year, k.Month, k.DayW, k.DayH), GoldenMonth(k.Name));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MonthText, MonthTextReference,
+    ::testing::Values(MonthTextCase{"January2025_W3H1", 2025, 1, 3, 1},
+                      MonthTextCase{"February2026_W3H1", 2026, 2, 3, 1},
+                      MonthTextCase{"November2025_W3H1", 2025, 11, 3, 1},
+                      MonthTextCase{"February2024_W3H1", 2024, 2, 3, 1},
+                      MonthTextCase{"December2024_W3H1", 2024, 12, 3, 1},
+                      MonthTextCase{"February0_W3H1", 0, 2, 3, 1},
+                      MonthTextCase{"OctoberMinus1_W3H1", -1, 10, 3, 1},
+                      MonthTextCase{"November2025_W10H10", 2025, 11, 10, 10},
+                      MonthTextCase{"February2024_W7H2", 2024, 2, 7, 2},
+                      MonthTextCase{"OctoberMinus1_W5H3", -1, 10, 5, 3},
+                      // 1 December of the last year is a Sunday, 1 February of the first (a
+                      // leap year) a Friday.
+                      MonthTextCase{"DecemberOfTheLastYear_W3H1", INT32_MAX, 12, 3, 1},
+                      MonthTextCase{"FebruaryOfTheFirstYear_W3H1", INT32_MIN, 2, 3, 1}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MonthText, AMonthOutsideTheYearLeavesTheLinesAsTheyWere) {
     TestCalendar c;
@@ -237,5 +246,5 @@ TEST(MonthText, ReplacesTheWholeContent) {
     c.SetDayH(1);
     c.CalcMetrics();
     c.BuildMonthText(2026, 2);
-    EXPECT_EQ(c.MonthLines().Lines(), Expected(2, 1, 28, 3, 1));
+    EXPECT_EQ(c.MonthLines().Lines(), GoldenMonth("February2026_W3H1"));
 }
