@@ -77,6 +77,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         TRunTimes& times = TRunTimes::Process();
         commandLine.Font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
+        // Text alone needs no picture: the redraw then lays out the text only.
+        calendar.SetDrawsPictures(commandLine.PngFile || commandLine.Print.PdfFile ||
+                                  commandLine.Info);
         const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))

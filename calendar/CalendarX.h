@@ -118,6 +118,12 @@ class TCalendarX : public TImage {
     // Lays out and draws the whole calendar; returns at once while CalendarEnabled is false.
     void Redraw();
 
+    // Whether a redraw draws the pictures as well as the text (on by default). Off, it lays out
+    // the text and the metrics only and leaves the picture alone, for exports that write no
+    // picture; the size check still refuses what the picture could not hold.
+    bool DrawsPictures() const { return FDrawsPictures; }
+    void SetDrawsPictures(bool value) { FDrawsPictures = value; }
+
   protected:
     void CalcMetrics();
     void BuildMonthText(std::int32_t year, std::int32_t month);
@@ -207,6 +213,7 @@ class TCalendarX : public TImage {
     // Rectangles that Redraw draws opaque pictures over right after PrepareSheet or PreparePage,
     // which leave them unpainted; empty outside those calls.
     std::vector<TRect> FOpaqueAreas;
+    bool FDrawsPictures = true;
 
     // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
     const void* FOwnLeapRule = nullptr;

@@ -131,7 +131,7 @@ void TCalendarX::Redraw() {
 
     std::int32_t year = FStartYear;
     std::int32_t month = FStartMonth;
-    TCanvas& sheetCanvas = Canvas();
+    TCanvas* sheetCanvas = FDrawsPictures ? &Canvas() : nullptr;
     for (std::size_t n = 0; n < plan.size(); ++n) {
         const auto page = static_cast<std::int32_t>(n + 1);
         const std::int32_t firstPlace = plan[n].firstPlace;
@@ -146,9 +146,11 @@ void TCalendarX::Redraw() {
             PasteLines(FMonthLines.get(), FPageLines.get(),
                        {(c - 1) * (FMonthCols + FGapW) + FGapW + 1,
                         (r - 1) * (FMonthRows + FGapH) + FGapH + 1});
-            RenderMonth(year, month);
-            const TRect at = MonthRect(place);
-            FPageBitmap->Canvas().Draw(at.Left, at.Top, *FMonthBitmap);
+            if (sheetCanvas) {
+                RenderMonth(year, month);
+                const TRect at = MonthRect(place);
+                FPageBitmap->Canvas().Draw(at.Left, at.Top, *FMonthBitmap);
+            }
             if (++month == 13) {
                 month = 1;
                 year = Clamp32(std::int64_t{year} + 1);
@@ -158,8 +160,10 @@ void TCalendarX::Redraw() {
         PasteLines(
             FPageLines.get(), FSheetLines.get(),
             {(C - 1) * (FPageCols + FGapW) + FGapW + 1, (R - 1) * (FPageRows + FGapH) + FGapH});
-        const TRect at = PageRect(page);
-        sheetCanvas.Draw(at.Left, at.Top, *FPageBitmap);
+        if (sheetCanvas) {
+            const TRect at = PageRect(page);
+            sheetCanvas->Draw(at.Left, at.Top, *FPageBitmap);
+        }
     }
 }
 
@@ -169,7 +173,7 @@ void TCalendarX::PrepareSheet() {
     sheet.Reserve(FSheetRows);
     for (std::int32_t i = 0; i < FSheetRows; ++i)
         sheet.Add(std::string(static_cast<std::size_t>(FSheetCols), ' '));
-    if (!FCalendarOnly) return;
+    if (!FCalendarOnly || !FDrawsPictures) return;
 
     const int w = Clamp32(std::int64_t{FCalendarLeft} + FSheetWidth);
     const int h = Clamp32(std::int64_t{FCalendarTop} + FSheetHeight);
@@ -190,6 +194,7 @@ void TCalendarX::PreparePage(std::int32_t year) {
         page.Add(std::string(static_cast<std::size_t>(FPageCols), ' '));
     const std::string title = std::to_string(year);
     PasteText(title, &page, {(FPageCols - static_cast<std::int32_t>(title.size())) / 2, 0});
+    if (!FDrawsPictures) return;
 
     FPageBitmap->SetSize(FPageWidth, FPageHeight);
     TCanvas& canvas = FPageBitmap->Canvas();

@@ -482,6 +482,23 @@ TEST(SheetSwitch, DisabledRedrawChangesNothing) {
     EXPECT_EQ(cal.MonthWidth(), 168);
 }
 
+TEST(SheetSwitch, WithoutPicturesTheTextIsTheSameAndThePictureStays) {
+    Settings two = Named(kWorked, "TwoPages");
+    two.colC = 2;
+    two.count = 20;
+    TestCalendar drawn;
+    Apply(drawn, two);
+    TestCalendar textOnly;
+    Apply(textOnly, kWorked);
+    const QImage picture = PictureOf(textOnly);
+    textOnly.SetDrawsPictures(false);
+    Apply(textOnly, two);
+    EXPECT_EQ(textOnly.SheetLines().Lines(), drawn.SheetLines().Lines());
+    EXPECT_EQ(ReadMetrics(textOnly), ReadMetrics(drawn));
+    EXPECT_EQ(textOnly.RCount(), drawn.RCount());
+    EXPECT_EQ(FirstDifference(PictureOf(textOnly), picture), "");
+}
+
 TEST(SheetTooLarge, RefusedBeforeAnythingIsDrawn) {
     Settings largest = {"Largest", 2025, 1, 1, 12, 12, 12, 12, 144, 10, 10, 10, 10, 10, 10};
     Settings farRight = Named(kWorked, "FarRight");
