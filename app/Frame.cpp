@@ -37,15 +37,7 @@ constexpr QPoint kDesignedPosition{193, 115};
 constexpr int kPrintDpiLimit = 600;
 
 // "ＭＳ Ｐゴシック", height -12, SHIFTJIS_CHARSET, clWindowText, regular.
-TFont WindowFont() {
-    TFont font;
-    font.SetName(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.SetHeight(-12);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    font.SetColor(clWindowText);
-    font.SetStyle(0);
-    return font;
-}
+TFont WindowFont() { return StoredFont(QStringLiteral("ＭＳ Ｐゴシック"), 12); }
 
 // Widens a control to its size hint, but not over the next control to its right.
 void GrowToCaption(QWidget& control) {

@@ -29,12 +29,14 @@ std::int32_t TWindowSetting::InitialValue() const {
         QString::fromUtf8(InitialText.data(), static_cast<qsizetype>(InitialText.size())));
 }
 
-TFont TextBoxFont() {
+TFont StoredFont(const QString& family, int pixels) {
     TFont font;
-    font.SetName(QStringLiteral("ＭＳ ゴシック"));
-    font.SetHeight(-16);
+    font.SetName(family);
+    font.SetHeight(-pixels);
     font.SetCharset(SHIFTJIS_CHARSET);
     font.SetColor(clWindowText);
     font.SetStyle(0);
     return font;
 }
+
+TFont TextBoxFont() { return StoredFont(QStringLiteral("ＭＳ ゴシック"), 16); }

@@ -30,5 +30,8 @@ extern const std::array<TWindowSetting, kWindowSettingCount> WindowSettings;
 // The window sets CalendarLeft and CalendarTop to this on every Calculate.
 inline constexpr std::int32_t kCalendarMargin = 10;
 
+// A font of the stored window: the family, the character height in pixels, SHIFTJIS_CHARSET,
+// clWindowText, regular.
+TFont StoredFont(const QString& family, int pixels);
 // "ＭＳ ゴシック", height -16, SHIFTJIS_CHARSET, clWindowText, regular.
 TFont TextBoxFont();

@@ -12,9 +12,12 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 struct TRunResult {
     int Status = -1;
@@ -100,4 +103,17 @@ inline QStringList Entries(const QString& directory) {
     // System: FIFOs, devices and sockets too.
     return QDir(directory).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A command line refused before anything is written: exit 2, one line "calendarx: ..." holding
+// every part of `said`, nothing on standard output and nothing left in the folder.
+inline void ExpectRefused(const TRunResult& run, const std::vector<std::string>& said,
+                          const QString& folder) {
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_EQ(run.Err.rfind("calendarx: ", 0), 0u) << run.Err;
+    for (const std::string& part : said)
+        EXPECT_NE(run.Err.find(part), std::string::npos) << part << " in " << run.Err;
+    EXPECT_EQ(Entries(folder), QStringList());
 }

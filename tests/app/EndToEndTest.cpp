@@ -96,13 +96,7 @@ TEST(Program, BadCommandLinesExitTwoAndWriteNothing) {
         const QStringList arguments =
             QStringList{"--text", "sheet.txt", "--png", "calendar.png"} + c.arguments;
         const TRunResult run = RunProgram(arguments, dir.path());
-        EXPECT_EQ(run.Status, kExitUsage);
-        EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-        EXPECT_EQ(run.Err.rfind("calendarx: ", 0), 0u) << run.Err;
-        for (const std::string& part : c.said)
-            EXPECT_NE(run.Err.find(part), std::string::npos) << part << " in " << run.Err;
-        EXPECT_EQ(Entries(dir.path()), QStringList());
+        ExpectRefused(run, c.said, dir.path());
     }
 }
 

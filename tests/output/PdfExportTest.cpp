@@ -376,13 +376,7 @@ TEST(PdfOptions, BadValuesExitTwoAndWriteNothing) {
         const TRunResult run =
             RunProgram(QStringList{"--pdf", "calendar.pdf", "--png", "calendar.png"} + c.arguments,
                        dir.path());
-        EXPECT_EQ(run.Status, kExitUsage);
-        EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-        EXPECT_EQ(run.Err.rfind("calendarx: ", 0), 0u) << run.Err;
-        for (const std::string& part : c.said)
-            EXPECT_NE(run.Err.find(part), std::string::npos) << part << " in " << run.Err;
-        EXPECT_EQ(Entries(dir.path()), QStringList());
+        ExpectRefused(run, c.said, dir.path());
     }
 }
 
