@@ -97,10 +97,7 @@ const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
     return FRuns.emplace(std::string(sjis), std::move(run)).first->second;
 }
 
-QString ResolveFontFamily(const QString& family) {
-    static QHash<QString, QString> cache;
-    if (const auto it = cache.constFind(family); it != cache.constEnd()) return *it;
-
+QString MappedFontFamily(const QString& family) {
     static const QHash<QString, QString> windowsNames = {
         {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
         {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
@@ -108,7 +105,14 @@ QString ResolveFontFamily(const QString& family) {
         {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")},
         {QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic")},
     };
-    QString resolved = windowsNames.value(family, family);
+    return windowsNames.value(family, family);
+}
+
+QString ResolveFontFamily(const QString& family) {
+    static QHash<QString, QString> cache;
+    if (const auto it = cache.constFind(family); it != cache.constEnd()) return *it;
+
+    QString resolved = MappedFontFamily(family);
     if (!QFontDatabase::hasFamily(resolved)) {
         const QString fallback = FontconfigJapaneseMatch(resolved);
         if (!fallback.isEmpty()) resolved = fallback;

@@ -26,6 +26,9 @@ constexpr int SHIFTJIS_CHARSET = 128;
 // IPA fonts (fixed pitch and proportional); a family the system lacks falls back to
 // fontconfig's best Japanese match, so kanji always render. Answers are cached: GUI thread only.
 QString ResolveFontFamily(const QString& family);
+// The family a Windows Japanese Gothic name stands for (IPAGothic, IPAPGothic); any other family
+// as it is. No fallback.
+QString MappedFontFamily(const QString& family);
 
 class TFont {
   public:
