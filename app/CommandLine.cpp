@@ -53,6 +53,60 @@ void CheckRange(const QString& option, const QString& text, std::int32_t value,
                             " is out of range (accepted: " + accepted + ")");
 }
 
+// Spellings of the two encodings, compared without regard to case. Shift-JIS is always code
+// page 932 here.
+struct TEncodingName {
+    const char* Name;
+    TTextEncoding Encoding;
+};
+constexpr TEncodingName kEncodingNames[] = {
+    {"utf-8", TTextEncoding::Utf8},        {"utf8", TTextEncoding::Utf8},
+    {"cp932", TTextEncoding::Cp932},       {"sjis", TTextEncoding::Cp932},
+    {"shift_jis", TTextEncoding::Cp932},   {"shift-jis", TTextEncoding::Cp932},
+    {"windows-31j", TTextEncoding::Cp932},
+};
+
+std::string EncodingNames() {
+    std::string names;
+    for (const TEncodingName& name : kEncodingNames)
+        names += (names.empty() ? "" : ", ") + std::string(name.Name);
+    return names;
+}
+
+TTextEncoding ToEncoding(const QString& option, const QString& text) {
+    for (const TEncodingName& name : kEncodingNames)
+        if (text.compare(QLatin1String(name.Name), Qt::CaseInsensitive) == 0) return name.Encoding;
+    throw ECommandLineError(option.toStdString() + ": " + Quoted(text) +
+                            " is not an encoding (accepted: " + EncodingNames() + ")");
+}
+
+// Extensions that name a picture format other than the PNG that --png writes.
+struct TPictureExtension {
+    const char* Extension;
+    const char* Format;
+};
+constexpr TPictureExtension kOtherPictureExtensions[] = {
+    {"jpg", "JPEG"},  {"jpeg", "JPEG"},   {"jpe", "JPEG"},      {"jfif", "JPEG"},
+    {"gif", "GIF"},   {"bmp", "BMP"},     {"dib", "BMP"},       {"tif", "TIFF"},
+    {"tiff", "TIFF"}, {"webp", "WebP"},   {"avif", "AVIF"},     {"heic", "HEIF"},
+    {"heif", "HEIF"}, {"jxl", "JPEG XL"}, {"jp2", "JPEG 2000"}, {"j2k", "JPEG 2000"},
+    {"ico", "icon"},  {"cur", "cursor"},  {"emf", "EMF"},       {"wmf", "WMF"},
+    {"svg", "SVG"},   {"svgz", "SVG"},    {"pbm", "PBM"},       {"pgm", "PGM"},
+    {"ppm", "PPM"},   {"pnm", "PNM"},     {"xpm", "XPM"},       {"xbm", "XBM"},
+    {"tga", "TGA"},   {"pcx", "PCX"},     {"psd", "Photoshop"},
+};
+
+void CheckPngName(const QString& option, const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0) return;
+    const QString extension = path.mid(dot + 1);
+    for (const TPictureExtension& other : kOtherPictureExtensions)
+        if (extension.compare(QLatin1String(other.Extension), Qt::CaseInsensitive) == 0)
+            throw ECommandLineError(option.toStdString() + ": " + Quoted(path) + " names a " +
+                                    other.Format + " file, but " + option.toStdString() +
+                                    " writes PNG; give the name the extension .png");
+}
+
 } // namespace
 
 std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProperty property,
@@ -73,14 +127,20 @@ TCommandLine DefaultCommandLine() {
 TCommandLine ParseCommandLine(const QStringList& arguments) {
     TCommandLine result = DefaultCommandLine();
     std::optional<std::pair<QString, QString>> startPoint; // option and text as given
+    bool optionsEnded = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("-h")) {
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument == QLatin1String("-h")) {
             result.Help = true;
             return result;
         }
-        if (!argument.startsWith(QLatin1String("--")) || argument == QLatin1String("--"))
+        // The program takes no operands.
+        if (optionsEnded || !argument.startsWith(QLatin1String("--")))
             throw ECommandLineError("unexpected argument " + Quoted(argument) + " (see --help)");
 
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
@@ -89,7 +149,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         if (equals >= 0) attached = argument.mid(equals + 1);
         const auto value = [&](const std::string& what) -> QString {
             if (attached) return *attached;
-            if (i + 1 >= arguments.size())
+            // An option in the place of a value: the value was left out.
+            if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--")))
                 throw ECommandLineError(name.toStdString() + " needs a value (" + what + ")");
             return arguments[++i];
         };
@@ -133,24 +194,38 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (name == QLatin1String("--bold")) {
             noValue();
             result.Font.SetStyle(result.Font.Style() | fsBold);
+        } else if (name == QLatin1String("--no-bold")) {
+            noValue();
+            result.Font.SetStyle(result.Font.Style() & ~fsBold);
         } else if (name == QLatin1String("--text")) {
             result.TextFile = value("FILE, or - for standard output");
         } else if (name == QLatin1String("--text-encoding")) {
-            const QString encoding = value("utf-8 or cp932");
-            if (encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0)
-                result.TextEncoding = TTextEncoding::Utf8;
-            else if (encoding.compare(QLatin1String("cp932"), Qt::CaseInsensitive) == 0)
-                result.TextEncoding = TTextEncoding::Cp932;
-            else
-                throw ECommandLineError(name.toStdString() + ": " + Quoted(encoding) +
-                                        " is not an encoding (accepted: utf-8, cp932)");
+            result.TextEncoding = ToEncoding(name, value(EncodingNames()));
+        } else if (name == QLatin1String("--underlay")) {
+            result.Underlay = value("FILE: bmp, jpg, jpeg, gif, emf, wmf or ico");
+            result.Settings[cpCalendarOnly] = 0;
         } else if (name == QLatin1String("--png")) {
             result.PngFile = value("FILE, or - for standard output");
+            CheckPngName(name, *result.PngFile);
         } else if (name == QLatin1String("--info")) {
             noValue();
             result.Info = true;
+        } else if (IsPrintOption(name)) {
+            try {
+                ParsePrintOption(name, {value, noValue}, result.Print);
+            } catch (const EPrintOptionError& e) {
+                throw ECommandLineError(e.what());
+            }
+        } else if (name == QLatin1String("--verbose")) {
+            noValue();
+            result.Verbose = true;
         } else if (name == QLatin1String("--help")) {
+            noValue();
             result.Help = true;
+            return result;
+        } else if (name == QLatin1String("--version")) {
+            noValue();
+            result.Version = true;
             return result;
         } else {
             throw ECommandLineError("unknown option " + Quoted(name) + " (see --help)");
@@ -164,23 +239,41 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                        " x ColB " + std::to_string(result.Settings[cpColB]));
     }
 
+    try {
+        CheckPrintOptions(result.Print);
+    } catch (const EPrintOptionError& e) {
+        throw ECommandLineError(e.what());
+    }
+
     std::vector<std::string> toStandardOutput;
     if (result.TextFile == QLatin1String("-")) toStandardOutput.emplace_back("--text -");
     if (result.PngFile == QLatin1String("-")) toStandardOutput.emplace_back("--png -");
     if (result.Info) toStandardOutput.emplace_back("--info");
+    if (result.Print.PdfFile == QLatin1String("-")) toStandardOutput.emplace_back("--pdf -");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(toStandardOutput[0] + " and " + toStandardOutput[1] +
                                 " both write to standard output");
     return result;
 }
 
+std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& commandLine) {
+    std::vector<std::pair<std::string, QString>> outputs;
+    if (commandLine.TextFile) outputs.emplace_back("--text", *commandLine.TextFile);
+    if (commandLine.PngFile) outputs.emplace_back("--png", *commandLine.PngFile);
+    if (commandLine.Info) outputs.emplace_back("--info", QStringLiteral("-"));
+    if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
+    return outputs;
+}
+
+std::string VersionText() { return "calendarx " CALENDARX_VERSION "\n"; }
+
 std::string HelpText() {
     const TCommandLine defaults = DefaultCommandLine();
     std::string text =
         "Usage: calendarx [OPTION]...\n"
         "Lays out a calendar of many months in the Japanese manner, as Shift-JIS text and as a\n"
-        "picture, with the settings of the main window. With --text, --png or --info it draws\n"
-        "without a display, writes and exits; otherwise it opens the window.\n"
+        "picture, with the settings of the main window. With --text, --png, --pdf or --info it\n"
+        "draws without a display, writes and exits; otherwise it opens the window.\n"
         "\n"
         "Settings (N: decimal with an optional sign, or hexadecimal after $, x or 0x):\n";
     const auto line = [&](const std::string& left, const std::string& right) {
@@ -189,6 +282,7 @@ std::string HelpText() {
         text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
         text += right + "\n";
     };
+    const auto more = [&](const std::string& right) { line("", right); };
     for (const TWindowSetting& setting : WindowSettings) {
         const std::string option(setting.Option);
         const std::string help(setting.Help);
@@ -205,23 +299,47 @@ std::string HelpText() {
         right += " (default " + std::string(setting.InitialText) + ")";
         line("--" + option + " N", right);
     }
+    text += "\n"
+            "Count is bounded by the places of the sheet: RowB x ColB x RowC x ColC, less the\n"
+            "StartPoint - 1 places before the first month. Months that do not fit are left out,\n"
+            "with a warning; add pages with --col-c or --row-c.\n"
+            "--underlay FILE opens a picture as the window's Open command does: CalendarOnly goes\n"
+            "off, and the pages are drawn as white rectangles over the picture, which shows\n"
+            "around and between them (a later --calendar-only gives the white sheet again).\n"
+            "With --no-calendar-only and no --underlay the pages go on the blank 105 x 105\n"
+            "picture the calendar starts with, and a warning says so.\n";
+    line("--underlay FILE", "a picture to draw the calendar over: bmp, jpg, jpeg, gif, emf, wmf");
+    more("or ico (chosen by the extension)");
     text += "\nFont of the text, also the calendar's:\n";
     line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() +
-                              "); an unknown one falls back to a Japanese font");
+                              "); one that is not installed is");
+    more("replaced by an installed Japanese font, with a warning; a proportional");
+    more("font shrinks the cells to the width of its space and cuts day numbers");
     line("--font-size PIXELS", "character height in pixels; " +
                                    RangeText(std::pair{kMinFontPixels, kMaxFontPixels}) +
                                    " (default " + std::to_string(-defaults.Font.Height()) + ")");
-    line("--bold", "bold (default regular)");
+    line("--[no-]bold", "bold (default off)");
     text += "\nExport (no display needed):\n";
     line("--text FILE", "the sheet text, one line per sheet line; - for standard output");
-    line("--text-encoding ENC",
-         "utf-8: UTF-8, lines end in LF; cp932: Shift-JIS, CR LF (default utf-8)");
-    line("--png FILE", "the picture as PNG; - for standard output");
-    line("--info", "RCount, the layout metrics and the picture size as JSON");
+    line("--text-encoding ENC", "utf-8 or utf8: UTF-8, lines end in LF (default utf-8);");
+    more("cp932, sjis, shift_jis, shift-jis or windows-31j, in any case: Shift-JIS");
+    more("(always code page 932), lines end in CR LF");
+    line("--png FILE", "the picture as PNG; - for standard output; a name with the");
+    more("extension of another picture format (.jpg, .gif, .tif ...) is refused");
+    line("--info", "as JSON: RCount, the months placed, the font family used, the layout");
+    more("metrics and the picture size");
+    line("--verbose", "the time each stage of the run took, on standard error");
     line("--help", "this text");
+    line("--version", "the program's version");
+    line("--", "ends the options");
+    text += PrintOptionsHelp();
     text +=
         "\n"
-        "A value can also be attached: --count=24. Files are written whole or not at all.\n"
-        "Exit status: 0 done; 1 drawing or writing failed, or no display; 2 bad command line.\n";
+        "A value can also be attached: --count=24; a value that begins with -- must be.\n"
+        "Regular files are written whole or not at all (a new file beside the old one, renamed\n"
+        "over it); devices, pipes and /dev/stdout are written in place. No two exports may\n"
+        "write to the same file.\n"
+        "Exit status: 0 done (warnings go to standard error); 1 drawing or writing failed, or\n"
+        "no display; 2 bad command line.\n";
     return text;
 }

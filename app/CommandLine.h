@@ -6,6 +6,7 @@
 
 #include "CalendarProperties.h"
 #include "Font.h"
+#include "PrintOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Font sizes --font-size accepts, in pixels of character height.
 inline constexpr std::int32_t kMinFontPixels = 4;
@@ -34,10 +36,18 @@ struct TCommandLine {
     TTextEncoding TextEncoding = TTextEncoding::Utf8;
     std::optional<QString> PngFile;
     bool Info = false;
+    TPrintOptions Print;
+    bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
+    bool Version = false;
+
+    // A picture file opened as the window's Open command opens it (CalendarOnly off), for the
+    // pages to be drawn over; without one and without CalendarOnly the pages go on the
+    // calendar's blank picture.
+    std::optional<QString> Underlay;
 
     // With any export the program draws without a display, writes and exits.
-    bool Exports() const { return TextFile || PngFile || Info; }
+    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile; }
 };
 
 // A command line that cannot be carried out; the message is one line.
@@ -60,5 +70,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments);
 std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProperty property,
                                                                    const TPropertyValues& values);
 
+// The exports that name a file or standard output, in the order they are written: the option
+// ("--text", "--png", "--info") and the path, "-" for standard output.
+std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& commandLine);
+
 // Every option with its default.
 std::string HelpText();
+// "calendarx " and the version, one line.
+std::string VersionText();

@@ -1,9 +1,10 @@
 #include "Export.h"
 
 #include "Exceptions.h"
+#include "Placement.h"
+#include "PngEncoder.h"
 #include "ShiftJis.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <cstdint>
 #include <string>
@@ -25,17 +26,36 @@ QByteArray SheetTextCp932(const TStringList& lines) {
 QByteArray PictureAsPng(const TCalendarX& calendar) {
     const TBitmap* bitmap = calendar.Picture().AsBitmap();
     if (!bitmap || bitmap->Image().isNull()) throw Exception("the calendar has no picture");
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!bitmap->Image().save(&buffer, "PNG"))
-        throw Exception("the picture cannot be encoded as PNG");
-    return png;
+    return EncodePng(bitmap->Image());
 }
 
-QByteArray InfoJson(const TCalendarX& c) {
+namespace {
+
+std::string JsonString(const QString& text) {
+    std::string json = "\"";
+    for (const char c : text.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+} // namespace
+
+QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {
         {"RCount", c.RCount()},
+        {"Placed", PlacedMonths(c)},
         {"FCharWidth", c.CharWidth()},
         {"FCharHeight", c.CharHeight()},
         {"FMonthCols", c.MonthCols()},
@@ -58,6 +78,6 @@ QByteArray InfoJson(const TCalendarX& c) {
         if (json.size() > 1) json += ", ";
         json += std::string("\"") + name + "\": " + std::to_string(value);
     }
-    json += "}\n";
+    json += ", \"Font\": " + JsonString(fontFamily) + "}\n";
     return QByteArray::fromStdString(json);
 }

@@ -5,6 +5,7 @@
 #include "StringList.h"
 
 #include <QByteArray>
+#include <QString>
 
 // The sheet text as the text box shows it, in UTF-8, every line followed by LF.
 QByteArray SheetTextUtf8(const TStringList& lines);
@@ -14,6 +15,7 @@ QByteArray SheetTextCp932(const TStringList& lines);
 // The component's picture as PNG.
 QByteArray PictureAsPng(const TCalendarX& calendar);
 
-// One JSON object on one line: RCount, the fourteen layout metrics under their field names,
-// PictureWidth and PictureHeight.
-QByteArray InfoJson(const TCalendarX& calendar);
+// One JSON object on one line: RCount, Placed (the months on the sheet), the fourteen layout
+// metrics under their field names, PictureWidth, PictureHeight, and Font (the family the
+// calendar is drawn in, as given).
+QByteArray InfoJson(const TCalendarX& calendar, const QString& fontFamily);

@@ -1,37 +1,73 @@
 #include "OutputFiles.h"
 
+#include "OutputTarget.h"
+
 #include "Exceptions.h"
 
+#include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-bool IsStandardOutput(const TOutput& output) { return output.Path == QLatin1String("-"); }
+[[noreturn]] void Fail(const QString& path, const std::string& reason) {
+    throw Exception("cannot write '" + path.toStdString() + "': " + reason);
+}
 
 [[noreturn]] void Fail(const QSaveFile& file) {
-    throw Exception("cannot write '" + file.fileName().toStdString() +
-                    "': " + file.errorString().toStdString());
+    Fail(file.fileName(), file.errorString().toStdString());
+}
+
+[[noreturn]] void FailWithErrno(const QString& path) { Fail(path, std::strerror(errno)); }
+
+void WriteInPlace(const TOutputTarget& target, const QByteArray& data) {
+    const int descriptor = target.Descriptor >= 0 ? fcntl(target.Descriptor, F_DUPFD_CLOEXEC, 0)
+                                                  : open(QFile::encodeName(target.Path).constData(),
+                                                         O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) FailWithErrno(target.Path);
+    if (!WriteAll(descriptor, data)) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        FailWithErrno(target.Path);
+    }
+    if (close(descriptor) != 0 && errno != EINTR) FailWithErrno(target.Path);
 }
 
 } // namespace
 
-void WriteOutputs(const std::vector<TOutput>& outputs, std::ostream& standardOutput) {
-    // A QSaveFile that is destroyed uncommitted removes its temporary file.
-    std::vector<std::unique_ptr<QSaveFile>> files;
+void WriteOutputs(const std::vector<TOutput>& outputs, TByteSink& standardOutput) {
+    struct Planned {
+        const TOutput* output;
+        TOutputTarget target;
+    };
+    std::vector<Planned> plan;
     for (const TOutput& output : outputs) {
-        if (IsStandardOutput(output)) continue;
-        auto file = std::make_unique<QSaveFile>(output.Path);
-        if (!file->open(QIODevice::WriteOnly) || file->write(output.Data) != output.Data.size())
-            Fail(*file);
-        files.push_back(std::move(file));
+        plan.push_back({&output, ClassifyTarget(output.Path)});
+        if (plan.back().target.Kind == TTargetKind::Directory)
+            Fail(output.Path, std::strerror(EISDIR));
     }
-    for (const auto& file : files)
-        if (!file->commit()) Fail(*file);
 
-    for (const TOutput& output : outputs)
-        if (IsStandardOutput(output))
-            standardOutput.write(output.Data.constData(), output.Data.size());
-    standardOutput.flush();
+    // A QSaveFile that is destroyed uncommitted removes its temporary file.
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+    for (const Planned& p : plan) {
+        if (p.target.Kind != TTargetKind::Replace) continue;
+        auto file = std::make_unique<QSaveFile>(p.output->Path);
+        if (!file->open(QIODevice::WriteOnly) ||
+            file->write(p.output->Data) != p.output->Data.size())
+            Fail(*file);
+        staged.push_back(std::move(file));
+    }
+    for (const Planned& p : plan)
+        if (p.target.Kind == TTargetKind::InPlace) WriteInPlace(p.target, p.output->Data);
+    for (const Planned& p : plan)
+        if (p.target.Kind == TTargetKind::StandardOutput) standardOutput.Write(p.output->Data);
+    standardOutput.Close();
+    for (const auto& file : staged)
+        if (!file->commit()) Fail(*file);
 }

@@ -1,9 +1,10 @@
-// Writing the exports: each file whole or not at all.
+// Writing the exports: regular files whole or not at all, anything else in place.
 #pragma once
+
+#include "ByteSink.h"
 
 #include <QByteArray>
 #include <QString>
-#include <ostream>
 #include <vector>
 
 struct TOutput {
@@ -11,8 +12,10 @@ struct TOutput {
     QByteArray Data;
 };
 
-// Every file goes to a temporary file beside it, and the temporary files are renamed into place
-// only once all are written: a failure leaves no temporary file behind and no target half
-// written, and one before the renames leaves every target as it was. Standard output comes
-// last. Raises Exception naming the file and the reason.
-void WriteOutputs(const std::vector<TOutput>& outputs, std::ostream& standardOutput);
+// A regular file, or a new name, goes to a temporary file beside it, and the temporary files are
+// renamed into place only once everything else is written: a failure before the renames leaves
+// no temporary file behind and every such target as it was. A device, FIFO, socket or open
+// descriptor (/dev/stdout) is written where it is, after the temporary files and before standard
+// output, which comes last and is closed before the renames. Raises Exception naming the file
+// (or "standard output") and the reason.
+void WriteOutputs(const std::vector<TOutput>& outputs, TByteSink& standardOutput);

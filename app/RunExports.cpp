@@ -2,11 +2,27 @@
 
 #include "ApplyCommandLine.h"
 #include "Export.h"
+#include "FontInUse.h"
 #include "OutputFiles.h"
+#include "OutputTarget.h"
+#include "PdfExport.h"
+#include "RunTimes.h"
+#include "RunWarnings.h"
+#include "Underlay.h"
 
 #include <exception>
 #include <string>
 #include <vector>
+
+namespace {
+
+std::string Spelled(const std::pair<std::string, QString>& output) {
+    if (output.first == "--info") return output.first;
+    if (output.second == QLatin1String("-")) return output.first + " -";
+    return output.first + " '" + output.second.toStdString() + "'";
+}
+
+} // namespace
 
 void ReportError(std::ostream& err, std::string_view message) {
     std::string line(message);
@@ -15,10 +31,56 @@ void ReportError(std::ostream& err, std::string_view message) {
     err << "calendarx: " << line << '\n' << std::flush;
 }
 
-int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, std::ostream& out,
+int PrintText(TByteSink& out, const std::string& text, std::ostream& err) {
+    try {
+        out.Write(QByteArray::fromStdString(text));
+        out.Close();
+    } catch (const std::exception& e) {
+        ReportError(err, e.what());
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+void CheckDistinctOutputs(const TCommandLine& commandLine) {
+    const auto outputs = OutputOptions(commandLine);
+    std::vector<TTargetIdentity> identities;
+    identities.reserve(outputs.size());
+    for (const auto& output : outputs)
+        identities.push_back(ClassifyTarget(output.second).Identity);
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        for (std::size_t j = i + 1; j < outputs.size(); ++j)
+            if (identities[i] == identities[j] && identities[i] != TTargetIdentity{})
+                throw ECommandLineError(Spelled(outputs[i]) + " and " + Spelled(outputs[j]) +
+                                        " write to the same file; give each its own");
+}
+
+int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink& out,
                std::ostream& err) {
     try {
+        CheckDistinctOutputs(commandLine);
+    } catch (const ECommandLineError& e) {
+        ReportError(err, e.what());
+        return kExitUsage;
+    }
+    if (commandLine.Underlay) {
+        // A picture that cannot be used is the command line's fault: nothing is drawn or written.
+        try {
+            TBitmap back;
+            OpenUnderlay(calendar, back, *commandLine.Underlay);
+        } catch (const std::exception& e) {
+            ReportError(err, std::string("--underlay: ") + e.what());
+            return kExitUsage;
+        }
+    }
+    try {
+        TRunTimes& times = TRunTimes::Process();
+        commandLine.Font.Metrics();
+        times.Mark("font start-up (fontconfig, font files)");
         const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
+        times.Mark("layout and drawing");
+        for (const std::string& warning : RunWarnings(commandLine, calendar))
+            ReportError(err, warning);
         std::vector<TOutput> outputs;
         if (commandLine.TextFile)
             outputs.push_back(
@@ -26,8 +88,16 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, std::ostre
                                             ? SheetTextCp932(calculation.SheetLines)
                                             : SheetTextUtf8(calculation.SheetLines)});
         if (commandLine.PngFile) outputs.push_back({*commandLine.PngFile, PictureAsPng(calendar)});
-        if (commandLine.Info) outputs.push_back({QStringLiteral("-"), InfoJson(calendar)});
+        if (commandLine.Info)
+            outputs.push_back(
+                {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
+        if (commandLine.Print.PdfFile)
+            outputs.push_back(
+                {*commandLine.Print.PdfFile,
+                 PdfFromCalendar(calendar, commandLine.Font, commandLine.Print.Settings)});
+        times.Mark("encoding (text, PNG, PDF)");
         WriteOutputs(outputs, out);
+        times.Mark("writing");
     } catch (const std::exception& e) {
         ReportError(err, e.what());
         return kExitFailure;

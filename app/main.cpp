@@ -1,13 +1,18 @@
+#include "ByteSink.h"
 #include "CommandLine.h"
+#include "Diagnostics.h"
+#include "Frame.h"
 #include "PictureReaders.h"
-#include "PreviewWindow.h"
+#include "PlatformCheck.h"
 #include "RunExports.h"
+#include "Screenshot.h"
+#include "RunTimes.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <exception>
 #include <iostream>
-#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +25,9 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    GuardStandardDescriptors();
+    TDescriptorSink standardOutput(STDOUT_FILENO);
+    TRunTimes& times = TRunTimes::Process();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -31,10 +39,8 @@ int main(int argc, char* argv[]) {
         ReportError(std::cerr, e.what());
         return kExitUsage;
     }
-    if (commandLine.Help) {
-        std::cout << HelpText();
-        return kExitOk;
-    }
+    if (commandLine.Help) return PrintText(standardOutput, HelpText(), std::cerr);
+    if (commandLine.Version) return PrintText(standardOutput, VersionText(), std::cerr);
 
     if (commandLine.Exports()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -45,20 +51,31 @@ int main(int argc, char* argv[]) {
         return kExitFailure;
     }
 
+    times.Mark("command line");
+    InstallQtMessageFilter();
     QApplication app(argc, argv);
     RegisterPictureReaders();
-    if (commandLine.Exports()) {
-        TCalendarX calendar;
-        return RunExports(commandLine, calendar, std::cout, std::cerr);
-    }
-
-    std::unique_ptr<TPreviewWindow> window;
     try {
-        window = std::make_unique<TPreviewWindow>(commandLine);
+        CheckPlatform();
     } catch (const std::exception& e) {
         ReportError(std::cerr, e.what());
         return kExitFailure;
     }
-    window->show();
+    times.Mark("Qt start-up (application, platform plugin)");
+    if (commandLine.Exports()) {
+        TCalendarX calendar;
+        const int status = RunExports(commandLine, calendar, standardOutput, std::cerr);
+        if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
+        return status;
+    }
+
+    QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
+    TFrameForm FrameForm(commandLine);
+    // For tests and the documentation: a picture of the window as it first appears.
+    if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
+        SaveScreenshotAndQuit(FrameForm, shot);
+    FrameForm.show();
+    times.Mark("window and its first Calculate");
+    if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
     return app.exec();
 }

@@ -1,5 +1,7 @@
 // Benchmarks of the calendar engine: date arithmetic, month text and whole redraws.
 #include "CalendarX.h"
+#include "Offscreen.h"
+#include "TestFonts.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -13,13 +15,7 @@ class BenchCalendar : public TCalendarX {
     using TCalendarX::BuildMonthText;
     using TCalendarX::CalcMetrics;
 
-    BenchCalendar() {
-        TFont font;
-        font.SetName(QStringLiteral("ＭＳ ゴシック"));
-        font.SetHeight(-16);
-        font.SetCharset(SHIFTJIS_CHARSET);
-        Canvas().Font().Assign(font);
-    }
+    BenchCalendar() { Canvas().Font().Assign(Font8x16()); }
 };
 
 void FirstWeekday(benchmark::State& state) {
@@ -117,7 +113,7 @@ BENCHMARK_CAPTURE(FirstRedraw, one_page_144_large, kOneLargePage)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

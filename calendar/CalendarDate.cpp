@@ -1,6 +1,7 @@
 // The four date questions of TCalendarX on the proleptic Gregorian calendar, numbered
 // astronomically (year 0 precedes year 1).
 #include "CalendarX.h"
+#include "VirtualEntry.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ std::int64_t DaysBeforeMonth(std::int32_t month) {
 }
 
 } // namespace
+
+const void* TCalendarX::LeapRuleEntry() const {
+    return VirtualEntry::Entry(*this, &TCalendarX::IsLeapYear);
+}
+
+// The leap rule in force is known to be the component's own only where the vtable can be read;
+// everywhere else every count goes year by year.
+bool TCalendarX::OwnLeapRule() const {
+    const void* entry = LeapRuleEntry();
+    return entry != nullptr && entry == FOwnLeapRule;
+}
 
 bool TCalendarX::IsLeapYear(std::int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -35,7 +47,7 @@ std::int32_t TCalendarX::FirstWeekday(std::int32_t year, std::int32_t month) {
     // the days between that day and the first of the month. It is 64 bits wide, so every
     // 32-bit year is exact.
     std::int64_t counter = 2;
-    if (!LeapRuleReplaced()) {
+    if (OwnLeapRule()) {
         // Whole 400-year cycles in closed form: days from 1 January of year 1 to 1 January of
         // `year`, negative for years before 1.
         const std::int64_t y = std::int64_t{year} - 1;
@@ -60,42 +72,47 @@ std::int32_t TCalendarX::FirstWeekday(std::int32_t year, std::int32_t month) {
     return Mod7(counter - 1) + 1;
 }
 
-// The two grid questions walk the month day by day from the first, as a descendant's
-// FirstWeekday may answer anything.
-bool TCalendarX::DayAtPosition(TCalendarDate& date) {
-    if (date.Month < 1 || date.Month > 12) return false;
-    if (date.Weekday < 1 || date.Weekday > 7) return false;
-    if (date.Week < 1 || date.Week > 6) return false;
-    std::int32_t w = FirstWeekday(date.Year, date.Month);
-    const std::int32_t length = MonthLength(date.Year, date.Month);
+namespace {
+
+// Walks the days of a month through its grid from day 1 in column `weekday` of week row 1, as
+// far as six week rows go, until `visit(day, weekday, row)` answers true; answers whether it did.
+// The walk is stepwise, as a descendant's FirstWeekday may answer anything.
+template <typename Visit>
+bool WalkMonthGrid(std::int32_t weekday, std::int32_t length, const Visit& visit) {
     for (std::int32_t d = 1, row = 1; d <= length && row <= 6; ++d) {
-        if (row == date.Week && w == date.Weekday) {
-            date.Day = d;
-            return true;
-        }
-        if (++w > 7) {
-            w = 1;
+        if (visit(d, weekday, row)) return true;
+        if (++weekday > 7) {
+            weekday = 1;
             ++row;
         }
     }
     return false;
 }
 
+} // namespace
+
+bool TCalendarX::DayAtPosition(TCalendarDate& date) {
+    if (date.Month < 1 || date.Month > 12) return false;
+    if (date.Weekday < 1 || date.Weekday > 7) return false;
+    if (date.Week < 1 || date.Week > 6) return false;
+    const std::int32_t first = FirstWeekday(date.Year, date.Month);
+    return WalkMonthGrid(first, MonthLength(date.Year, date.Month),
+                         [&date](std::int32_t day, std::int32_t weekday, std::int32_t row) {
+                             if (row != date.Week || weekday != date.Weekday) return false;
+                             date.Day = day;
+                             return true;
+                         });
+}
+
 bool TCalendarX::PositionOfDay(TCalendarDate& date) {
     if (date.Month < 1 || date.Month > 12) return false;
     const std::int32_t length = MonthLength(date.Year, date.Month);
     if (date.Day < 1 || date.Day > length) return false;
-    std::int32_t w = FirstWeekday(date.Year, date.Month);
-    for (std::int32_t d = 1, row = 1; d <= length && row <= 6; ++d) {
-        if (d == date.Day) {
-            date.Weekday = w;
-            date.Week = row;
-            return true;
-        }
-        if (++w > 7) {
-            w = 1;
-            ++row;
-        }
-    }
-    return false;
+    return WalkMonthGrid(FirstWeekday(date.Year, date.Month), length,
+                         [&date](std::int32_t day, std::int32_t weekday, std::int32_t row) {
+                             if (day != date.Day) return false;
+                             date.Weekday = weekday;
+                             date.Week = row;
+                             return true;
+                         });
 }

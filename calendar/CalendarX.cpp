@@ -2,25 +2,9 @@
 
 #include "CalendarProperties.h"
 
-#include <cstring>
-#include <typeinfo>
-
 namespace {
 
 std::int32_t Initial(TCalendarProperty property) { return CalendarProperties[property].Initial; }
-
-#if defined(__GNUC__) && !defined(_WIN32)
-// Itanium C++ ABI (every Linux compiler): a pointer to a virtual member function holds one plus
-// the byte offset of its entry in the vtable.
-const void* LeapRuleSlot(const TCalendarX* self) {
-    bool (TCalendarX::*method)(std::int32_t) = &TCalendarX::IsLeapYear;
-    std::ptrdiff_t encoded = 0;
-    std::memcpy(&encoded, &method, sizeof encoded);
-    const void* const* vtable = nullptr;
-    std::memcpy(&vtable, static_cast<const void*>(self), sizeof vtable);
-    return vtable[static_cast<std::size_t>(encoded - 1) / sizeof(void*)];
-}
-#endif
 
 } // namespace
 
@@ -45,28 +29,12 @@ TCalendarX::TCalendarX(QWidget* owner)
     FHolidays->SetText(DefaultHolidays);
     FEquinoxes->SetText(DefaultEquinoxes);
     resize(105, 105);
-#if defined(__GNUC__) && !defined(_WIN32)
-    FOwnLeapSlot = LeapRuleSlot(this); // the dynamic type is TCalendarX while constructing
-#endif
+    FOwnLeapRule = LeapRuleEntry(); // the dynamic type is TCalendarX while constructing
 }
 
-TCalendarX::~TCalendarX() {
-    FEquinoxes.reset();
-    FHolidays.reset();
-    FSheetLines.reset();
-    FPageLines.reset();
-    FMonthLines.reset();
-    FPageBitmap.reset();
-    FMonthBitmap.reset();
-}
-
-bool TCalendarX::LeapRuleReplaced() const {
-#if defined(__GNUC__) && !defined(_WIN32)
-    return LeapRuleSlot(this) != FOwnLeapSlot;
-#else
-    return typeid(*this) != typeid(TCalendarX);
-#endif
-}
+// The owned objects go in reverse order of their declaration, which is the reverse of their
+// creation: FEquinoxes first, FMonthBitmap last.
+TCalendarX::~TCalendarX() = default;
 
 template <typename T> void TCalendarX::Assign(int property, T& field, T value) {
     if (!PropertyAccepts(*this, static_cast<TCalendarProperty>(property),

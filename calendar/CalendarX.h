@@ -10,6 +10,7 @@
 #include "Image.h"
 #include "StringList.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -121,9 +122,8 @@ class TCalendarX : public TImage {
     void CalcMetrics();
     void BuildMonthText(std::int32_t year, std::int32_t month);
     void RenderMonth(std::int32_t year, std::int32_t month);
-    // `covered`: rectangles that opaque pictures are drawn over later, left unpainted.
-    void PrepareSheet(const std::vector<TRect>& covered = {});
-    void PreparePage(std::int32_t year, const std::vector<TRect>& covered = {});
+    void PrepareSheet();
+    void PreparePage(std::int32_t year);
     static void PasteText(std::string_view text, TStringList* target, TPoint position);
     static void PasteLines(const TStringList* source, TStringList* target, TPoint position);
 
@@ -135,19 +135,30 @@ class TCalendarX : public TImage {
     const TStringList& MonthLines() const { return *FMonthLines; }
     const TStringList& PageLines() const { return *FPageLines; }
     const TStringList& Holidays() const { return *FHolidays; }
+    // Replaces the holiday rules by the lines of `text` (CR LF between lines); for descendants
+    // with rules of their own, and for tests of the rule kinds the built-in rules do not use.
+    void SetHolidayText(std::string_view text) { FHolidays->SetText(text); }
     const TStringList& Equinoxes() const { return *FEquinoxes; }
 
   private:
     class TMonthRender;
 
-    bool LeapRuleReplaced() const;
+    // The function in this object's IsLeapYear slot (null where that cannot be read), and
+    // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
+    const void* LeapRuleEntry() const;
+    bool OwnLeapRule() const;
     // Where a place's month picture lies in the page picture, and a page's in the picture.
     TRect MonthRect(std::int32_t place) const;
     TRect PageRect(std::int32_t page) const;
     void CheckPictureSizes() const;
-    bool Accepts(int property, std::int32_t value) const;
+    static constexpr std::size_t kLayoutFieldCount = 15;
+    using TLayoutState = std::array<std::int32_t, kLayoutFieldCount>;
+    static const std::array<std::int32_t TCalendarX::*, kLayoutFieldCount>& LayoutFields();
+    TLayoutState SaveLayout() const;
+    void RestoreLayout(const TLayoutState& state);
     template <typename T> void Assign(int property, T& field, T value);
 
+    // Created in this order; the destructor frees them in reverse by member order.
     std::unique_ptr<TBitmap> FMonthBitmap;
     std::unique_ptr<TBitmap> FPageBitmap;
     std::unique_ptr<TStringList> FMonthLines;
@@ -193,7 +204,10 @@ class TCalendarX : public TImage {
     std::int32_t FCharWidth = 0;
     std::int32_t FCharHeight = 0;
 
-    // The vtable entry of TCalendarX::IsLeapYear, taken while constructing, to tell whether a
-    // descendant replaced the leap rule.
-    const void* FOwnLeapSlot = nullptr;
+    // Rectangles that Redraw draws opaque pictures over right after PrepareSheet or PreparePage,
+    // which leave them unpainted; empty outside those calls.
+    std::vector<TRect> FOpaqueAreas;
+
+    // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
+    const void* FOwnLeapRule = nullptr;
 };

@@ -2,16 +2,17 @@
 // holidays and days between two holidays, drawn in red.
 #include "MonthRender_p.h"
 
+#include "Clamp_p.h"
+
 #include "IntConv.h"
 
-#include <QString>
+#include <optional>
+#include <string_view>
 
 namespace {
 
 // Rules and table lines are read with the platform's integer conversion.
-std::optional<std::int32_t> ToInt(std::string_view text) {
-    return TryStrToInt(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-}
+std::optional<std::int32_t> ToInt(std::string_view text) { return TryBytesToInt(text); }
 
 std::int32_t ToIntDef(std::string_view text, std::int32_t fallback) {
     return ToInt(text).value_or(fallback);
@@ -85,6 +86,10 @@ void TCalendarX::TMonthRender::HolidayPass() {
             FDate.Day = ToIntDef(Chars(rule, 2, 2), 0);
             if (!C.PositionOfDay(FDate)) continue;
         }
+        // A descendant's date operations may answer any day: only days of the month have marks.
+        // From a day of the month the walks below stay within the marks, as days 32 to 35 are
+        // all 'E'.
+        if (FDate.Day < 1 || FDate.Day > length) continue;
         if (FDate.Weekday == 1) {
             std::int32_t p = FDate.Day + 1;
             while (mark(p) == 'H')
@@ -110,13 +115,14 @@ void TCalendarX::TMonthRender::HolidayPass() {
 // Draws the day number of FDate in the current colour over its place in the row line.
 void TCalendarX::TMonthRender::DrawHolidayDay() {
     const TStringList& lines = *C.FMonthLines;
-    const int j = 2 + C.FDayH * (FDate.Week - 1);
+    // In 64 bits: a descendant's PositionOfDay may answer any week row and weekday.
+    const std::int64_t j = 2 + std::int64_t{C.FDayH} * (std::int64_t{FDate.Week} - 1);
+    const std::int64_t prefixBytes = std::int64_t{C.FDayW} * (std::int64_t{FDate.Weekday} - 1);
     std::string_view prefix;
-    if (j >= 0 && j < lines.Count())
-        prefix = std::string_view(lines[j]).substr(
-            0, std::min<std::size_t>(lines[j].size(),
-                                     static_cast<std::size_t>(C.FDayW * (FDate.Weekday - 1))));
-    const int x = 3 + FCanvas.TextWidth(prefix);
-    const int y = 1 + C.FCharHeight * (2 + C.FDayH * (FDate.Week - 1));
+    if (j >= 0 && j < lines.Count() && prefixBytes > 0)
+        prefix = std::string_view(lines[static_cast<int>(j)])
+                     .substr(0, static_cast<std::size_t>(prefixBytes));
+    const int x = Clamp32(kTextLeft + std::int64_t{FCanvas.TextWidth(prefix)});
+    const int y = Clamp32(kTextTop + std::int64_t{C.FCharHeight} * j);
     FCanvas.TextOut(x, y, std::to_string(FDate.Day));
 }

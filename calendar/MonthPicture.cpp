@@ -28,8 +28,8 @@ void TCalendarX::TMonthRender::Run() {
 void TCalendarX::TMonthRender::TextPass() {
     const TStringList& lines = *C.FMonthLines;
     const bool bold = FCanvas.Font().Bold();
-    FX = 3;
-    FY = 1;
+    FX = kTextLeft;
+    FY = kTextTop;
     for (int k = 0; k < lines.Count(); ++k) {
         if (k == 1 && bold)
             DrawWeekdayHeader();
@@ -46,7 +46,7 @@ void TCalendarX::TMonthRender::DrawWeekdayHeader() {
     for (int i = 1; i <= 7; ++i) {
         const auto start = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(C.FDayW);
         if (start >= line.size()) break;
-        const int x = 3 + static_cast<int>(std::lround(seventh * (i - 1)));
+        const int x = kTextLeft + static_cast<int>(std::lround(seventh * (i - 1)));
         FCanvas.TextOut(x, FY, std::string_view(line).substr(start, 2));
     }
 }
@@ -56,10 +56,10 @@ void TCalendarX::TMonthRender::DrawWeekdayHeader() {
 void TCalendarX::TMonthRender::SundayPass() {
     const TStringList& lines = *C.FMonthLines;
     FCanvas.Font().SetColor(clRed);
-    FY = 1;
+    FY = kTextTop;
     for (int k = 0; k < lines.Count(); ++k) {
         const std::string_view first = std::string_view(lines[k]).substr(0, 2);
-        if (first != "  ") FCanvas.TextOut(3, FY, first);
+        if (first != "  ") FCanvas.TextOut(kTextLeft, FY, first);
         FY += C.FCharHeight;
     }
     FCanvas.Font().SetColor(FTextColor);

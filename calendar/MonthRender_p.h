@@ -7,6 +7,10 @@
 
 class TCalendarX::TMonthRender {
   public:
+    // Where the month's text starts in its picture: the top-left corner of line 0.
+    static constexpr int kTextLeft = 3;
+    static constexpr int kTextTop = 1;
+
     TMonthRender(TCalendarX& calendar, std::int32_t year, std::int32_t month);
     void Run();
 

@@ -8,6 +8,25 @@
 
 namespace {
 
+// Where place n (from 1) of a grid `columns` wide lies, row by row: row and column from 1.
+struct TGridCell {
+    std::int32_t Row;
+    std::int32_t Column;
+};
+
+TGridCell CellOf(std::int32_t place, std::int32_t columns) {
+    return {(place - 1) / columns + 1, (place - 1) % columns + 1};
+}
+
+// Empties the opaque areas however the redraw ends, so that no later call sees them.
+struct TClearOnExit {
+    explicit TClearOnExit(std::vector<TRect>& areas) : Areas(areas) {}
+    TClearOnExit(const TClearOnExit&) = delete;
+    TClearOnExit& operator=(const TClearOnExit&) = delete;
+    ~TClearOnExit() { Areas.clear(); }
+    std::vector<TRect>& Areas;
+};
+
 TRect RectAt(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
     return {Clamp32(left), Clamp32(top), Clamp32(left + width), Clamp32(top + height)};
 }
@@ -23,9 +42,39 @@ void TCalendarX::CheckPictureSizes() const {
                         std::int64_t{FCalendarTop} + FSheetHeight);
 }
 
+// RCount and the fourteen metrics: what a redraw computes before it draws anything.
+namespace {
+using TLayoutField = std::int32_t TCalendarX::*;
+} // namespace
+
+TCalendarX::TLayoutState TCalendarX::SaveLayout() const {
+    TLayoutState state;
+    for (std::size_t i = 0; i < LayoutFields().size(); ++i)
+        state[i] = this->*LayoutFields()[i];
+    return state;
+}
+
+void TCalendarX::RestoreLayout(const TLayoutState& state) {
+    for (std::size_t i = 0; i < LayoutFields().size(); ++i)
+        this->*LayoutFields()[i] = state[i];
+}
+
+const std::array<std::int32_t TCalendarX::*, TCalendarX::kLayoutFieldCount>&
+TCalendarX::LayoutFields() {
+    static const std::array<TLayoutField, kLayoutFieldCount> fields = {
+        &TCalendarX::FRCount,      &TCalendarX::FMonthCols,   &TCalendarX::FMonthRows,
+        &TCalendarX::FMonthWidth,  &TCalendarX::FMonthHeight, &TCalendarX::FPageCols,
+        &TCalendarX::FPageRows,    &TCalendarX::FPageWidth,   &TCalendarX::FPageHeight,
+        &TCalendarX::FSheetCols,   &TCalendarX::FSheetRows,   &TCalendarX::FSheetWidth,
+        &TCalendarX::FSheetHeight, &TCalendarX::FCharWidth,   &TCalendarX::FCharHeight,
+    };
+    return fields;
+}
+
 TRect TCalendarX::MonthRect(std::int32_t place) const {
-    const std::int64_t r = (place - 1) / FColB + 1;
-    const std::int64_t c = (place - 1) % FColB + 1;
+    const TGridCell cell = CellOf(place, FColB);
+    const std::int64_t r = cell.Row;
+    const std::int64_t c = cell.Column;
     const std::int64_t gw = std::int64_t{FGapW} * FCharWidth;
     const std::int64_t gh = std::int64_t{FGapH} * FCharHeight;
     return RectAt((c - 1) * (FMonthWidth + gw) + gw,
@@ -34,8 +83,9 @@ TRect TCalendarX::MonthRect(std::int32_t place) const {
 }
 
 TRect TCalendarX::PageRect(std::int32_t page) const {
-    const std::int64_t R = (page - 1) / FColC + 1;
-    const std::int64_t C = (page - 1) % FColC + 1;
+    const TGridCell cell = CellOf(page, FColC);
+    const std::int64_t R = cell.Row;
+    const std::int64_t C = cell.Column;
     const std::int64_t gw = std::int64_t{FGapW} * FCharWidth;
     const std::int64_t gh = std::int64_t{FGapH} * FCharHeight;
     return RectAt(FCalendarLeft + gw + (C - 1) * (FPageWidth + gw),
@@ -45,10 +95,18 @@ TRect TCalendarX::PageRect(std::int32_t page) const {
 void TCalendarX::Redraw() {
     if (!FCalendarEnabled) return;
 
+    // A layout whose pictures cannot be had is refused as a whole: RCount and the metrics keep
+    // describing the text and picture that stay.
+    const TLayoutState before = SaveLayout();
     const std::int64_t places = std::int64_t{FRowB} * FColB * FRowC * FColC;
     FRCount = static_cast<std::int32_t>(std::min<std::int64_t>(FCount, places));
-    CalcMetrics();
-    CheckPictureSizes();
+    try {
+        CalcMetrics();
+        CheckPictureSizes();
+    } catch (...) {
+        RestoreLayout(before);
+        throw;
+    }
 
     // The pages to build: the first starts at StartPoint, every later one at place 1.
     struct PagePlan {
@@ -65,10 +123,11 @@ void TCalendarX::Redraw() {
 
     // Each page and month picture is drawn opaque over its whole rectangle, so the white
     // backgrounds under them need not be painted first.
-    std::vector<TRect> covered;
+    FOpaqueAreas.clear();
     for (std::size_t n = 0; n < plan.size(); ++n)
-        covered.push_back(PageRect(static_cast<std::int32_t>(n + 1)));
-    PrepareSheet(covered);
+        FOpaqueAreas.push_back(PageRect(static_cast<std::int32_t>(n + 1)));
+    const TClearOnExit clearAreas{FOpaqueAreas};
+    PrepareSheet();
 
     std::int32_t year = FStartYear;
     std::int32_t month = FStartMonth;
@@ -77,27 +136,25 @@ void TCalendarX::Redraw() {
         const auto page = static_cast<std::int32_t>(n + 1);
         const std::int32_t firstPlace = plan[n].firstPlace;
         const std::int32_t lastPlace = firstPlace + plan[n].months - 1;
-        covered.clear();
+        FOpaqueAreas.clear();
         for (std::int32_t place = firstPlace; place <= lastPlace; ++place)
-            covered.push_back(MonthRect(place));
-        PreparePage(year, covered);
+            FOpaqueAreas.push_back(MonthRect(place));
+        PreparePage(year);
         for (std::int32_t place = firstPlace; place <= lastPlace; ++place) {
             BuildMonthText(year, month);
-            const std::int32_t r = (place - 1) / FColB + 1;
-            const std::int32_t c = (place - 1) % FColB + 1;
+            const auto [r, c] = CellOf(place, FColB);
             PasteLines(FMonthLines.get(), FPageLines.get(),
                        {(c - 1) * (FMonthCols + FGapW) + FGapW + 1,
                         (r - 1) * (FMonthRows + FGapH) + FGapH + 1});
             RenderMonth(year, month);
-            const TRect at = covered[static_cast<std::size_t>(place - firstPlace)];
+            const TRect at = MonthRect(place);
             FPageBitmap->Canvas().Draw(at.Left, at.Top, *FMonthBitmap);
             if (++month == 13) {
                 month = 1;
                 year = Clamp32(std::int64_t{year} + 1);
             }
         }
-        const std::int32_t R = (page - 1) / FColC + 1;
-        const std::int32_t C = (page - 1) % FColC + 1;
+        const auto [R, C] = CellOf(page, FColC);
         PasteLines(
             FPageLines.get(), FSheetLines.get(),
             {(C - 1) * (FPageCols + FGapW) + FGapW + 1, (R - 1) * (FPageRows + FGapH) + FGapH});
@@ -106,7 +163,7 @@ void TCalendarX::Redraw() {
     }
 }
 
-void TCalendarX::PrepareSheet(const std::vector<TRect>& covered) {
+void TCalendarX::PrepareSheet() {
     TStringList& sheet = *FSheetLines;
     sheet.Clear();
     sheet.Reserve(FSheetRows);
@@ -122,10 +179,10 @@ void TCalendarX::PrepareSheet(const std::vector<TRect>& covered) {
     bitmap.SetSize(w, h);
     TCanvas& canvas = bitmap.Canvas();
     canvas.SetBrushColor(clWhite);
-    canvas.FillRectExcept({0, 0, w, h}, covered);
+    canvas.FillRectExcept({0, 0, w, h}, FOpaqueAreas);
 }
 
-void TCalendarX::PreparePage(std::int32_t year, const std::vector<TRect>& covered) {
+void TCalendarX::PreparePage(std::int32_t year) {
     TStringList& page = *FPageLines;
     page.Clear();
     page.Reserve(FPageRows);
@@ -137,7 +194,7 @@ void TCalendarX::PreparePage(std::int32_t year, const std::vector<TRect>& covere
     FPageBitmap->SetSize(FPageWidth, FPageHeight);
     TCanvas& canvas = FPageBitmap->Canvas();
     canvas.SetBrushColor(clWhite);
-    canvas.FillRectExcept({0, 0, FPageWidth, FPageHeight}, covered);
+    canvas.FillRectExcept({0, 0, FPageWidth, FPageHeight}, FOpaqueAreas);
     if (page.Count() > 0) canvas.TextOut(0, 0, page[0]);
 }
 

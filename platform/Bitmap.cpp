@@ -5,30 +5,36 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#if defined(__linux__)
 #include <sys/mman.h>
+#endif
 
 namespace {
 
-// Large pictures get memory in 2 MiB pages where the system offers them: a first redraw of a
-// big sheet then costs a few hundred page faults instead of a quarter million.
+// Large pictures get memory in 2 MiB pages where the system offers them (Linux): a first redraw
+// of a big sheet then costs a few hundred page faults instead of a quarter million.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 QImage AllocateImage(int width, int height) {
-    constexpr std::size_t kHugePage = std::size_t{2} << 20;
     const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
     const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
-    if (bytes < 2 * kHugePage) return {width, height, QImage::Format_RGB32};
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* data = std::aligned_alloc(kHugePage, rounded);
-    if (!data) return {};
-#ifdef MADV_HUGEPAGE
-    madvise(data, rounded, MADV_HUGEPAGE);
+#if defined(__linux__)
+    if (bytes >= kHugePageImageBytes) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void* data = std::aligned_alloc(kHugePage, rounded);
+        if (!data) return {};
+        madvise(data, rounded, MADV_HUGEPAGE);
+        return {static_cast<uchar*>(data),
+                width,
+                height,
+                static_cast<qsizetype>(bytesPerLine),
+                QImage::Format_RGB32,
+                [](void* p) { std::free(p); },
+                data};
+    }
 #endif
-    return {static_cast<uchar*>(data),
-            width,
-            height,
-            static_cast<qsizetype>(bytesPerLine),
-            QImage::Format_RGB32,
-            [](void* p) { std::free(p); },
-            data};
+    (void)bytes;
+    return {width, height, QImage::Format_RGB32};
 }
 
 } // namespace

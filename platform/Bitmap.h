@@ -5,10 +5,20 @@
 #include "Graphic.h"
 
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 
 // Bitmaps larger than this many pixels are refused (4 bytes a pixel: 1 GiB).
 constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
+
+// Pictures of at least this many bytes are allocated in huge pages where the system offers them.
+constexpr std::size_t kHugePageImageBytes = std::size_t{4} << 20;
+
+// Large opaque copies (at least kStreamingCopyBytes) into a picture too big for the caches (at
+// least kStreamingTargetBytes) go to memory with streaming stores, which write the target lines
+// without reading them first. Into a smaller picture, plain copies are faster.
+constexpr std::size_t kStreamingCopyBytes = std::size_t{1} << 20;
+constexpr std::size_t kStreamingTargetBytes = std::size_t{32} << 20;
 
 // Raises EOutOfResources naming the size when a bitmap of width x height cannot be had.
 void CheckBitmapSize(std::int64_t width, std::int64_t height);

@@ -2,7 +2,9 @@
 
 #include "Bitmap.h"
 #include "Graphic.h"
+#include "ResolvedFont_p.h"
 
+#include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <cstdint>
@@ -19,11 +21,6 @@ QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
 QPen Pen(const QColor& color) { return {color, 1, Qt::SolidLine, Qt::FlatCap}; }
 
 QRect ToQRect(const TRect& r) { return {QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)}; }
-
-// Large opaque copies into a picture too big for the caches go to memory; streaming stores write
-// them without reading the target lines first. Into a smaller picture, plain copies are faster.
-constexpr std::size_t kStreamingCopyBytes = std::size_t{1} << 20;
-constexpr qsizetype kStreamingTargetBytes = qsizetype{32} << 20;
 
 void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count) {
 #if defined(__SSE2__)
@@ -68,14 +65,14 @@ TCanvas::~TCanvas() { Release(); }
 
 QPainter& TCanvas::Painter() {
     if (!FPainter) {
-        FPainter.emplace(&FOwner.FImage);
+        FPainter = std::make_unique<QPainter>(&FOwner.FImage);
         FPainter->setPen(Pen(Qt::black));
-        FPainterFont = nullptr;
+        FPainterFont.reset();
     }
-    const QFont& font = FFont.QtFont();
-    if (FPainterFont != &font) {
-        FPainter->setFont(font);
-        FPainterFont = &font;
+    const std::shared_ptr<const TResolvedFont>& font = FFont.Resolved();
+    if (FPainterFont != font) {
+        FPainter->setFont(font->Font());
+        FPainterFont = font;
     }
     return *FPainter;
 }
@@ -85,25 +82,32 @@ void TCanvas::Release() {
         FPainter->end();
         FPainter.reset();
     }
-    FPainterFont = nullptr;
+    FPainterFont.reset();
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view sjis) {
     if (FOwner.FImage.isNull()) return;
-    const TTextRun& run = FFont.Run(sjis);
+    const TResolvedFont& resolved = *FFont.Resolved();
+    const TTextRun& run = resolved.Run(sjis);
+    // Wholly outside: nothing to draw (and no coordinate arithmetic near the int limits).
+    if (std::int64_t{x} >= FOwner.FImage.width() || std::int64_t{y} >= FOwner.FImage.height() ||
+        std::int64_t{x} + run.Advance <= 0 || std::int64_t{y} + resolved.LineHeight() <= 0)
+        return;
     QPainter& p = Painter();
-    p.fillRect(x, y, run.Advance, FFont.Metrics().height(), ToQColor(FBrushColor));
+    const TResolvedFont& font = *FPainterFont;
+    p.fillRect(x, y, run.Advance, font.LineHeight(), ToQColor(FBrushColor));
     // Spaces draw nothing but their cells, unless underlined or struck out.
     if (!IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0) {
         p.setPen(Pen(ToQColor(FFont.Color())));
-        p.drawStaticText(QPoint(x, y), run.Glyphs);
+        p.drawStaticText(QPoint(x, y + font.GlyphOffset()), run.Glyphs);
         p.setPen(Pen(Qt::black));
     }
     Changed();
 }
 
 TSize TCanvas::TextExtent(std::string_view sjis) const {
-    return {FFont.Run(sjis).Advance, FFont.Metrics().height()};
+    const TResolvedFont& font = *FFont.Resolved();
+    return {font.Run(sjis).Advance, font.LineHeight()};
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -154,7 +158,8 @@ void TCanvas::DrawImage(int x, int y, const QImage& image) {
     const QRect area = QRect(QPoint(x, y), image.size()).intersected(target.rect());
     const auto bytes =
         static_cast<std::size_t>(area.width()) * 4 * static_cast<std::size_t>(area.height());
-    if (bytes >= kStreamingCopyBytes && target.sizeInBytes() >= kStreamingTargetBytes &&
+    if (bytes >= kStreamingCopyBytes &&
+        static_cast<std::size_t>(target.sizeInBytes()) >= kStreamingTargetBytes &&
         image.format() == QImage::Format_RGB32 && target.format() == QImage::Format_RGB32 &&
         target.isDetached() && &image != &target) {
         CopyRowsStreaming(image, area.topLeft() - QPoint(x, y), target, area);

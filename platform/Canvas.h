@@ -4,14 +4,16 @@
 #include "Font.h"
 #include "Types.h"
 
-#include <QPainter>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+class QImage;
+class QPainter;
 class TBitmap;
 class TGraphic;
+class TResolvedFont;
 
 class TCanvas {
   public:
@@ -26,10 +28,11 @@ class TCanvas {
     TColor BrushColor() const { return FBrushColor; }
     void SetBrushColor(TColor color) { FBrushColor = color; }
 
-    // Shift-JIS text with its top-left corner at (x, y): the text's cells are filled with the
-    // brush colour first, then the glyphs are drawn in the font colour.
+    // Shift-JIS text with its top-left corner at (x, y): the text's cells (its advance by the
+    // font's line height) are filled with the brush colour first, then the glyphs are drawn in
+    // the font colour on the baseline the font's design ascent gives.
     void TextOut(int x, int y, std::string_view sjis);
-    // Width (advance) and height of Shift-JIS text in the current font.
+    // Width (advance) and line height of Shift-JIS text in the current font.
     TSize TextExtent(std::string_view sjis) const;
     int TextWidth(std::string_view sjis) const { return TextExtent(sjis).cx; }
     int TextHeight(std::string_view sjis) const { return TextExtent(sjis).cy; }
@@ -63,6 +66,8 @@ class TCanvas {
     TFont FFont;
     TColor FBrushColor = clWhite;
     TPoint FPenPos;
-    std::optional<QPainter> FPainter;
-    const QFont* FPainterFont = nullptr;
+    std::unique_ptr<QPainter> FPainter;
+    // The font the painter was last given. Held, not just pointed to, so that a font changed in
+    // place (new data, maybe at the old address) is never taken for the one already set.
+    std::shared_ptr<const TResolvedFont> FPainterFont;
 };

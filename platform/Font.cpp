@@ -1,31 +1,19 @@
 #include "Font.h"
 
+#include "ResolvedFont_p.h"
 #include "ShiftJis.h"
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QRawFont>
+#include <QtEndian>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <optional>
 #include <string>
-#include <unordered_map>
-
-namespace {
-
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-} // namespace
-
-struct TFont::Resolved {
-    QFont font;
-    QFontMetrics metrics;
-    // Shaping dominates drawing a calendar, and its lines repeat from month to month.
-    mutable std::unordered_map<std::string, TTextRun, StringHash, std::equal_to<>> runs;
-    explicit Resolved(const QFont& f) : font(f), metrics(f) {}
-};
 
 namespace {
 
@@ -53,7 +41,61 @@ QString FontconfigJapaneseMatch(const QString& family) {
     return found;
 }
 
+struct TDesignLine {
+    double Ascent = 0;  // in ems
+    double Descent = 0; // in ems, positive below the baseline
+};
+
+// The ascender and descender of the font's horizontal header, in ems.
+std::optional<TDesignLine> DesignLine(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.unitsPerEm() <= 0) return std::nullopt;
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() < 8) return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uchar*>(hhea.constData());
+    const qint16 ascender = qFromBigEndian<qint16>(bytes + 4);
+    const qint16 descender = qFromBigEndian<qint16>(bytes + 6);
+    if (ascender <= 0 || descender > 0) return std::nullopt;
+    return TDesignLine{ascender / raw.unitsPerEm(), -descender / raw.unitsPerEm()};
+}
+
+// The pixel size for a height: its magnitude, at least 1.
+int PixelSize(int height) {
+    if (height == INT_MIN) return INT_MAX;
+    return std::max(1, std::abs(height));
+}
+
+// A pixel figure rounded once, held in an int.
+int RoundPixels(double value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0, static_cast<double>(INT_MAX))));
+}
+
 } // namespace
+
+TResolvedFont::TResolvedFont(const QFont& font) : FFont(font), FMetrics(font) {
+    const double pixels = FFont.pixelSize();
+    if (const auto line = DesignLine(FFont)) {
+        FLineHeight = RoundPixels((line->Ascent + line->Descent) * pixels);
+        FAscent = RoundPixels(line->Ascent * pixels);
+    } else {
+        FLineHeight = FMetrics.height();
+        FAscent = FMetrics.ascent();
+    }
+}
+
+const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
+    if (const auto it = FRuns.find(sjis); it != FRuns.end()) return it->second;
+    constexpr std::size_t kMaxRuns = 4096;
+    if (FRuns.size() >= kMaxRuns) FRuns.clear();
+    TTextRun run;
+    run.Text = SjisToUnicode(sjis);
+    run.Advance = FMetrics.horizontalAdvance(run.Text);
+    run.Glyphs.setText(run.Text);
+    run.Glyphs.setTextFormat(Qt::PlainText);
+    run.Glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+    run.Glyphs.prepare(QTransform(), FFont);
+    return FRuns.emplace(std::string(sjis), std::move(run)).first->second;
+}
 
 QString ResolveFontFamily(const QString& family) {
     static QHash<QString, QString> cache;
@@ -85,14 +127,6 @@ void TFont::SetName(const QString& name) {
 void TFont::SetHeight(int height) {
     FHeight = height;
     Invalidate();
-}
-
-int TFont::Size() const {
-    return static_cast<int>(std::lround(-static_cast<double>(FHeight) * 72 / kPixelsPerInch));
-}
-
-void TFont::SetSize(int points) {
-    SetHeight(-static_cast<int>(std::lround(static_cast<double>(points) * kPixelsPerInch / 72)));
 }
 
 void TFont::SetStyle(TFontStyles style) {
@@ -128,38 +162,23 @@ void TFont::AssignQFont(const QFont& font) {
 
 void TFont::Invalidate() { FResolved.reset(); }
 
-const QFont& TFont::QtFont() const {
+const std::shared_ptr<const TResolvedFont>& TFont::Resolved() const {
     if (!FResolved) {
         QFont font(ResolveFontFamily(FName));
-        font.setPixelSize(std::max(1, std::abs(FHeight)));
+        font.setPixelSize(PixelSize(FHeight));
         font.setBold(Bold());
         font.setItalic((FStyle & fsItalic) != 0);
         font.setUnderline((FStyle & fsUnderline) != 0);
         font.setStrikeOut((FStyle & fsStrikeOut) != 0);
         // Whole-pixel advances, as a character grid needs: a run of n spaces is n spaces wide.
         font.setHintingPreference(QFont::PreferFullHinting);
-        FResolved = std::make_shared<const Resolved>(font);
+        FResolved = std::make_shared<const TResolvedFont>(font);
     }
-    return FResolved->font;
+    return FResolved;
 }
 
-const QFontMetrics& TFont::Metrics() const {
-    QtFont();
-    return FResolved->metrics;
-}
+const QFont& TFont::QtFont() const { return Resolved()->Font(); }
 
-const TTextRun& TFont::Run(std::string_view sjis) const {
-    QtFont();
-    auto& runs = FResolved->runs;
-    if (const auto it = runs.find(sjis); it != runs.end()) return it->second;
-    constexpr std::size_t kMaxRuns = 4096;
-    if (runs.size() >= kMaxRuns) runs.clear();
-    TTextRun run;
-    run.Text = SjisToUnicode(sjis);
-    run.Advance = FResolved->metrics.horizontalAdvance(run.Text);
-    run.Glyphs.setText(run.Text);
-    run.Glyphs.setTextFormat(Qt::PlainText);
-    run.Glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    run.Glyphs.prepare(QTransform(), FResolved->font);
-    return runs.emplace(std::string(sjis), std::move(run)).first->second;
-}
+const QFontMetrics& TFont::Metrics() const { return Resolved()->Metrics(); }
+
+int TFont::LineHeight() const { return Resolved()->LineHeight(); }

@@ -5,18 +5,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QStaticText>
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
-// A Shift-JIS string laid out once in a font: its text, advance and prepared glyphs.
-struct TTextRun {
-    QString Text;
-    int Advance = 0;
-    QStaticText Glyphs;
-};
+class TResolvedFont;
 
 enum TFontStyle : std::uint8_t {
     fsBold = 1,
@@ -31,7 +24,7 @@ constexpr int SHIFTJIS_CHARSET = 128;
 
 // The family Qt is given for a requested family: the Windows Japanese Gothic names map to the
 // IPA fonts (fixed pitch and proportional); a family the system lacks falls back to
-// fontconfig's best Japanese match, so kanji always render.
+// fontconfig's best Japanese match, so kanji always render. Answers are cached: GUI thread only.
 QString ResolveFontFamily(const QString& family);
 
 class TFont {
@@ -41,12 +34,10 @@ class TFont {
     const QString& Name() const { return FName; }
     void SetName(const QString& name);
 
-    // Negative: the character height in pixels; positive: the cell height in pixels.
+    // The character height in pixels; its sign is not used (Windows' cell heights, positive,
+    // are taken as character heights too).
     int Height() const { return FHeight; }
     void SetHeight(int height);
-    // Size in points at 96 pixels per inch.
-    int Size() const;
-    void SetSize(int points);
 
     TFontStyles Style() const { return FStyle; }
     void SetStyle(TFontStyles style);
@@ -64,14 +55,16 @@ class TFont {
     // The Qt font for drawing and measuring, built once per change of family, height or style.
     const QFont& QtFont() const;
     const QFontMetrics& Metrics() const;
-    // The layout of a string in this font; strings drawn again reuse their first layout.
-    const TTextRun& Run(std::string_view sjis) const;
+    // The height of a text line: the font's design ascent plus descent at its pixel size.
+    int LineHeight() const;
+    // Everything the font resolves to for drawing, shared by equal copies and made anew by
+    // every change of family, height or style. Holds caches without locks: GUI thread only.
+    const std::shared_ptr<const TResolvedFont>& Resolved() const;
 
     // Builds a font from a Qt font (family, pixel or point size, style); colour stays.
     void AssignQFont(const QFont& font);
 
   private:
-    struct Resolved;
     void Invalidate();
 
     QString FName;
@@ -79,5 +72,5 @@ class TFont {
     TFontStyles FStyle = 0;
     TColor FColor = clWindowText;
     int FCharset = DEFAULT_CHARSET;
-    mutable std::shared_ptr<const Resolved> FResolved;
+    mutable std::shared_ptr<const TResolvedFont> FResolved;
 };

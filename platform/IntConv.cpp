@@ -4,29 +4,27 @@
 
 namespace {
 
-int HexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+template <typename Char> int HexDigit(Char c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u >= '0' && u <= '9') return static_cast<int>(u - '0');
+    if (u >= 'a' && u <= 'f') return static_cast<int>(u - 'a' + 10);
+    if (u >= 'A' && u <= 'F') return static_cast<int>(u - 'A' + 10);
     return -1;
 }
 
-} // namespace
-
-std::optional<std::int32_t> TryStrToInt(const QString& text) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text[i] == QLatin1Char(' '))
+// The conversion rule over UTF-16 units or bytes alike; only ASCII characters take part.
+template <typename Char> std::optional<std::int32_t> Parse(const Char* text, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n && text[i] == Char(' '))
         ++i;
     if (i == n) return std::nullopt;
 
     bool hex = false;
-    if (text[i] == QLatin1Char('$') || text[i] == QLatin1Char('x') || text[i] == QLatin1Char('X')) {
+    if (text[i] == Char('$') || text[i] == Char('x') || text[i] == Char('X')) {
         hex = true;
         ++i;
-    } else if (text[i] == QLatin1Char('0') && i + 1 < n &&
-               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+    } else if (text[i] == Char('0') && i + 1 < n &&
+               (text[i + 1] == Char('x') || text[i + 1] == Char('X'))) {
         hex = true;
         i += 2;
     }
@@ -44,14 +42,14 @@ std::optional<std::int32_t> TryStrToInt(const QString& text) {
     }
 
     bool negative = false;
-    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) {
-        negative = text[i] == QLatin1Char('-');
+    if (text[i] == Char('+') || text[i] == Char('-')) {
+        negative = text[i] == Char('-');
         ++i;
     }
     if (i == n) return std::nullopt;
     std::int64_t value = 0;
     for (; i < n; ++i) {
-        const char16_t u = text[i].unicode();
+        const auto u = static_cast<std::uint32_t>(text[i]);
         if (u < '0' || u > '9') return std::nullopt;
         value = value * 10 + (u - '0');
         if (value > 0x80000000ll) return std::nullopt;
@@ -59,6 +57,16 @@ std::optional<std::int32_t> TryStrToInt(const QString& text) {
     if (negative) value = -value;
     if (value > INT32_MAX) return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+std::optional<std::int32_t> TryStrToInt(const QString& text) {
+    return Parse(text.utf16(), static_cast<std::size_t>(text.size()));
+}
+
+std::optional<std::int32_t> TryBytesToInt(std::string_view text) {
+    return Parse(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
 std::int32_t StrToInt(const QString& text) {

@@ -49,19 +49,19 @@ void TPicture::LoadFromFile(const QString& fileName) {
     const QString extension = FileExtension(fileName);
     const auto format = FindFormat(extension);
     if (format == Registry().end())
-        throw EInvalidGraphic("拡張子 ." + extension.toStdString() +
-                              " の画像形式は処理できません");
+        throw EInvalidGraphic("拡張子 ." + extension.toStdString() + " の画像形式は処理できません");
     const TGraphicReader reader = format->Reader; // a reader may change the registry
 
     QFile file(fileName);
+    const std::string fullName = QFileInfo(fileName).absoluteFilePath().toStdString();
     if (!file.open(QIODevice::ReadOnly) || QFileInfo(file).isDir())
-        throw EFOpenError("ファイル " + fileName.toStdString() + " は開けません");
+        throw EFOpenError("ファイル " + fullName + " は開けません");
     if (file.size() > kMaxPictureFileBytes)
-        throw EInvalidGraphic("ファイル " + fileName.toStdString() + " は大きすぎます (" +
+        throw EInvalidGraphic("ファイル " + fullName + " は大きすぎます (" +
                               std::to_string(file.size()) + " バイト)");
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFOpenError("ファイル " + fileName.toStdString() + " は開けません");
+        throw EFOpenError("ファイル " + fullName + " は開けません");
 
     std::unique_ptr<TGraphic> graphic = reader(QByteArrayView(data));
     if (!graphic) throw EInvalidGraphic("画像を読めません: " + fileName.toStdString());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts calendarx with any arguments given.
+# Installs what is missing, builds, and starts calendarx with any arguments given, in the folder
+# it is called from, so that relative file names are the caller's. Everything but the program's
+# own output goes to standard error.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
-exec build/app/calendarx "$@"
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+(cd "$repo" && scripts/setup.sh && scripts/build.sh) >&2
+exec "$repo/build/app/calendarx" "$@"

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Quick when all are there: it only asks dpkg.
+# CALENDARX_EXTRA_PACKAGES names more packages for optional checks (cross compiler, qemu).
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
-  libgtest-dev libbenchmark-dev
+  libdeflate-dev libpng-dev zlib1g-dev
+  libgtest-dev libbenchmark-dev poppler-utils hyperfine
   clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic
-  xvfb xauth
+  qt6-wayland
+  xvfb xauth desktop-file-utils
+  clang-tidy
 )
+# shellcheck disable=SC2206
+packages+=(${CALENDARX_EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,5 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --preset default -j "$(nproc)"
+ctest --preset default -j "${CALENDARX_JOBS:-$(nproc)}"

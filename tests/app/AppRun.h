@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 struct TRunResult {
     int Status = -1;
@@ -26,7 +27,7 @@ inline QStringList Arguments(std::initializer_list<QString> arguments) { return 
 // As the program runs its exports, on `calendar`; a command line that does not parse gives 2.
 inline TRunResult RunInProcess(const QStringList& arguments, TCalendarX& calendar) {
     TRunResult result;
-    std::ostringstream out;
+    TStringSink out;
     std::ostringstream err;
     try {
         const TCommandLine commandLine = ParseCommandLine(arguments);
@@ -35,7 +36,7 @@ inline TRunResult RunInProcess(const QStringList& arguments, TCalendarX& calenda
         ReportError(err, e.what());
         result.Status = kExitUsage;
     }
-    result.Out = out.str();
+    result.Out = out.Text();
     result.Err = err.str();
     return result;
 }
@@ -45,14 +46,27 @@ inline TRunResult RunInProcess(const QStringList& arguments) {
     return RunInProcess(arguments, calendar);
 }
 
-// The real program, with no display and no Qt platform chosen.
-inline TRunResult RunProgram(const QStringList& arguments, const QString& workingDirectory) {
+// Where the real program's standard output goes; a pipe the test reads by default.
+struct TProgramOutput {
+    QString File = {};   // a file (such as /dev/full) instead of the pipe
+    bool Append = false; // to the end of File, as the shell's >> does
+    bool Closed = false; // no standard output at all
+};
+
+// The real program, with no display, no Qt platform chosen and no XDG_RUNTIME_DIR, as in a root
+// shell, cron or CI.
+inline TRunResult RunProgram(const QStringList& arguments, const QString& workingDirectory,
+                             const TProgramOutput& output = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
+    if (!output.File.isEmpty())
+        process.setStandardOutputFile(output.File,
+                                      output.Append ? QIODevice::Append : QIODevice::Truncate);
+    if (output.Closed) process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     process.start(QStringLiteral(CALENDARX_EXECUTABLE), arguments);
     TRunResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
@@ -67,13 +81,9 @@ inline TRunResult RunProgram(const QStringList& arguments, const QString& workin
     return result;
 }
 
-// Our own messages, without whatever Qt prints at start-up.
-inline std::string OwnMessages(const std::string& err) {
-    std::istringstream lines(err);
-    std::string own;
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("calendarx: ", 0) == 0) own += line + "\n";
-    return own;
+// Readable failure messages for names and lists of names.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
 }
 
 inline QByteArray ReadFile(const QString& path) {
@@ -87,6 +97,7 @@ inline void WriteFile(const QString& path, const QByteArray& data) {
 }
 
 inline QStringList Entries(const QString& directory) {
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                     QDir::Name);
+    // System: FIFOs, devices and sockets too.
+    return QDir(directory).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }

@@ -61,7 +61,11 @@ TEST(Calculate, AssignsInTableOrderAndDrawsOnce) {
     EXPECT_EQ(calendar.RCount(), 12);
     EXPECT_EQ(result.Count, 12);
     EXPECT_EQ(result.SheetLines.Lines(), calendar.SheetLines().Lines());
-    EXPECT_EQ(calendar.Picture().Width(), 10 + calendar.SheetWidth());
+    // The text box's font measures 8 x 16: 10 + 75 x 8 by 10 + 40 x 16.
+    EXPECT_EQ(calendar.Picture().Width(), 610);
+    EXPECT_EQ(calendar.Picture().Height(), 650);
+    EXPECT_EQ(calendar.Width(), 610);
+    EXPECT_EQ(calendar.Height(), 650);
 }
 
 TEST(Calculate, RefusedValuesAreKeptOutAndStartPointUsesTheGridInForce) {
@@ -103,4 +107,29 @@ TEST(Calculate, TextThatIsNoIntegerEndsItWithTheEditsBeforeAssigned) {
     EXPECT_FALSE(calendar.Lines());
     EXPECT_FALSE(calendar.CalendarEnabled());
     EXPECT_EQ(calendar.SheetLines().Lines(), first.SheetLines.Lines()); // nothing redrawn
+}
+
+TEST(Calculate, ARefusedRedrawLeavesDrawingOffAndChangesNothing) {
+    TCalendarX calendar;
+    PrepareCalendar(calendar, TextBoxFont());
+    TWindowControls controls;
+    const TCalculation first = Calculate(calendar, controls.Reader(), TextBoxFont());
+    const QImage picture = calendar.Picture().Bitmap().Image();
+    const std::int32_t sheetWidth = calendar.SheetWidth();
+    const std::int32_t sheetHeight = calendar.SheetHeight();
+    const std::int32_t pageRows = calendar.PageRows();
+
+    // The largest layout: its sheet picture is far above what a bitmap may have.
+    controls.Texts = {{cpCount, "144"}, {cpColB, "12"}, {cpRowB, "12"},
+                      {cpColC, "12"},   {cpRowC, "12"}, {cpDayH, "10"},
+                      {cpDayW, "10"},   {cpGapH, "10"}, {cpGapW, "10"}};
+    EXPECT_THROW(Calculate(calendar, controls.Reader(), TextBoxFont()), EOutOfResources);
+
+    EXPECT_FALSE(calendar.CalendarEnabled());
+    EXPECT_EQ(calendar.RCount(), 12);
+    EXPECT_EQ(calendar.SheetWidth(), sheetWidth);
+    EXPECT_EQ(calendar.SheetHeight(), sheetHeight);
+    EXPECT_EQ(calendar.PageRows(), pageRows);
+    EXPECT_EQ(calendar.SheetLines().Lines(), first.SheetLines.Lines());
+    EXPECT_EQ(calendar.Picture().Bitmap().Image(), picture);
 }

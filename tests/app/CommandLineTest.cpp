@@ -5,6 +5,7 @@
 #include "CalendarProperties.h"
 #include "CalendarX.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -158,10 +159,102 @@ TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
                                                         : std::string(setting.InitialText);
         EXPECT_NE(line.find("(default " + fallback + ")"), std::string::npos) << line;
     }
-    for (const char* option : {"--font FAMILY", "--font-size PIXELS", "--bold", "--text FILE",
-                               "--text-encoding", "--png FILE", "--info", "--help"})
+    for (const char* option :
+         {"--font FAMILY", "--font-size PIXELS", "--[no-]bold", "--text FILE", "--text-encoding",
+          "--png FILE", "--info", "--help", "--version", "\n  --  "})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    // What limits Count, and what --no-calendar-only draws on.
+    EXPECT_NE(help.find("Count is bounded by the places of the sheet"), std::string::npos);
+    EXPECT_NE(help.find("105 x 105"), std::string::npos);
+    for (const char* encoding : {"utf8", "sjis", "shift_jis", "shift-jis", "windows-31j"})
+        EXPECT_NE(help.find(encoding), std::string::npos) << encoding;
     EXPECT_NE(help.find("(default ＭＳ ゴシック)"), std::string::npos);
     EXPECT_NE(help.find("4..200 (default 16)"), std::string::npos);
     EXPECT_NE(help.find("(default utf-8)"), std::string::npos);
+}
+
+TEST(CommandLine, EncodingSpellingsIgnoreCase) {
+    const std::pair<const char*, TTextEncoding> cases[] = {
+        {"utf-8", TTextEncoding::Utf8},        {"UTF-8", TTextEncoding::Utf8},
+        {"utf8", TTextEncoding::Utf8},         {"Utf8", TTextEncoding::Utf8},
+        {"cp932", TTextEncoding::Cp932},       {"CP932", TTextEncoding::Cp932},
+        {"sjis", TTextEncoding::Cp932},        {"SJIS", TTextEncoding::Cp932},
+        {"shift_jis", TTextEncoding::Cp932},   {"Shift_JIS", TTextEncoding::Cp932},
+        {"shift-jis", TTextEncoding::Cp932},   {"windows-31j", TTextEncoding::Cp932},
+        {"Windows-31J", TTextEncoding::Cp932},
+    };
+    for (const auto& [name, encoding] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Parse({"--text-encoding", "cp932", "--text-encoding", name}).TextEncoding,
+                  encoding);
+        EXPECT_EQ(Parse({"--text-encoding", "utf-8", "--text-encoding", name}).TextEncoding,
+                  encoding);
+    }
+    for (const char* name : {"shiftjis", "utf-16", "euc-jp", "932", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(Parse({"--text-encoding", name}), ECommandLineError);
+    }
+}
+
+TEST(CommandLine, OptionsEndAtDoubleDashAndValuesAreNotOptions) {
+    EXPECT_EQ(Parse({"--count", "3", "--"}).Settings[cpCount], 3);
+    EXPECT_THROW(Parse({"--", "--count", "3"}), ECommandLineError);
+    EXPECT_THROW(Parse({"--", "-h"}), ECommandLineError);
+    EXPECT_THROW(Parse({"--", "--"}), ECommandLineError);
+
+    // An option where a value belongs: the value is missing, whatever follows.
+    for (const char* next : {"--info", "--", "--png"}) {
+        SCOPED_TRACE(next);
+        try {
+            Parse({"--count", next});
+            ADD_FAILURE() << "parsed";
+        } catch (const ECommandLineError& e) {
+            EXPECT_EQ(std::string(e.what()), "--count needs a value (N: 1..144)");
+        }
+    }
+    // Attached, a value may begin with --; a single dash is a value.
+    EXPECT_EQ(Parse({"--text=--sheet.txt"}).TextFile, QStringLiteral("--sheet.txt"));
+    EXPECT_EQ(Parse({"--text", "-"}).TextFile, QStringLiteral("-"));
+    EXPECT_EQ(Parse({"--start-year", "-5"}).Settings[cpStartYear], -5);
+}
+
+TEST(CommandLine, BoldVersionAndHelp) {
+    EXPECT_FALSE(Parse({"--bold", "--no-bold"}).Font.Bold());
+    EXPECT_TRUE(Parse({"--no-bold", "--bold"}).Font.Bold());
+    EXPECT_THROW(Parse({"--no-bold=1"}), ECommandLineError);
+
+    EXPECT_TRUE(Parse({"--version"}).Version);
+    EXPECT_FALSE(Parse({"--version"}).Exports());
+    EXPECT_THROW(Parse({"--version=2"}), ECommandLineError);
+    const std::string version = VersionText();
+    EXPECT_EQ(version.rfind("calendarx ", 0), 0u);
+    EXPECT_EQ(version.back(), '\n');
+    EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1);
+}
+
+// --png writes PNG whatever the name says; a name that promises another picture format is
+// refused, naming both.
+TEST(CommandLine, PngNameMustNotPromiseAnotherFormat) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"a.jpg", "JPEG"}, {"a.JPEG", "JPEG"},   {"a.gif", "GIF"},   {"dir/a.bmp", "BMP"},
+        {"a.tif", "TIFF"}, {"a.tiff", "TIFF"},   {"a.webp", "WebP"}, {"a.png.jpg", "JPEG"},
+        {"a.ico", "icon"}, {"a.jxl", "JPEG XL"},
+    };
+    for (const auto& [name, format] : refused) {
+        SCOPED_TRACE(name);
+        try {
+            Parse({"--png", name});
+            ADD_FAILURE() << "parsed";
+        } catch (const ECommandLineError& e) {
+            EXPECT_EQ(std::string(e.what()), "--png: '" + std::string(name) + "' names a " +
+                                                 format +
+                                                 " file, but --png writes PNG; give the name "
+                                                 "the extension .png");
+        }
+    }
+    for (const char* name : {"a.png", "A.PNG", "calendar", "-", "a.jpg.png", "pictures.jpg/a",
+                             "/dev/stdout", "a.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Parse({"--png", name}).PngFile, QString::fromUtf8(name));
+    }
 }

@@ -10,7 +10,7 @@ TEST(Program, ExportsWithoutADisplay) {
                                        "calendar.png", "--info", "--start-month", "4"},
                                       dir.path());
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
-    EXPECT_EQ(OwnMessages(run.Err), "");
+    EXPECT_EQ(run.Err, "");
     EXPECT_EQ(Entries(dir.path()), QStringList({"calendar.png", "sheet.txt"}));
 
     // The same as in-process.
@@ -44,10 +44,9 @@ TEST(Program, TooLargeAPictureFailsAndWritesNothing) {
          "--count", "144", "--png",   "calendar.png", "--text",  "sheet.txt"},
         dir.path());
     EXPECT_EQ(run.Status, kExitFailure);
-    const std::string own = OwnMessages(run.Err);
-    EXPECT_EQ(std::count(own.begin(), own.end(), '\n'), 1) << run.Err;
-    EXPECT_NE(own.find("画像が大きすぎます"), std::string::npos) << own;
-    EXPECT_NE(own.find(" x "), std::string::npos) << own;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_EQ(run.Err.rfind("calendarx: 画像が大きすぎます: ", 0), 0u) << run.Err;
+    EXPECT_NE(run.Err.find(" x "), std::string::npos) << run.Err;
     EXPECT_EQ(Entries(dir.path()), QStringList());
 }
 
@@ -78,8 +77,12 @@ TEST(Program, BadCommandLinesExitTwoAndWriteNothing) {
          {"--start-point", "'11'", "1..10"}},
         {{"--font-size", "0"}, {"--font-size", "'0'", "4..200"}},
         {{"--font-size", "big"}, {"--font-size", "'big' は整数ではありません", "4..200"}},
-        {{"--text-encoding", "latin1"}, {"--text-encoding", "'latin1'", "utf-8, cp932"}},
+        {{"--text-encoding", "latin1"},
+         {"--text-encoding", "'latin1'",
+          "utf-8, utf8, cp932, sjis, shift_jis, shift-jis, windows-31j"}},
         {{"--count"}, {"--count needs a value", "1..144"}},
+        {{"--count", "--info"}, {"--count needs a value", "1..144"}},
+        {{"--", "--info"}, {"unexpected argument '--info'"}},
         {{"--lines=1"}, {"--lines takes no value"}},
         {{"--no-count", "3"}, {"unknown option '--no-count'"}},
         {{"--colour"}, {"unknown option '--colour'"}},

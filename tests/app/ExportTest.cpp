@@ -8,6 +8,8 @@
 #include "ShiftJis.h"
 #include "TestFonts.h"
 
+#include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,7 +34,7 @@ const QStringList kLayout = {"--start-year",  "2026",
 
 // The same layout assigned directly, in the calendar font the text box has.
 void SetUpByHand(TCalendarX& calendar) {
-    calendar.Canvas().Font().Assign(Font8x17());
+    calendar.Canvas().Font().Assign(Font8x16());
     calendar.SetRowB(3);
     calendar.SetColB(2);
     calendar.SetRowC(1);
@@ -62,38 +64,44 @@ QStringList With(QStringList arguments, const QStringList& more) {
 } // namespace
 
 TEST(Export, InfoForTheDefaults) {
-    // The text box's font is IPAGothic at 16 px here: a cell of 8 x 17.
+    // The text box's font is IPAGothic at 16 px here: a cell of 8 x 16.
     const TRunResult run = RunInProcess({"--info"});
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, "{\"RCount\": 12, \"FCharWidth\": 8, \"FCharHeight\": 17, "
+    EXPECT_EQ(run.Out, "{\"RCount\": 12, \"Placed\": 12, \"FCharWidth\": 8, \"FCharHeight\": 16, "
                        "\"FMonthCols\": 21, \"FMonthRows\": 8, \"FMonthWidth\": 168, "
-                       "\"FMonthHeight\": 136, \"FPageCols\": 71, \"FPageRows\": 38, "
-                       "\"FPageWidth\": 568, \"FPageHeight\": 646, \"FSheetCols\": 75, "
-                       "\"FSheetRows\": 40, \"FSheetWidth\": 600, \"FSheetHeight\": 680, "
-                       "\"PictureWidth\": 610, \"PictureHeight\": 690}\n");
+                       "\"FMonthHeight\": 128, \"FPageCols\": 71, \"FPageRows\": 38, "
+                       "\"FPageWidth\": 568, \"FPageHeight\": 608, \"FSheetCols\": 75, "
+                       "\"FSheetRows\": 40, \"FSheetWidth\": 600, \"FSheetHeight\": 640, "
+                       "\"PictureWidth\": 610, \"PictureHeight\": 650, \"Font\": \"IPAGothic\"}\n");
 }
 
 TEST(Export, FontOptionsReachTheCalendar) {
-    // IPAGothic at 15 px measures 8 x 16.
+    // IPAGothic at 12 px measures 6 x 12.
     TCalendarX calendar;
-    ASSERT_EQ(RunInProcess({"--font", "IPAGothic", "--font-size", "15", "--info"}, calendar).Status,
+    ASSERT_EQ(RunInProcess({"--font", "IPAGothic", "--font-size", "12", "--info"}, calendar).Status,
               kExitOk);
     EXPECT_EQ(calendar.Canvas().Font().Name(), QStringLiteral("IPAGothic"));
-    EXPECT_EQ(calendar.Canvas().Font().Height(), -15);
+    EXPECT_EQ(calendar.Canvas().Font().Height(), -12);
     EXPECT_FALSE(calendar.Canvas().Font().Bold());
-    EXPECT_EQ(calendar.CharWidth(), 8);
-    EXPECT_EQ(calendar.CharHeight(), 16);
+    EXPECT_EQ(calendar.CharWidth(), 6);
+    EXPECT_EQ(calendar.CharHeight(), 12);
 
     TCalendarX bold;
     ASSERT_EQ(RunInProcess({"--bold", "--info"}, bold).Status, kExitOk);
     EXPECT_TRUE(bold.Canvas().Font().Bold());
     EXPECT_EQ(bold.Canvas().Font().Height(), -16);
 
-    // A family the system lacks falls back to a Japanese font and still draws.
+    // A family the system lacks falls back to a Japanese font, says so, and still draws.
     TCalendarX fallback;
-    const TRunResult run = RunInProcess({"--font", "No Such Family", "--info"}, fallback);
+    const TRunResult run = RunInProcess({"--font", "No Such \"Family\"", "--info"}, fallback);
     EXPECT_EQ(run.Status, kExitOk) << run.Err;
+    const QString used = QFontInfo(fallback.Canvas().Font().QtFont()).family();
+    EXPECT_FALSE(used.isEmpty());
+    EXPECT_EQ(run.Err, "calendarx: font 'No Such \"Family\"' is not installed; using " +
+                           used.toStdString() + "\n");
+    EXPECT_NE(run.Out.find(", \"Font\": \"" + used.toStdString() + "\"}\n"), std::string::npos)
+        << run.Out;
     EXPECT_GT(fallback.CharWidth(), 0);
     EXPECT_GT(fallback.CharHeight(), 0);
 }
@@ -228,10 +236,58 @@ TEST(Export, FailedExportWritesNothing) {
         EXPECT_EQ(Entries(dir.path()), QStringList({"folder", "sheet.txt"}));
         EXPECT_EQ(Entries(folder), QStringList());
         if (c.arguments == tooLarge) {
-            // The sheet picture is refused, by its size: CalendarLeft and CalendarTop included.
-            const std::string size = std::to_string(10 + calendar.SheetWidth()) + " x " +
-                                     std::to_string(10 + calendar.SheetHeight());
-            EXPECT_NE(run.Err.find(size), std::string::npos) << run.Err;
+            // The sheet picture is refused, by its size with CalendarLeft and CalendarTop: at
+            // 8 x 16 cells 10 + 94160 by 10 + 170080.
+            EXPECT_NE(run.Err.find("94170 x 170090"), std::string::npos) << run.Err;
         }
     }
+}
+
+// However the two names are spelled, one file is refused before anything is drawn or written.
+TEST(Export, TwoExportsIntoOneFileAreRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString file = dir.filePath("x");
+    WriteFile(dir.filePath("existing"), "old\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("existing"), dir.filePath("link")));
+    ASSERT_TRUE(QFile::link(dir.filePath("new"), dir.filePath("dangling")));
+    ASSERT_EQ(::link(QFile::encodeName(dir.filePath("existing")).constData(),
+                     QFile::encodeName(dir.filePath("hard")).constData()),
+              0);
+    const QStringList before = Entries(dir.path());
+
+    const std::pair<QString, QString> cases[] = {
+        {file, file},
+        {file, dir.path() + "/./x"},
+        {file, dir.path() + "/sub/../x"},
+        {dir.filePath("missing/x"), dir.filePath("missing/../missing/x")},
+        {dir.filePath("existing"), dir.filePath("link")},
+        {dir.filePath("existing"), dir.filePath("hard")},
+        {dir.filePath("new"), dir.filePath("dangling")},
+    };
+    for (const auto& [text, png] : cases) {
+        SCOPED_TRACE(text.toStdString() + " and " + png.toStdString());
+        const TRunResult run = RunInProcess({"--text", text, "--png", png});
+        EXPECT_EQ(run.Status, kExitUsage);
+        EXPECT_EQ(run.Err, "calendarx: --text '" + text.toStdString() + "' and --png '" +
+                               png.toStdString() + "' write to the same file; give each its own\n");
+        EXPECT_EQ(Entries(dir.path()), before);
+        EXPECT_EQ(ReadFile(dir.filePath("existing")), "old\n");
+    }
+    // Different files next to one another are fine.
+    EXPECT_EQ(RunInProcess({"--text", dir.filePath("sub/x"), "--png", file}).Status, kExitOk);
+}
+
+// A symbolic link to a regular file: the file it names is replaced, the link stays a link.
+TEST(Export, LinkToARegularFileKeepsTheLink) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.png");
+    const QString link = dir.filePath("link.png");
+    WriteFile(real, "old\n");
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_EQ(RunInProcess({"--png", link}).Status, kExitOk);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(ReadFile(real).left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(Entries(dir.path()), QStringList({"link.png", "real.png"}));
 }

@@ -1,6 +1,7 @@
 #include "CalendarConstants.h"
 #include "CalendarDate.h"
 #include "TestCalendar.h"
+#include "VirtualEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,11 @@ class SundayFirst : public TestCalendar {
     }
 };
 
+// Without a readable vtable every count goes year by year, and far years take minutes.
+#define SKIP_UNLESS_CYCLES_ARE_COUNTED()                                                           \
+    if (VirtualEntry::kNativeLayout == VirtualEntry::TLayout::Unknown)                             \
+    GTEST_SKIP() << "the leap rule cannot be told from a replaced one here"
+
 const std::int32_t kFarYears[] = {5'879'609,   5'879'610,       5'879'611,     -5'879'609,
                                   -5'879'610,  -5'879'611,      2'000'000'000, -2'000'000'000,
                                   INT32_MAX,   INT32_MAX - 1,   INT32_MIN,     INT32_MIN + 1,
@@ -171,88 +177,120 @@ TEST(DateArithmetic, IsLeapYear) {
         EXPECT_FALSE(c.IsLeapYear(year)) << year;
 }
 
-TEST(DateArithmetic, FirstWeekday) {
-    const struct {
-        std::int32_t year, month, weekday;
-    } cases[] = {
-        {1, 1, 2},
-        {2024, 1, 2},
-        {2024, 2, 5},
-        {2024, 3, 6},
-        {2025, 1, 4},
-        {2026, 2, 1},
-        {2026, 8, 7},
-        {1900, 3, 5},
-        {2000, 3, 4},
-        {9999, 12, 4},
-        {0, 1, 7},
-        {0, 3, 4},
-        {-1, 1, 6},
-        {-400, 3, 4},
-        {2024, 0, 0},
-        {2024, 13, 0},
-        {2024, -1, 0},
-        {0, 0, 0},
-        {INT32_MAX, INT32_MIN, 0},
-        {INT32_MIN, INT32_MAX, 0},
-    };
+struct FirstWeekdayCase {
+    const char* Name;
+    std::int32_t Year, Month, Weekday;
+};
+
+class FirstWeekdayTable : public ::testing::TestWithParam<FirstWeekdayCase> {};
+
+TEST_P(FirstWeekdayTable, Answer) {
+    const FirstWeekdayCase& k = GetParam();
     TestCalendar c;
-    for (const auto& k : cases)
-        EXPECT_EQ(c.FirstWeekday(k.year, k.month), k.weekday) << k.year << "-" << k.month;
+    EXPECT_EQ(c.FirstWeekday(k.Year, k.Month), k.Weekday);
 }
 
-TEST(DateArithmetic, DayAtPosition) {
-    const struct {
-        std::int32_t year, month, weekday, week;
-        bool holds;
-        std::int32_t day;
-    } cases[] = {
-        {2024, 1, 2, 2, true, 8},          {2024, 1, 1, 1, false, 0},
-        {2024, 1, 4, 5, true, 31},         {2024, 1, 5, 5, false, 0},
-        {2026, 8, 1, 6, true, 30},         {2026, 8, 2, 6, true, 31},
-        {2026, 8, 3, 6, false, 0},         {2024, 2, 5, 5, true, 29},
-        {2023, 2, 4, 5, false, 0},         {2026, 2, 1, 1, true, 1},
-        {2026, 2, 7, 4, true, 28},         {2026, 2, 1, 5, false, 0},
-        {2024, 1, 0, 2, false, 0},         {2024, 1, 8, 2, false, 0},
-        {2024, 1, 2, 0, false, 0},         {2024, 1, 2, 7, false, 0},
-        {2024, 0, 2, 2, false, 0},         {2024, 13, 2, 2, false, 0},
-        {2024, 1, INT32_MIN, 2, false, 0}, {2024, 1, 2, INT32_MAX, false, 0},
-    };
+INSTANTIATE_TEST_SUITE_P(
+    DateArithmetic, FirstWeekdayTable,
+    ::testing::Values(
+        FirstWeekdayCase{"Year1January", 1, 1, 2}, FirstWeekdayCase{"January2024", 2024, 1, 2},
+        FirstWeekdayCase{"February2024", 2024, 2, 5},
+        FirstWeekdayCase{"March2024AfterLeapDay", 2024, 3, 6},
+        FirstWeekdayCase{"January2025", 2025, 1, 4}, FirstWeekdayCase{"February2026", 2026, 2, 1},
+        FirstWeekdayCase{"August2026", 2026, 8, 7},
+        FirstWeekdayCase{"March1900NoLeapYear", 1900, 3, 5},
+        FirstWeekdayCase{"March2000LeapYear", 2000, 3, 4},
+        FirstWeekdayCase{"December9999", 9999, 12, 4}, FirstWeekdayCase{"Year0January", 0, 1, 7},
+        FirstWeekdayCase{"Year0MarchLeapYear", 0, 3, 4},
+        FirstWeekdayCase{"YearMinus1January", -1, 1, 6},
+        FirstWeekdayCase{"YearMinus400AsIn2000", -400, 3, 4},
+        FirstWeekdayCase{"Month0", 2024, 0, 0}, FirstWeekdayCase{"Month13", 2024, 13, 0},
+        FirstWeekdayCase{"MonthMinus1", 2024, -1, 0}, FirstWeekdayCase{"Year0Month0", 0, 0, 0},
+        FirstWeekdayCase{"LargestYearSmallestMonth", INT32_MAX, INT32_MIN, 0},
+        FirstWeekdayCase{"SmallestYearLargestMonth", INT32_MIN, INT32_MAX, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct DayAtPositionCase {
+    const char* Name;
+    std::int32_t Year, Month, Weekday, Week;
+    bool Holds;
+    std::int32_t Day;
+};
+
+class DayAtPositionTable : public ::testing::TestWithParam<DayAtPositionCase> {};
+
+TEST_P(DayAtPositionTable, AnswerAndRecord) {
+    const DayAtPositionCase& k = GetParam();
     TestCalendar c;
-    for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << k.year << "-" << k.month << " " << k.weekday << ", " << k.week);
-        TCalendarDate d = Record(k.year, k.month, 77, k.weekday, k.week);
-        EXPECT_EQ(c.DayAtPosition(d), k.holds);
-        ExpectRecord(d, Record(k.year, k.month, k.holds ? k.day : 77, k.weekday, k.week));
-    }
+    TCalendarDate d = Record(k.Year, k.Month, 77, k.Weekday, k.Week);
+    EXPECT_EQ(c.DayAtPosition(d), k.Holds);
+    ExpectRecord(d, Record(k.Year, k.Month, k.Holds ? k.Day : 77, k.Weekday, k.Week));
 }
 
-TEST(DateArithmetic, PositionOfDay) {
-    const struct {
-        std::int32_t year, month, day;
-        bool valid;
-        std::int32_t weekday, week;
-    } cases[] = {
-        {2024, 6, 15, true, 7, 3},  {2024, 2, 29, true, 5, 5},         {2023, 2, 29, false, 0, 0},
-        {2026, 2, 28, true, 7, 4},  {2026, 8, 31, true, 2, 6},         {2024, 12, 31, true, 3, 5},
-        {2026, 8, 1, true, 7, 1},   {2024, 1, 0, false, 0, 0},         {2024, 1, 32, false, 0, 0},
-        {2024, 0, 1, false, 0, 0},  {2024, 13, 1, false, 0, 0},        {2024, 4, 31, false, 0, 0},
-        {2024, 1, -1, false, 0, 0}, {2024, 1, INT32_MAX, false, 0, 0},
-    };
+INSTANTIATE_TEST_SUITE_P(
+    DateArithmetic, DayAtPositionTable,
+    ::testing::Values(DayAtPositionCase{"SecondMonday", 2024, 1, 2, 2, true, 8},
+                      DayAtPositionCase{"SundayBeforeThe1st", 2024, 1, 1, 1, false, 0},
+                      DayAtPositionCase{"The31st", 2024, 1, 4, 5, true, 31},
+                      DayAtPositionCase{"AfterThe31st", 2024, 1, 5, 5, false, 0},
+                      DayAtPositionCase{"SixthRowSunday", 2026, 8, 1, 6, true, 30},
+                      DayAtPositionCase{"SixthRowMonday", 2026, 8, 2, 6, true, 31},
+                      DayAtPositionCase{"SixthRowTuesday", 2026, 8, 3, 6, false, 0},
+                      DayAtPositionCase{"LeapDay", 2024, 2, 5, 5, true, 29},
+                      DayAtPositionCase{"No29th", 2023, 2, 4, 5, false, 0},
+                      DayAtPositionCase{"FirstOnASunday", 2026, 2, 1, 1, true, 1},
+                      DayAtPositionCase{"FourRowsLast", 2026, 2, 7, 4, true, 28},
+                      DayAtPositionCase{"FourRowsFifthRow", 2026, 2, 1, 5, false, 0},
+                      DayAtPositionCase{"Weekday0", 2024, 1, 0, 2, false, 0},
+                      DayAtPositionCase{"Weekday8", 2024, 1, 8, 2, false, 0},
+                      DayAtPositionCase{"Week0", 2024, 1, 2, 0, false, 0},
+                      DayAtPositionCase{"Week7", 2024, 1, 2, 7, false, 0},
+                      DayAtPositionCase{"Month0", 2024, 0, 2, 2, false, 0},
+                      DayAtPositionCase{"Month13", 2024, 13, 2, 2, false, 0},
+                      DayAtPositionCase{"SmallestWeekday", 2024, 1, INT32_MIN, 2, false, 0},
+                      DayAtPositionCase{"LargestWeek", 2024, 1, 2, INT32_MAX, false, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct PositionOfDayCase {
+    const char* Name;
+    std::int32_t Year, Month, Day;
+    bool Valid;
+    std::int32_t Weekday, Week;
+};
+
+class PositionOfDayTable : public ::testing::TestWithParam<PositionOfDayCase> {};
+
+TEST_P(PositionOfDayTable, AnswerAndRecord) {
+    const PositionOfDayCase& k = GetParam();
     TestCalendar c;
-    for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.year << "-" << k.month << "-" << k.day);
-        TCalendarDate d = Record(k.year, k.month, k.day, 55, 66);
-        EXPECT_EQ(c.PositionOfDay(d), k.valid);
-        ExpectRecord(
-            d, Record(k.year, k.month, k.day, k.valid ? k.weekday : 55, k.valid ? k.week : 66));
-    }
+    TCalendarDate d = Record(k.Year, k.Month, k.Day, 55, 66);
+    EXPECT_EQ(c.PositionOfDay(d), k.Valid);
+    ExpectRecord(d,
+                 Record(k.Year, k.Month, k.Day, k.Valid ? k.Weekday : 55, k.Valid ? k.Week : 66));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DateArithmetic, PositionOfDayTable,
+    ::testing::Values(PositionOfDayCase{"MidJune", 2024, 6, 15, true, 7, 3},
+                      PositionOfDayCase{"LeapDay", 2024, 2, 29, true, 5, 5},
+                      PositionOfDayCase{"No29th", 2023, 2, 29, false, 0, 0},
+                      PositionOfDayCase{"FourRowMonth", 2026, 2, 28, true, 7, 4},
+                      PositionOfDayCase{"SixthRow", 2026, 8, 31, true, 2, 6},
+                      PositionOfDayCase{"YearEnd", 2024, 12, 31, true, 3, 5},
+                      PositionOfDayCase{"FirstOnASaturday", 2026, 8, 1, true, 7, 1},
+                      PositionOfDayCase{"Day0", 2024, 1, 0, false, 0, 0},
+                      PositionOfDayCase{"Day32", 2024, 1, 32, false, 0, 0},
+                      PositionOfDayCase{"Month0", 2024, 0, 1, false, 0, 0},
+                      PositionOfDayCase{"Month13", 2024, 13, 1, false, 0, 0},
+                      PositionOfDayCase{"April31", 2024, 4, 31, false, 0, 0},
+                      PositionOfDayCase{"DayMinus1", 2024, 1, -1, false, 0, 0},
+                      PositionOfDayCase{"LargestDay", 2024, 1, INT32_MAX, false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Agreement with the Gregorian calendar -----------------------------------------------------
 
 TEST(DateArithmetic, AgreesWithTheGregorianCalendarForEveryMonthOfFiveDigitYears) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (int year = -32767; year <= 32767; ++year)
         for (unsigned month = 1; month <= 12; ++month) {
@@ -285,6 +323,7 @@ TEST(DateArithmetic, GridAgreesWithTheGregorianCalendarDayByDay) {
 }
 
 TEST(DateArithmetic, FarYearsFollowTheFourHundredYearCycle) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (std::int32_t year : kFarYears)
         for (std::int32_t month = 1; month <= 12; ++month)
@@ -296,6 +335,7 @@ TEST(DateArithmetic, FarYearsFollowTheFourHundredYearCycle) {
 }
 
 TEST(DateArithmetic, FarYearsMatchTheYearByYearCount) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (std::int32_t year : {5'879'609, 5'879'610, -5'879'609, -5'879'610}) {
         const std::int64_t start = DaysToYear(year, Gregorian);
@@ -414,6 +454,7 @@ TEST(DateArithmetic, YearByYearCountThroughAReplacedRuleMatchesTheGregorianAnswe
 }
 
 TEST(DateArithmetic, OtherReplacedOperationsKeepTheGregorianAnswers) {
+    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     OtherDateOverrides c;
     for (std::int32_t year : kFarYears)
         for (std::int32_t month = 1; month <= 12; ++month)

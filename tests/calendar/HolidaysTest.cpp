@@ -1,5 +1,6 @@
 // The holiday pass: which day numbers of a month picture are red, for the built-in rules, the
 // equinox table, substitute days and days between two holidays.
+#include "ImageCompare.h"
 #include "TestCalendar.h"
 
 #include <QDate>
@@ -12,35 +13,6 @@
 namespace {
 
 using Days = std::set<int>;
-
-TFont MakeFont(const char* family, int pixels) {
-    TFont font;
-    font.SetName(QString::fromLatin1(family));
-    font.SetHeight(-pixels);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
-
-bool IsStrongRed(QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 80 && qBlue(p) <= 80; }
-bool IsDark(QRgb p) { return qRed(p) <= 100 && qGreen(p) <= 100 && qBlue(p) <= 100; }
-
-template <typename Pred> bool Any(const QImage& image, const QRect& rect, Pred pred) {
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pred(image.pixel(x, y) & 0xFFFFFF)) return true;
-    return false;
-}
-
-// The first differing pixel, or empty when the images are equal.
-std::string FirstDifference(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size()) return "sizes differ";
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if ((actual.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return {};
-}
 
 std::string Show(const Days& days) {
     std::string s = "{";
@@ -56,8 +28,8 @@ struct Layout {
 };
 
 const Layout kLayouts[] = {
-    {"IPAGothic", 15, 3, 1},
-    {"IPAPGothic", 15, 5, 3}, // proportional digits: red must cover the black ones exactly
+    {"IPAGothic", 16, 3, 1},
+    {"IPAPGothic", 16, 5, 3}, // proportional digits: red must cover the black ones exactly
     {"IPAGothic", 16, 10, 2},
 };
 
@@ -256,6 +228,94 @@ TEST_F(HolidayPass, AutoSMOffUsesTheBuiltInEquinoxDays) {
         EXPECT_EQ(Show(RedDays(cal, c.year, c.month)), Show(c.red));
     }
     EXPECT_EQ(cal.Holidays().Lines(), kBuiltInRules);
+}
+
+// Rules of every kind, worked out by hand on January 2025 (day 1 a Wednesday: Sundays 5, 12,
+// 19, 26) and February 2026 (day 1 a Sunday, 28 days).
+struct RuleCase {
+    const char* Name;
+    const char* Rules;
+    int Year, Month;
+    Days Red;
+};
+
+class HolidayRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(HolidayRules, RedDays) {
+    const RuleCase& c = GetParam();
+    TestCalendar cal;
+    cal.SetDayW(3);
+    cal.SetHolidayText(c.Rules);
+    cal.SetHolidayRed(true);
+    EXPECT_EQ(Show(RedDays(cal, c.Year, c.Month)), Show(c.Red));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WeekdayCodes, HolidayRules,
+    ::testing::Values(
+        // Sunday (1) < Wednesday: week row 2 holds the first Sunday, 5; its substitute is 6.
+        RuleCase{"FirstSunday", "01S1", 2025, 1, {6}},
+        RuleCase{"SecondMonday", "01M2", 2025, 1, {13}},
+        RuleCase{"FirstTuesday", "01T1", 2025, 1, {7}},
+        // Wednesday is not after the first weekday: week row 1.
+        RuleCase{"FirstWednesday", "01W1", 2025, 1, {1}},
+        RuleCase{"FifthThursday", "01t5", 2025, 1, {30}},
+        RuleCase{"SecondFriday", "01F2", 2025, 1, {10}},
+        RuleCase{"FourthSaturday", "01s4", 2025, 1, {25}},
+        RuleCase{"NoSixthSaturday", "01s6", 2025, 1, {}},
+        RuleCase{"NoSixthMondayAfterTheShift", "01M6", 2025, 1, {}},
+        // A month that begins on a Sunday: the first Sunday is day 1, its substitute 2.
+        RuleCase{"SundayOnTheFirst", "02S1", 2026, 2, {2}},
+        RuleCase{"LastSaturdayOfFebruary", "02s4", 2026, 2, {28}},
+        // Thursday 2 lies between the Wednesday and the Friday.
+        RuleCase{"DayBetweenTwoNthWeekdays", "01W1\r\n01F1", 2025, 1, {1, 2, 3}},
+        // Letters are case sensitive; anything else makes a fixed date, which does not convert.
+        RuleCase{"LowerCaseMIsNoCode", "01m1", 2025, 1, {}},
+        RuleCase{"UnknownLetter", "01Q1", 2025, 1, {}},
+        // "X1" converts as hexadecimal, as every integer text does: day 1.
+        RuleCase{"LetterXReadsAsHexadecimal", "01X1", 2025, 1, {1}},
+        // A missing or bad week digit falls back to 7: no such week row.
+        RuleCase{"MissingWeek", "01W", 2025, 1, {}}, RuleCase{"BadWeek", "01Wx", 2025, 1, {}},
+        RuleCase{"OtherMonthOnly", "02M2", 2025, 1, {}},
+        RuleCase{"FixedDate", "0131", 2025, 1, {31}},
+        RuleCase{"FixedDatePastTheMonth", "0230", 2026, 2, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Date operations of a descendant that answer days outside the month.
+class WildDays : public TestCalendar {
+  public:
+    bool DayAtPosition(TCalendarDate& date) override {
+        date.Day = Day;
+        return true;
+    }
+    bool PositionOfDay(TCalendarDate& date) override {
+        date.Weekday = 2;
+        date.Week = Week;
+        return true;
+    }
+    std::int32_t Day = 0;
+    std::int32_t Week = 1;
+};
+
+TEST(HolidayPassBounds, DaysOutsideTheMonthAreSkipped) {
+    const struct {
+        std::int32_t Day, Week;
+    } cases[] = {{34, 1},        {36, 1},        {1000, 1},       {0, 1},         {-5, 1},
+                 {INT32_MIN, 1}, {INT32_MAX, 1}, {40, INT32_MAX}, {40, INT32_MIN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Day << ", week " << c.Week);
+        WildDays cal;
+        cal.Day = c.Day;
+        cal.Week = c.Week;
+        cal.SetHolidayText("01M2\r\n0105");
+        cal.SetHolidayRed(true);
+        Render(cal, 2025, 1);
+        // The fixed date 5 is drawn where the descendant puts it (off the picture for the far
+        // week rows); the n-th weekday rule draws nothing.
+        const QImage image = cal.MonthBitmap().Image();
+        const bool anyRed = Any(image, image.rect(), IsStrongRed);
+        EXPECT_EQ(anyRed, c.Week == 1) << "only the fixed date, in week row 1";
+    }
 }
 
 } // namespace

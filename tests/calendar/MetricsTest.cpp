@@ -1,7 +1,9 @@
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "FakeGraphic.h"
 #include "Graphic.h"
 #include "TestCalendar.h"
+#include "TestMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -28,35 +30,7 @@ void Apply(TCalendarX& c, const Layout& l) {
     c.SetRowC(l.RowC);
 }
 
-struct Metrics {
-    std::int32_t CharWidth, CharHeight;
-    std::int32_t MonthCols, MonthRows, MonthWidth, MonthHeight;
-    std::int32_t PageCols, PageRows, PageWidth, PageHeight;
-    std::int32_t SheetCols, SheetRows, SheetWidth, SheetHeight;
-    bool operator==(const Metrics&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Metrics& m) {
-    return os << "char " << m.CharWidth << "x" << m.CharHeight << ", month " << m.MonthCols << "x"
-              << m.MonthRows << " / " << m.MonthWidth << "x" << m.MonthHeight << ", page "
-              << m.PageCols << "x" << m.PageRows << " / " << m.PageWidth << "x" << m.PageHeight
-              << ", sheet " << m.SheetCols << "x" << m.SheetRows << " / " << m.SheetWidth << "x"
-              << m.SheetHeight;
-}
-
-Metrics Read(const TCalendarX& c) {
-    return {c.CharWidth(),   c.CharHeight(), c.MonthCols(),  c.MonthRows(),  c.MonthWidth(),
-            c.MonthHeight(), c.PageCols(),   c.PageRows(),   c.PageWidth(),  c.PageHeight(),
-            c.SheetCols(),   c.SheetRows(),  c.SheetWidth(), c.SheetHeight()};
-}
-
-// A picture of another kind than a bitmap.
-class OtherGraphic : public TGraphic {
-  public:
-    int Width() const override { return 10; }
-    int Height() const override { return 10; }
-    void Paint(QPainter&, int, int) const override {}
-};
+using Metrics = TMetrics;
 
 } // namespace
 
@@ -64,7 +38,8 @@ TEST(LayoutMetrics, MainWindowLayoutWithAnEightBySixteenCell) {
     TestCalendar c;
     Apply(c, kMainWindow);
     c.CalcMetrics();
-    EXPECT_EQ(Read(c), (Metrics{8, 16, 21, 8, 168, 128, 71, 38, 568, 608, 75, 40, 600, 640}));
+    EXPECT_EQ(ReadMetrics(c),
+              (Metrics{8, 16, 21, 8, 168, 128, 71, 38, 568, 608, 75, 40, 600, 640}));
 }
 
 TEST(LayoutMetrics, CharacterMetricsFollowTheLayoutAndThePictureIsTheirGrid) {
@@ -85,7 +60,7 @@ TEST(LayoutMetrics, CharacterMetricsFollowTheLayoutAndThePictureIsTheirGrid) {
         TestCalendar c;
         Apply(c, k.layout);
         c.CalcMetrics();
-        const Metrics m = Read(c);
+        const Metrics m = ReadMetrics(c);
         EXPECT_EQ(m.MonthCols, k.monthCols);
         EXPECT_EQ(m.MonthRows, k.monthRows);
         EXPECT_EQ(m.PageCols, k.pageCols);
@@ -108,20 +83,20 @@ TEST(LayoutMetrics, LargestLayoutInPixels) {
     TestCalendar c;
     Apply(c, {10, 10, 10, 10, 12, 12, 12, 12});
     c.CalcMetrics();
-    EXPECT_EQ(Read(c), (Metrics{8, 16, 70, 62, 560, 992, 970, 875, 7760, 14000, 11770, 10630, 94160,
-                                170080}));
+    EXPECT_EQ(ReadMetrics(c), (Metrics{8, 16, 70, 62, 560, 992, 970, 875, 7760, 14000, 11770, 10630,
+                                       94160, 170080}));
 }
 
 TEST(LayoutMetrics, ChangingOnlyTheFontChangesOnlyThePixelMetrics) {
     TestCalendar c;
     Apply(c, kMainWindow);
     c.CalcMetrics();
-    const Metrics before = Read(c);
+    const Metrics before = ReadMetrics(c);
 
-    c.Canvas().Font().Assign(Font8x17());
+    c.Canvas().Font().Assign(Font6x12());
     c.CalcMetrics();
-    const Metrics after = Read(c);
-    EXPECT_EQ(after, (Metrics{8, 17, 21, 8, 168, 136, 71, 38, 568, 646, 75, 40, 600, 680}));
+    const Metrics after = ReadMetrics(c);
+    EXPECT_EQ(after, (Metrics{6, 12, 21, 8, 126, 96, 71, 38, 426, 456, 75, 40, 450, 480}));
     EXPECT_EQ(after.MonthCols, before.MonthCols);
     EXPECT_EQ(after.SheetRows, before.SheetRows);
 }
@@ -153,29 +128,29 @@ TEST(LayoutMetrics, PixelMetricsAreMeasuredOnSpacesOfTheCanvasFont) {
         const std::int32_t monthHeight = run.cy * 20;
         const std::int32_t pageWidth = run.cx * 2 + 3 * 2 * cw;
         const std::int32_t pageHeight = monthHeight * 3 + ch + 4 * ch;
-        EXPECT_EQ(Read(c),
+        EXPECT_EQ(ReadMetrics(c),
                   (Metrics{cw, ch, 35, 20, run.cx, monthHeight, 76, 65, pageWidth, pageHeight, 158,
                            67, pageWidth * 2 + 3 * 2 * cw, pageHeight + 2 * ch}));
     }
 }
 
 TEST(LayoutMetrics, CalcMetricsHandsTheCanvasFontToBothBitmaps) {
-    TestCalendar c(Font8x17());
+    TestCalendar c(Font6x12());
     c.CalcMetrics();
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Name(), Font8x17().Name());
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Name(), Font8x17().Name());
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Name(), Font6x12().Name());
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -12);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Name(), Font6x12().Name());
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -12);
 
     // Each bitmap keeps its own copy until the next computation.
     c.Canvas().Font().Assign(Font8x16());
     c.Canvas().Font().SetStyle(fsBold);
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -12);
     EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), 0);
     c.CalcMetrics();
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
     EXPECT_EQ(c.MonthBitmap().Canvas().Font().Style(), fsBold);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
     EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), fsBold);
 }
 
@@ -183,39 +158,39 @@ TEST(LayoutMetrics, MetricsDescribeTheLastComputationUntilTheNext) {
     TestCalendar c;
     Apply(c, kMainWindow);
     c.CalcMetrics();
-    const Metrics first = Read(c);
+    const Metrics first = ReadMetrics(c);
     Apply(c, {10, 10, 0, 0, 1, 1, 2, 2});
-    c.Canvas().Font().Assign(Font8x17());
-    EXPECT_EQ(Read(c), first);
+    c.Canvas().Font().Assign(Font6x12());
+    EXPECT_EQ(ReadMetrics(c), first);
     c.CalcMetrics();
-    EXPECT_EQ(Read(c),
-              (Metrics{8, 17, 70, 62, 560, 1054, 70, 63, 560, 1071, 140, 126, 1120, 2142}));
+    EXPECT_EQ(ReadMetrics(c),
+              (Metrics{6, 12, 70, 62, 420, 744, 70, 63, 420, 756, 140, 126, 840, 1512}));
     Apply(c, kMainWindow);
     c.Canvas().Font().Assign(Font8x16());
     c.CalcMetrics();
-    EXPECT_EQ(Read(c), first);
+    EXPECT_EQ(ReadMetrics(c), first);
 }
 
 TEST(LayoutMetrics, RedrawMeasuresTheComponentsFont) {
     TCalendarX c;
-    c.Canvas().Font().Assign(Font8x17());
+    c.Canvas().Font().Assign(Font6x12());
     Apply(c, kMainWindow);
     c.SetCalendarEnabled(true);
-    EXPECT_EQ(Read(c), (Metrics{8, 17, 21, 8, 168, 136, 71, 38, 568, 646, 75, 40, 600, 680}));
+    EXPECT_EQ(ReadMetrics(c), (Metrics{6, 12, 21, 8, 126, 96, 71, 38, 426, 456, 75, 40, 450, 480}));
 }
 
 TEST(LayoutMetrics, APictureOfAnotherKindStopsBeforeAnythingChanges) {
     TestCalendar c;
     Apply(c, kMainWindow);
     c.CalcMetrics();
-    const Metrics before = Read(c);
+    const Metrics before = ReadMetrics(c);
 
-    c.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    c.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     c.SetDayW(10);
     EXPECT_THROW(c.CalcMetrics(), EInvalidGraphicOperation);
-    EXPECT_EQ(Read(c), before);
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -15);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -15);
+    EXPECT_EQ(ReadMetrics(c), before);
+    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
+    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
 
     // An empty picture is given a blank bitmap of the control's size first.
     c.Picture().Clear();

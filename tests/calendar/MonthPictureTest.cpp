@@ -12,29 +12,6 @@
 
 namespace {
 
-TFont MakeFont(const char* family, int pixels, TFontStyles style = 0) {
-    TFont font;
-    font.SetName(QString::fromLatin1(family));
-    font.SetHeight(-pixels);
-    font.SetStyle(style);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
-
-QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-bool IsStrongRed(QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 80 && qBlue(p) <= 80; }
-bool IsStrongBlue(QRgb p) { return qBlue(p) >= 200 && qRed(p) <= 80 && qGreen(p) <= 80; }
-bool IsDark(QRgb p) { return qRed(p) <= 100 && qGreen(p) <= 100 && qBlue(p) <= 100; }
-
-template <typename Pred> bool Any(const QImage& image, const QRect& rect, Pred pred) {
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (pred(Rgb(image, x, y))) return true;
-    return false;
-}
-
 // Weekday of the 1st, 1 = Sunday.
 int FirstWeekdayOf(int year, int month) { return QDate(year, month, 1).dayOfWeek() % 7 + 1; }
 
@@ -113,9 +90,9 @@ TEST_F(MonthPicture, BitmapSizeAndTextLines) {
         int year, month;
     };
     const Case cases[] = {
-        {{"IPAGothic", 15, 0, 4, 1}, 2025, 1},   {{"IPAGothic", 15, 0, 3, 1}, 2026, 2},
-        {{"IPAGothic", 15, 0, 10, 10}, 2026, 8}, {{"IPAGothic", 16, 0, 5, 3}, 2024, 2},
-        {{"IPAPGothic", 15, 0, 4, 2}, 2025, 11},
+        {{"IPAGothic", 16, 0, 4, 1}, 2025, 1},   {{"IPAGothic", 16, 0, 3, 1}, 2026, 2},
+        {{"IPAGothic", 16, 0, 10, 10}, 2026, 8}, {{"IPAGothic", 16, 0, 5, 3}, 2024, 2},
+        {{"IPAPGothic", 16, 0, 4, 2}, 2025, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout.family) + " DayW " + std::to_string(c.layout.dayW) +
@@ -127,7 +104,7 @@ TEST_F(MonthPicture, BitmapSizeAndTextLines) {
         EXPECT_EQ(FirstDifference(image, TextReference(false)), "");
     }
     // The default cell: 8 x 16 pixels, DayW 4.
-    Use({"IPAGothic", 15, 0, 4, 1});
+    Use({"IPAGothic", 16, 0, 4, 1});
     const QImage image = Render(2025, 1);
     EXPECT_EQ(image.size(), QSize(225, 129));
     // Line tops at 1 + 16k: the title's "1" lies within line 0, the heads within line 1.
@@ -138,8 +115,8 @@ TEST_F(MonthPicture, BitmapSizeAndTextLines) {
 
 TEST_F(MonthPicture, BoldHeadsStandAtSeventhsOfTheMonthWidth) {
     const Layout layouts[] = {
-        {"IPAGothic", 15, fsBold, 3, 1},
-        {"IPAPGothic", 15, fsBold, 4, 1},
+        {"IPAGothic", 16, fsBold, 3, 1},
+        {"IPAPGothic", 16, fsBold, 4, 1},
         {"IPAPGothic", 20, fsBold, 7, 2},
     };
     for (const Layout& layout : layouts) {
@@ -152,7 +129,7 @@ TEST_F(MonthPicture, BoldHeadsStandAtSeventhsOfTheMonthWidth) {
         EXPECT_EQ(FirstDifference(image, heads), "");
     }
     // Not bold: the head line is drawn whole.
-    Use({"IPAPGothic", 15, 0, 4, 1});
+    Use({"IPAPGothic", 16, 0, 4, 1});
     const QImage whole = Render(2025, 9);
     EXPECT_EQ(FirstDifference(whole, TextReference(false)), "");
 }
@@ -163,9 +140,9 @@ TEST_F(MonthPicture, SundayPassRedsTheSundayHeadAndSundayNumbersOnly) {
         int year, month;
     };
     const Case cases[] = {
-        {{"IPAGothic", 15, 0, 3, 1}, 2025, 1},   // begins on a Wednesday
-        {{"IPAGothic", 15, 0, 4, 2}, 2026, 2},   // begins on a Sunday
-        {{"IPAPGothic", 15, 0, 3, 3}, 2025, 11}, // proportional digits wider than the cell
+        {{"IPAGothic", 16, 0, 3, 1}, 2025, 1},   // begins on a Wednesday
+        {{"IPAGothic", 16, 0, 4, 2}, 2026, 2},   // begins on a Sunday
+        {{"IPAPGothic", 16, 0, 3, 3}, 2025, 11}, // proportional digits wider than the cell
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
@@ -205,40 +182,70 @@ TEST_F(MonthPicture, SundayPassRedsTheSundayHeadAndSundayNumbersOnly) {
     }
 }
 
-// The grid as drawn from the month width and height, the line height, DayH and the number of
-// week rows; LineTo leaves the end point out. The fonts here measure a run of spaces as the sum
-// of whole-pixel advances, so every month width is a multiple of 7 and cw is exact.
-std::vector<QPoint> GridPixels(int monthWidth, int monthHeight, int charHeight, int dayH,
-                               int weeks) {
-    const int cw = static_cast<int>(std::lround(monthWidth / 7.0));
-    const int rh = charHeight * dayH;
-    const int right = std::min(7 * cw, monthWidth);
-    const int bottom = std::min(2 * charHeight + rh * weeks, monthHeight);
-    std::vector<int> rows = {0, charHeight, 2 * charHeight};
-    for (int j = 1; j <= weeks; ++j)
-        rows.push_back(std::min(2 * charHeight + j * rh, bottom));
+// A grid worked out by hand: its horizontal lines (y), its vertical lines (x), and where the
+// lines end (right, bottom; LineTo leaves the end point out). The inner vertical lines start
+// below the title, at `innerTop`.
+struct Grid {
+    std::vector<int> Rows, Columns;
+    int Right, Bottom, InnerTop;
+};
+
+std::vector<QPoint> GridPixels(const Grid& g) {
     std::vector<QPoint> pixels;
-    for (int y : rows)
-        for (int x = 0; x < right; ++x)
+    for (int y : g.Rows)
+        for (int x = 0; x < g.Right; ++x)
             pixels.push_back({x, y});
-    for (int k = 1; k <= 8; ++k) {
-        const int x = std::min((k - 1) * cw, right);
-        for (int y = (k == 1 || k == 8) ? 0 : charHeight; y < bottom; ++y)
-            pixels.push_back({x, y});
+    for (std::size_t k = 0; k < g.Columns.size(); ++k) {
+        const bool outer = k == 0 || k + 1 == g.Columns.size();
+        for (int y = outer ? 0 : g.InnerTop; y < g.Bottom; ++y)
+            pixels.push_back({g.Columns[k], y});
     }
     return pixels;
+}
+
+std::vector<int> Steps(int from, int step, int to) {
+    std::vector<int> values;
+    for (int v = from; v <= to; v += step)
+        values.push_back(v);
+    return values;
+}
+
+std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 TEST_F(MonthPicture, GridOverTheUsedWeekRows) {
     struct Case {
         Layout layout;
-        int year, month, weeks;
+        int year, month;
+        Grid grid;
     };
+    // Months of 4, 5 and 6 week rows. In 8 x 16 cells, DayW 4: width 224, columns every 32;
+    // week rows of 16 below the title and head lines at 0 and 16.
     const Case cases[] = {
-        {{"IPAGothic", 15, 0, 4, 1}, 2026, 2, 4},  {{"IPAGothic", 15, 0, 4, 1}, 2025, 1, 5},
-        {{"IPAGothic", 15, 0, 4, 1}, 2026, 8, 6},  {{"IPAGothic", 15, 0, 3, 2}, 2026, 2, 4},
-        {{"IPAGothic", 16, 0, 3, 3}, 2025, 11, 6}, {{"IPAPGothic", 15, 0, 5, 1}, 2024, 6, 6},
-        {{"IPAGothic", 12, 0, 10, 4}, 2024, 2, 5},
+        {{"IPAGothic", 16, 0, 4, 1}, 2026, 2, {Steps(0, 16, 96), Steps(0, 32, 224), 224, 96, 16}},
+        {{"IPAGothic", 16, 0, 4, 1}, 2025, 1, {Steps(0, 16, 112), Steps(0, 32, 224), 224, 112, 16}},
+        {{"IPAGothic", 16, 0, 4, 1}, 2026, 8, {Steps(0, 16, 128), Steps(0, 32, 224), 224, 128, 16}},
+        // DayW 3: width 168, columns every 24; DayH 2 and 3: week rows of 32 and 48.
+        {{"IPAGothic", 16, 0, 3, 2},
+         2026,
+         2,
+         {Join({0, 16}, Steps(32, 32, 160)), Steps(0, 24, 168), 168, 160, 16}},
+        {{"IPAGothic", 16, 0, 3, 3},
+         2025,
+         11,
+         {Join({0, 16}, Steps(32, 48, 320)), Steps(0, 24, 168), 168, 320, 16}},
+        // IPAPGothic's space is 4 px: DayW 5 gives a width of 140, columns every 20.
+        {{"IPAPGothic", 16, 0, 5, 1},
+         2024,
+         6,
+         {Steps(0, 16, 128), Steps(0, 20, 140), 140, 128, 16}},
+        // 6 x 12 cells, DayW 10, DayH 4: width 420, columns every 60, week rows of 48.
+        {{"IPAGothic", 12, 0, 10, 4},
+         2024,
+         2,
+         {Join({0, 12}, Steps(24, 48, 264)), Steps(0, 60, 420), 420, 264, 12}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " DayW " +
@@ -250,15 +257,14 @@ TEST_F(MonthPicture, GridOverTheUsedWeekRows) {
         cal.SetLines(false);
 
         QImage expected = plain;
-        for (const QPoint& p : GridPixels(cal.MonthWidth(), cal.MonthHeight(), cal.CharHeight(),
-                                          c.layout.dayH, c.weeks))
+        for (const QPoint& p : GridPixels(c.grid))
             expected.setPixel(p, qRgb(0, 0, 0));
         EXPECT_EQ(FirstDifference(grid, expected), "");
     }
 
     // DayW 4 in 8 x 16 cells, five week rows: lines at y = 0, 16, ..., 112 and x = 0, 32, ...,
     // 224; the bottom right corner (224, 112) is the end point of both last lines.
-    Use({"IPAGothic", 15, 0, 4, 1});
+    Use({"IPAGothic", 16, 0, 4, 1});
     cal.SetLines(true);
     const QImage grid = Render(2025, 1);
     for (int y = 0; y <= 112; y += 16)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMetaProperty>
 #include <array>
 #include <climits>
 #include <optional>
@@ -163,6 +164,34 @@ TEST(CalendarComponent, PropertyTableListsThePublishedPropertiesInDeclarationOrd
     }
     EXPECT_EQ(FindProperty("Nope"), nullptr);
     EXPECT_EQ(FindProperty("rowb"), nullptr);
+}
+
+// The same properties for Qt's object model, so a Designer form can hold the component: in
+// declaration order after the image control's own, with RCount read-only and never stored.
+TEST(CalendarComponent, QtPropertiesAreThePublishedProperties) {
+    const QMetaObject& meta = TCalendarX::staticMetaObject;
+    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(),
+              static_cast<int>(std::size(kProperties)));
+    TCalendarX c;
+    for (std::size_t i = 0; i < std::size(kProperties); ++i) {
+        const ExpectedProperty& e = kProperties[i];
+        SCOPED_TRACE(e.Name);
+        const QMetaProperty property = meta.property(meta.propertyOffset() + static_cast<int>(i));
+        EXPECT_EQ(std::string_view(property.name()), e.Name);
+        EXPECT_EQ(property.isWritable(), e.Range != ReadOnly);
+        EXPECT_EQ(property.isStored(), e.Range != ReadOnly);
+        EXPECT_EQ(property.typeId(), e.Type == Boolean ? QMetaType::Bool : QMetaType::Int);
+        EXPECT_EQ(property.read(&c).toInt(), e.Initial);
+    }
+    EXPECT_GE(TImage::staticMetaObject.indexOfProperty("AutoSize"), 0);
+
+    // Written through the meta-object, a value goes through its setter and its range check.
+    EXPECT_TRUE(c.setProperty("StartYear", 1999));
+    EXPECT_EQ(c.StartYear(), 1999);
+    c.setProperty("ColB", 13);
+    EXPECT_EQ(c.ColB(), 3);
+    c.setProperty("AutoSize", true);
+    EXPECT_TRUE(c.AutoSize());
 }
 
 TEST(CalendarComponent, NewInstanceHoldsTheInitialValues) {

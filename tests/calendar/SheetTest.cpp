@@ -1,7 +1,10 @@
 // Redraw: months into pages, pages into the sheet, as text and as a picture; drawing over an
 // existing picture; the drawing switch; sheets too large to draw.
 #include "ImageCompare.h"
+#include "ShiftJis.h"
 #include "TestCalendar.h"
+#include "TestMetrics.h"
+#include <QFile>
 
 #include "Exceptions.h"
 
@@ -29,18 +32,12 @@ struct Settings {
     int left, top;
     bool lines = false, sundayRed = false, holidayRed = false;
     const char* family = "IPAGothic";
-    int pixels = 15;
+    int pixels = 16;
 };
 
 void PrintTo(const Settings& s, std::ostream* os) { *os << s.name; }
 
-TFont FontOf(const Settings& s) {
-    TFont font;
-    font.SetName(QString::fromLatin1(s.family));
-    font.SetHeight(-s.pixels);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
+TFont FontOf(const Settings& s) { return MakeFont(s.family, s.pixels); }
 
 // StartPoint is assigned while the page holds 12 x 12 places, so it may exceed the page size
 // that follows.
@@ -70,9 +67,9 @@ void Apply(TestCalendar& cal, const Settings& s, bool calendarOnly = true) {
     cal.SetCalendarEnabled(true);
 }
 
-// The sheet worked out from closed-form positions: every character of the sheet text is found
-// by locating the page, the month and the month line it falls on; the picture places every
-// month and page at its text position times the character cell.
+// The picture worked out from the text: every month and page at its text position times the
+// character cell, each month rendered alone by a second calendar; the page titles found by
+// locating the page, the month and the month line a character falls on.
 class Model {
   public:
     explicit Model(const Settings& s)
@@ -144,27 +141,6 @@ class Model {
         return i < 0 ? ' ' : MonthChar(YearOf(i), MonthOf(i), ym, xm);
     }
 
-    char SheetChar(int row, int col) const {
-        const int x = col - S.gapW, y = row - S.gapH;
-        if (x < 0 || y < 0) return ' ';
-        const int c = x / (PageCols + S.gapW), r = y / (PageRows + S.gapH);
-        const int xp = x % (PageCols + S.gapW), yp = y % (PageRows + S.gapH);
-        if (xp >= PageCols || yp >= PageRows || c >= S.colC || r >= S.rowC) return ' ';
-        const int page = r * S.colC + c + 1;
-        return page > Pages ? ' ' : PageChar(page, yp, xp);
-    }
-
-    std::vector<std::string> SheetText() const {
-        std::vector<std::string> lines;
-        for (int row = 0; row < SheetRows; ++row) {
-            std::string line;
-            for (int col = 0; col < SheetCols; ++col)
-                line += SheetChar(row, col);
-            lines.push_back(std::move(line));
-        }
-        return lines;
-    }
-
     std::string PageTitleLine(int page) const {
         std::string line;
         for (int col = 0; col < PageCols; ++col)
@@ -224,6 +200,20 @@ std::string FirstDifference(const TStringList& actual, const std::vector<std::st
             return "line " + std::to_string(i) + ":\n[" + actual[i] + "]\n[" +
                    expected[static_cast<std::size_t>(i)] + "]";
     return {};
+}
+
+// A sheet text kept under tests/data/sheets, one UTF-8 line per sheet line.
+std::vector<std::string> GoldenSheet(const std::string& name) {
+    QFile file(QString(CALENDARX_TEST_DATA) + "/sheets/" + QString::fromStdString(name) + ".txt");
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no reference text " << file.fileName().toStdString();
+        return {};
+    }
+    std::vector<std::string> lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        lines.push_back(UnicodeToSjis(QString::fromUtf8(line)));
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
 }
 
 QImage PictureOf(TestCalendar& cal) { return cal.Picture().Bitmap().Image().copy(); }
@@ -341,7 +331,7 @@ TEST(SheetWorkedExample, TextAndPicturePositions) {
 
 class SheetLayout : public ::testing::TestWithParam<Settings> {};
 
-TEST_P(SheetLayout, TextAndPictureFollowTheClosedFormPositions) {
+TEST_P(SheetLayout, TextIsTheReferenceAndPictureFollowsIt) {
     const Settings& s = GetParam();
     TestCalendar cal;
     Apply(cal, s);
@@ -357,7 +347,8 @@ TEST_P(SheetLayout, TextAndPictureFollowTheClosedFormPositions) {
     ASSERT_EQ(cal.MonthWidth(), model.MonthCols * cal.CharWidth());
     ASSERT_EQ(cal.MonthHeight(), model.MonthRows * cal.CharHeight());
 
-    EXPECT_EQ(FirstDifference(cal.SheetLines(), model.SheetText()), "");
+    // The whole sheet text, kept as a reference file (UTF-8) under tests/data/sheets.
+    EXPECT_EQ(FirstDifference(cal.SheetLines(), GoldenSheet(s.name)), "");
     const QImage picture = PictureOf(cal);
     EXPECT_EQ(picture.width(), s.left + cal.SheetWidth());
     EXPECT_EQ(picture.height(), s.top + cal.SheetHeight());
@@ -395,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
         Settings{"TallCells", 2024, 2, 1, 2, 1, 1, 1, 2, 7, 5, 3, 2, 0, 0, false, true, true},
         WithFont({"ProportionalFont", 2025, 8, 1, 1, 3, 1, 1, 3, 5, 3, 1, 1, 2, 3, true, true,
                   true},
-                 "IPAPGothic", 15),
+                 "IPAPGothic", 16),
         WithFont({"SmallCells", 2025, 9, 1, 2, 2, 1, 1, 4, 6, 1, 2, 1, 0, 0, true}, "IPAGothic",
                  12),
         Settings{"StartPointBeyondThePage", 2025, 1, 12, 2, 2, 1, 3, 6, 3, 1, 2, 1, 0, 0},
@@ -453,7 +444,7 @@ TEST(SheetOverPicture, PagesAreDrawnOverTheExistingPicture) {
     EXPECT_EQ(first.pixel(26, 361) & 0xFFFFFF, 0x00C000u);
     EXPECT_EQ(first.pixel(26, 362) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(first.pixel(699, 100) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(FirstDifference(cal.SheetLines(), Model(eight).SheetText()), "");
+    EXPECT_EQ(FirstDifference(cal.SheetLines(), GoldenSheet("WorkedExampleCount8")), "");
 
     // A smaller layout keeps the earlier drawing wherever its pages do not reach.
     Settings two = Named(kWorked, "Two");
@@ -513,6 +504,8 @@ TEST(SheetTooLarge, RefusedBeforeAnythingIsDrawn) {
         Apply(cal, kWorked);
         const std::vector<std::string> text = cal.SheetLines().Lines();
         const QImage picture = PictureOf(cal);
+        const std::int32_t rCount = cal.RCount();
+        const TMetrics metrics = ReadMetrics(cal);
         try {
             Apply(cal, c.settings);
             ADD_FAILURE() << "no EOutOfResources";
@@ -523,6 +516,8 @@ TEST(SheetTooLarge, RefusedBeforeAnythingIsDrawn) {
         }
         EXPECT_EQ(cal.SheetLines().Lines(), text);
         EXPECT_EQ(FirstDifference(PictureOf(cal), picture), "");
+        EXPECT_EQ(cal.RCount(), rCount);
+        EXPECT_EQ(ReadMetrics(cal), metrics);
         EXPECT_EQ(cal.Width(), 826);
         EXPECT_EQ(cal.Height(), 362);
     }

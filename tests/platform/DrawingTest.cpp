@@ -1,8 +1,12 @@
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "FakeGraphic.h"
 #include "Font.h"
 #include "Image.h"
+#include "ImageCompare.h"
 #include "Picture.h"
+#include "ShiftJis.h"
+#include "TestFonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,18 +14,16 @@
 #include <QTemporaryDir>
 
 #include <QFontInfo>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
 
 QRgb Pixel(TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y) & 0xFFFFFF; }
 
-TFont Gothic(int pixels) {
-    TFont font;
-    font.SetName(QStringLiteral("ＭＳ ゴシック"));
-    font.SetHeight(-pixels);
-    return font;
-}
+TFont Gothic(int pixels) { return MakeFont("ＭＳ ゴシック", pixels); }
 
 int CountPixels(TBitmap& bitmap, const QRect& rect, QRgb rgb) {
     int n = 0;
@@ -59,19 +61,121 @@ TEST(Font, UnknownFamilyFallsBackToAJapaneseFont) {
     EXPECT_TRUE(font.Metrics().inFont(QChar(0x65E5))); // 日
 }
 
-TEST(Font, CellsOfTheFixedPitchGothic) {
-    struct Case {
-        int pixels, width, height;
-    };
-    for (const Case c : {Case{16, 8, 17}, Case{12, 6, 13}, Case{15, 8, 16}}) {
-        SCOPED_TRACE(c.pixels);
+// A line is the font's design ascent plus descent: one em for the IPA Gothic fonts, as for the
+// Windows Gothic fonts whose names map to them.
+struct FontCell {
+    const char* Name;
+    int Pixels, Width, Height;
+};
+
+class FontCells : public ::testing::TestWithParam<FontCell> {};
+
+TEST_P(FontCells, SpaceAndRunOfSpaces) {
+    const FontCell c = GetParam();
+    TBitmap bitmap;
+    bitmap.Canvas().Font().Assign(Gothic(c.Pixels));
+    const TSize space = bitmap.Canvas().TextExtent(" ");
+    EXPECT_EQ(space.cx, c.Width);
+    EXPECT_EQ(space.cy, c.Height);
+    // Advances, not bounding boxes: n spaces are n cells wide.
+    EXPECT_EQ(bitmap.Canvas().TextExtent(std::string(21, ' ')).cx, 21 * c.Width);
+    EXPECT_EQ(bitmap.Canvas().TextExtent(std::string(21, ' ')).cy, c.Height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gothic, FontCells,
+                         ::testing::Values(FontCell{"TextBox16", 16, 8, 16},
+                                           FontCell{"Window12", 12, 6, 12},
+                                           FontCell{"Odd15", 15, 8, 15},
+                                           FontCell{"Large40", 40, 20, 40}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Where the ink of text drawn at (4, top) lies: its first and last dark row, and whether any
+// pixel outside the white ones is found above `top` or at or below `top + lineHeight`.
+struct Ink {
+    int FirstRow = -1;
+    int LastRow = -1;
+};
+
+Ink InkRows(TBitmap& bitmap) {
+    Ink ink;
+    const QImage& image = bitmap.Image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != clWhite) {
+                if (ink.FirstRow < 0) ink.FirstRow = y;
+                ink.LastRow = y;
+            }
+    return ink;
+}
+
+struct GlyphLine {
+    const char* Name;
+    int Pixels;
+    TFontStyles Style;
+};
+
+class GlyphsInTheirLine : public ::testing::TestWithParam<GlyphLine> {};
+
+// Every character the calendar draws stays inside its line, and digits stand on the baseline
+// of the design ascent (IPAGothic: 1802 of 2048 units, 14 px of 16, 11 px of 12).
+TEST_P(GlyphsInTheirLine, NoCalendarCharacterIsCut) {
+    const GlyphLine g = GetParam();
+    TFont font = Gothic(g.Pixels);
+    font.SetStyle(g.Style);
+    const int line = font.LineHeight();
+    const int ascent = static_cast<int>(std::lround(1802.0 * g.Pixels / 2048));
+    const char* characters[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-",
+                                // 日 月 火 水 木 金 土
+                                "\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85", "\x96\xD8",
+                                "\x8B\xE0", "\x93\x79"};
+    for (const char* text : characters) {
+        SCOPED_TRACE(text);
         TBitmap bitmap;
-        bitmap.Canvas().Font().Assign(Gothic(c.pixels));
-        const TSize space = bitmap.Canvas().TextExtent(" ");
-        EXPECT_EQ(space.cx, c.width);
-        EXPECT_EQ(space.cy, c.height);
-        // Advances, not bounding boxes: n spaces are n cells wide.
-        EXPECT_EQ(bitmap.Canvas().TextWidth(std::string(21, ' ')), 21 * c.width);
+        bitmap.SetSize(4 * g.Pixels, 3 * line);
+        TCanvas& canvas = bitmap.Canvas();
+        canvas.Font().Assign(font);
+        canvas.TextOut(4, line, text);
+        const Ink ink = InkRows(bitmap);
+        ASSERT_GE(ink.FirstRow, 0) << "nothing drawn";
+        EXPECT_GE(ink.FirstRow, line) << "cut at the top";
+        EXPECT_LT(ink.LastRow, 2 * line) << "cut at the bottom";
+        // Qt's own drawing with the baseline at the design ascent.
+        QImage reference(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        QPainter painter(&reference);
+        painter.setFont(font.QtFont());
+        painter.drawText(4, line + ascent, SjisToUnicode(text));
+        painter.end();
+        TBitmap expected;
+        expected.Assign(reference);
+        const Ink want = InkRows(expected);
+        EXPECT_EQ(ink.FirstRow, want.FirstRow) << "not on the baseline";
+        EXPECT_EQ(ink.LastRow, want.LastRow) << "not on the baseline";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gothic, GlyphsInTheirLine,
+                         ::testing::Values(GlyphLine{"Regular16", 16, 0},
+                                           GlyphLine{"Bold16", 16, fsBold},
+                                           GlyphLine{"Regular12", 12, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The height's sign is not used; its magnitude, at least 1, is the pixel size, also for the most
+// negative height, whose magnitude an int cannot hold.
+TEST(Font, AnyHeightGivesAPixelSize) {
+    const struct {
+        int Height, Pixels;
+    } cases[] = {{-16, 16}, {16, 16}, {0, 1}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Height);
+        TFont font = Gothic(16);
+        font.SetHeight(c.Height);
+        EXPECT_EQ(font.QtFont().pixelSize(), c.Pixels);
+        TBitmap bitmap;
+        bitmap.SetSize(8, 8);
+        bitmap.Canvas().Font().Assign(font);
+        EXPECT_GT(bitmap.Canvas().TextExtent(" ").cy, 0);
+        bitmap.Canvas().TextOut(0, 0, "8");
     }
 }
 
@@ -130,7 +234,7 @@ TEST(Canvas, TextFillsItsCellsWithTheBrushFirst) {
     canvas.Font().Assign(Gothic(16));
     canvas.SetBrushColor(clWhite);
     canvas.TextOut(0, 0, "88");
-    const QRect cells(0, 0, 16, 17);
+    const QRect cells(0, 0, 16, 16);
     EXPECT_GT(CountPixels(bitmap, cells, clBlack), 0);
     canvas.Font().SetColor(clRed);
     canvas.TextOut(0, 0, "88");
@@ -139,9 +243,36 @@ TEST(Canvas, TextFillsItsCellsWithTheBrushFirst) {
 
     canvas.SetBrushColor(0x00FF00);
     canvas.TextOut(20, 0, " ");
-    EXPECT_EQ(CountPixels(bitmap, QRect(20, 0, 8, 17), 0x00FF00), 8 * 17);
+    EXPECT_EQ(CountPixels(bitmap, QRect(20, 0, 8, 16), 0x00FF00), 8 * 16);
     EXPECT_EQ(Pixel(bitmap, 28, 0), clWhite);
-    EXPECT_EQ(Pixel(bitmap, 20, 17), clWhite);
+    EXPECT_EQ(Pixel(bitmap, 20, 16), clWhite);
+}
+
+// A font changed in place between two drawings on one canvas draws as on a fresh canvas.
+TEST(Canvas, DrawsWithTheFontAsItIsNow) {
+    const auto changes = {
+        +[](TFont& f) { f.SetStyle(fsUnderline); },
+        +[](TFont& f) { f.SetHeight(-12); },
+        +[](TFont& f) { f.SetName(QStringLiteral("IPAPGothic")); },
+        +[](TFont& f) { f.SetStyle(fsBold); },
+    };
+    for (const auto change : changes) {
+        TBitmap reused;
+        reused.SetSize(40, 20);
+        reused.Canvas().Font().Assign(Gothic(16));
+        reused.Canvas().TextOut(0, 0, "88");
+        change(reused.Canvas().Font());
+        reused.Canvas().SetBrushColor(clWhite);
+        reused.Canvas().FillRect({0, 0, 40, 20});
+        reused.Canvas().TextOut(0, 0, "88");
+
+        TBitmap fresh;
+        fresh.SetSize(40, 20);
+        fresh.Canvas().Font().Assign(Gothic(16));
+        change(fresh.Canvas().Font());
+        fresh.Canvas().TextOut(0, 0, "88");
+        EXPECT_EQ(FirstDifference(reused.Image(), fresh.Image()), "");
+    }
 }
 
 TEST(Canvas, LineToLeavesTheEndPointAndFillRectTheRightAndBottomEdges) {
@@ -175,20 +306,51 @@ TEST(Canvas, DrawClipsAtTheEdges) {
     EXPECT_EQ(Pixel(target, 5, 1), clRed);
 }
 
-namespace {
-
-// A graphic that draws itself: a 3 x 3 red square with a blue centre.
-class OtherGraphic : public TGraphic {
-  public:
-    int Width() const override { return 3; }
-    int Height() const override { return 3; }
-    void Paint(QPainter& painter, int x, int y) const override {
-        painter.fillRect(x, y, 3, 3, QColor(Qt::red));
-        painter.fillRect(x + 1, y + 1, 1, 1, QColor(Qt::blue));
+// Paints a pattern in every pixel, so that a shifted or lost row shows. Drawn through the canvas
+// (from an image with alpha, which takes QPainter's path), so the bitmap keeps its own memory.
+void FillPattern(TBitmap& bitmap, std::uint32_t seed) {
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x) * 2654435761u) ^
+                                     (static_cast<std::uint32_t>(y) * 40503u) ^ seed);
     }
-};
+    bitmap.Canvas().DrawImage(0, 0, image);
+}
 
-} // namespace
+// Copies into a picture above the streaming threshold (allocated in huge pages) take the
+// streaming path; they must draw what QPainter draws, at odd columns and clipped on any side.
+TEST(Canvas, LargeCopiesDrawAsQPainterDoes) {
+    constexpr int kSide = 3000;
+    static_assert(std::size_t{kSide} * kSide * 4 >= kStreamingTargetBytes);
+    static_assert(std::size_t{kSide} * kSide * 4 >= kHugePageImageBytes);
+    TBitmap source;
+    source.SetSize(1001, 777);
+    static_assert(std::size_t{1001} * 777 * 4 >= kStreamingCopyBytes);
+    FillPattern(source, 0x5A5A5Au);
+
+    const struct {
+        const char* Name;
+        int X, Y;
+    } cases[] = {{"odd column inside", 1001, 1203},
+                 {"clipped right and bottom", 2501, 2555},
+                 {"clipped left and top", -333, -101},
+                 {"last column only", kSide - 1, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap target;
+        target.SetSize(kSide, kSide);
+        FillPattern(target, 0x123456u);
+        QImage expected = target.Image().copy();
+        target.Canvas().Draw(c.X, c.Y, source);
+
+        QPainter painter(&expected);
+        painter.drawImage(c.X, c.Y, source.Image());
+        painter.end();
+        EXPECT_EQ(FirstDifference(target.Image(), expected), "");
+    }
+}
 
 TEST(Image, CanvasNeedsABitmap) {
     TImage image;
@@ -199,7 +361,7 @@ TEST(Image, CanvasNeedsABitmap) {
     EXPECT_EQ(image.Picture().Height(), 20);
     EXPECT_EQ(&canvas, &image.Canvas());
 
-    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    image.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     try {
         image.Canvas();
         FAIL() << "no error";
@@ -234,19 +396,19 @@ TEST(Image, AutoSizeFollowsThePicture) {
 TEST(Graphic, AnyGraphicDrawsOnACanvasAndInTheImageControl) {
     TBitmap target;
     target.SetSize(8, 8);
-    target.Canvas().Draw(-1, 4, OtherGraphic());
+    target.Canvas().Draw(-1, 4, TFakeGraphic());
     EXPECT_EQ(CountPixels(target, QRect(0, 0, 8, 8), clRed), 5);
     EXPECT_EQ(Pixel(target, 0, 5), 0x0000FFu);
     EXPECT_EQ(Pixel(target, 2, 5), clWhite);
 
     TImage image;
     image.SetAutoSize(true);
-    image.Picture().SetGraphic(std::make_unique<OtherGraphic>());
+    image.Picture().SetGraphic(std::make_unique<TFakeGraphic>());
     EXPECT_EQ(image.Width(), 3);
     const QImage shown = image.grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, clRed);
     EXPECT_EQ(shown.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_TRUE(OtherGraphic().Pixels().isNull());
+    EXPECT_TRUE(TFakeGraphic().Pixels().isNull());
     EXPECT_EQ(target.Pixels().size(), QSize(8, 8));
 }
 

@@ -1,8 +1,10 @@
 #include "IntConv.h"
 #include "Exceptions.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -51,11 +53,27 @@ const ConvCase kCases[] = {
 
 } // namespace
 
-TEST(StrToInt, ConversionRule) {
-    for (const ConvCase& c : kCases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(TryStrToInt(QString::fromUtf8(c.text)), c.value);
-    }
+class ConversionRule : public ::testing::TestWithParam<ConvCase> {};
+
+// Texts from the window's edits and bytes of the holiday rules follow one rule.
+TEST_P(ConversionRule, TextAndBytes) {
+    const ConvCase& c = GetParam();
+    EXPECT_EQ(TryStrToInt(QString::fromUtf8(c.text)), c.value);
+    EXPECT_EQ(TryBytesToInt(c.text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(StrToInt, ConversionRule, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string name = "Case" + std::to_string(info.index) + "_";
+                             for (const char* p = info.param.text; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+TEST(StrToInt, BytesAboveAsciiAreNoDigits) {
+    EXPECT_EQ(TryBytesToInt("\xB1"), std::nullopt);      // half-width katakana
+    EXPECT_EQ(TryBytesToInt("1\x82\x4F"), std::nullopt); // a full-width zero in Shift-JIS
+    EXPECT_EQ(TryBytesToInt(std::string_view("1\0", 2)), std::nullopt);
 }
 
 TEST(StrToInt, FullWidthDigitsAreNotDigits) {

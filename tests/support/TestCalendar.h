@@ -20,6 +20,7 @@ class TestCalendar : public TCalendarX {
     using TCalendarX::PreparePage;
     using TCalendarX::PrepareSheet;
     using TCalendarX::RenderMonth;
+    using TCalendarX::SetHolidayText;
 
     explicit TestCalendar(const TFont& font = Font8x16()) { Canvas().Font().Assign(font); }
 };

@@ -1,9 +1,19 @@
-// Fonts with known cell sizes on this platform (full hinting, IPA fonts).
+// Fonts with known cells on this platform (IPA fonts, full hinting). TestMain checks the cells
+// before any test runs.
 #pragma once
 
 #include "Font.h"
 
-// IPAGothic at 15 px: a space measures 8 x 16 and a run of n spaces 8n x 16.
+#include <string>
+
+// The text box's font, "ＭＳ ゴシック" at 16 px (IPAGothic here): a space measures 8 x 16, a run
+// of n spaces 8n x 16.
 TFont Font8x16();
-// IPAGothic at 16 px: 8 x 17, the text box's default font.
-TFont Font8x17();
+// IPAGothic at 12 px: 6 x 12.
+TFont Font6x12();
+
+// Any family at a character height in pixels, in the Shift-JIS character set.
+TFont MakeFont(const char* family, int pixels, TFontStyles style = 0);
+
+// Empty when the fonts above measure as they say; otherwise what differs.
+std::string FontEnvironmentChanges();

@@ -1,0 +1,46 @@
+#include "ByteSink.h"
+
+#include "Exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Fail() {
+    throw Exception(std::string("standard output: ") + std::strerror(errno));
+}
+
+} // namespace
+
+bool WriteAll(int descriptor, const QByteArray& data) {
+    const char* next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t written = write(descriptor, next, static_cast<std::size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+void TDescriptorSink::Write(const QByteArray& data) {
+    if (FDescriptor < 0) {
+        errno = EBADF;
+        Fail();
+    }
+    if (!WriteAll(FDescriptor, data)) Fail();
+}
+
+void TDescriptorSink::Close() {
+    if (FDescriptor < 0) return;
+    const int descriptor = FDescriptor;
+    FDescriptor = -1;
+    // On Linux the descriptor is released even when close is interrupted.
+    if (close(descriptor) != 0 && errno != EINTR) Fail();
+}

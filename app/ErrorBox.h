@@ -1,0 +1,23 @@
+// The application's error box: where an error that leaves an event handler is shown.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class TErrorBox {
+  public:
+    // The program file's name without folder and extension, every character after the first in
+    // lower case.
+    static QString ApplicationTitle(const QString& programFile);
+    // The message, followed by "." when its last character sorts above ".".
+    static QString Text(const QString& message);
+
+    // A modal critical message box with an OK button, captioned with the application title.
+    static void Show(const QString& message);
+    static void Show(const std::exception& error);
+
+    // Replaces the message box (for tests); returns the previous replacement.
+    using THook = std::function<void(const QString& title, const QString& text)>;
+    static THook SetHook(THook hook);
+};

@@ -1,0 +1,20 @@
+// The window's text box: plain text in a font of the engine's kind, whose colour is the ink.
+#pragma once
+
+#include "Font.h"
+
+#include <QPlainTextEdit>
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+  public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    const TFont& Font() const { return FFont; }
+    // Takes a copy of the font: family through the font mapping, height, style and colour.
+    void SetFont(const TFont& font);
+
+  private:
+    TFont FFont;
+};

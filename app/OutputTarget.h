@@ -1,0 +1,39 @@
+// Where an export goes, decided from the file system before anything is written.
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+enum class TTargetKind {
+    StandardOutput, // "-"
+    // A regular file or a name that does not exist yet: written beside it and renamed into place;
+    // through a symbolic link the link's final target is replaced and the link stays.
+    Replace,
+    // Anything else (character device, FIFO, socket, an open descriptor such as /dev/stdout or
+    // /proc/self/fd/N): opened and written where it is, never renamed over.
+    InPlace,
+    Directory, // cannot be written
+};
+
+// The same file, however it is spelled: device and inode of an existing file, or of the folder
+// and the name of one still to be created, or the cleaned absolute path when the folder is
+// missing too.
+struct TTargetIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    QString Name;
+
+    bool operator==(const TTargetIdentity&) const = default;
+};
+
+struct TOutputTarget {
+    TTargetKind Kind = TTargetKind::Replace;
+    QString Path; // as given
+    // In place: a descriptor of this process that the path names (/dev/stdout is 1), written
+    // through a duplicate so that its offset and append mode hold; -1 to open the path.
+    int Descriptor = -1;
+    TTargetIdentity Identity;
+};
+
+// "-" for standard output; any other text is a path.
+TOutputTarget ClassifyTarget(const QString& path);

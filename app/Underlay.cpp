@@ -1,0 +1,22 @@
+#include "Underlay.h"
+
+#include <QImage>
+
+void PictureToBitmap(const TPicture& picture, TBitmap& back) {
+    const TGraphic* graphic = picture.Graphic();
+    if (!graphic) return;
+    const QImage pixels = graphic->Pixels();
+    if (!pixels.isNull()) {
+        back.Assign(pixels);
+        return;
+    }
+    back.SetWidth(graphic->Width());
+    back.SetHeight(graphic->Height());
+    back.Canvas().Draw(0, 0, *graphic);
+}
+
+void OpenUnderlay(TCalendarX& calendar, TBitmap& back, const QString& fileName) {
+    calendar.Picture().LoadFromFile(fileName);
+    PictureToBitmap(calendar.Picture(), back);
+    calendar.Picture().Assign(back);
+}

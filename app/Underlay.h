@@ -1,0 +1,19 @@
+// Opening a picture for the calendar to be drawn over: the Open command's loading and its
+// conversion of any graphic into a bitmap, shared by the window and the command line.
+#pragma once
+
+#include "Bitmap.h"
+#include "CalendarX.h"
+#include "Picture.h"
+
+#include <QString>
+
+// `back` becomes the picture's graphic in bitmap form: a copy of the pixels of a graphic that
+// has them (bitmap, JPEG, GIF first frame); any other graphic (metafile, icon) is drawn at 0, 0
+// over `back` resized to it, which keeps its earlier pixels where the sizes overlap and is white
+// where it grew. A picture without a graphic leaves `back` as it is.
+void PictureToBitmap(const TPicture& picture, TBitmap& back);
+
+// Loads the file into the calendar's picture (by its extension), converts it into `back` and
+// gives the calendar a copy of `back`. Raises what loading raises; the picture then stays.
+void OpenUnderlay(TCalendarX& calendar, TBitmap& back, const QString& fileName);

@@ -1,0 +1,80 @@
+// PNG encoding of calendar pictures: the encoder of the exports against Qt's writer.
+#include "ApplyCommandLine.h"
+#include "CommandLine.h"
+#include "PngEncoder.h"
+
+#include "CalendarX.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The picture the command line draws for these options.
+QImage CalendarPicture(const QStringList& options) {
+    TCalendarX calendar;
+    ApplyCommandLine(calendar, ParseCommandLine(options));
+    return calendar.Picture().AsBitmap()->Image();
+}
+
+const QStringList kTwelvePages{"--count", "144",     "--row-b", "4",       "--col-b",
+                               "3",       "--row-c", "3",       "--col-c", "4"};
+const QStringList kWindowInitial{};
+
+void Report(benchmark::State& state, const QImage& image, qsizetype bytes) {
+    state.counters["pixels"] = static_cast<double>(image.width()) * image.height();
+    state.counters["width"] = image.width();
+    state.counters["height"] = image.height();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void EncodePng(benchmark::State& state, const QStringList& options) {
+    const QImage image = CalendarPicture(options);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        (void)_;
+        bytes = ::EncodePng(image).size();
+    }
+    Report(state, image, bytes);
+}
+
+void QtPngWriter(benchmark::State& state, const QStringList& options) {
+    const QImage image = CalendarPicture(options);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        (void)_;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        bytes = png.size();
+    }
+    Report(state, image, bytes);
+}
+
+BENCHMARK_CAPTURE(EncodePng, pages_12_of_4x3_144, kTwelvePages)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(QtPngWriter, pages_12_of_4x3_144, kTwelvePages)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(EncodePng, window_initial_12, kWindowInitial)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(QtPngWriter, window_initial_12, kWindowInitial)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

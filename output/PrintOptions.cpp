@@ -1,0 +1,128 @@
+#include "PrintOptions.h"
+
+#include <QPageSize>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+struct TPaper {
+    const char* Name;
+    QPageSize::PageSizeId Id;
+};
+
+// B4 and B5 in the JIS sizes (257 x 364 and 182 x 257 mm) that Japanese users mean.
+constexpr std::array<TPaper, 7> kPapers{{
+    {"A5", QPageSize::A5},
+    {"A4", QPageSize::A4},
+    {"A3", QPageSize::A3},
+    {"B5", QPageSize::JisB5},
+    {"B4", QPageSize::JisB4},
+    {"Letter", QPageSize::Letter},
+    {"Legal", QPageSize::Legal},
+}};
+
+std::string PaperNames() {
+    std::string names;
+    for (const TPaper& paper : kPapers)
+        names += (names.empty() ? "" : ", ") + std::string(paper.Name);
+    return names;
+}
+
+std::string Quoted(const QString& text) { return "'" + text.toStdString() + "'"; }
+
+std::string Refused(const QString& name, const QString& text, const std::string& accepted) {
+    return name.toStdString() + ": " + Quoted(text) + " is not accepted (accepted: " + accepted +
+           ")";
+}
+
+} // namespace
+
+bool IsPrintOption(const QString& name) {
+    for (const char* option :
+         {"--pdf", "--paper", "--orientation", "--margin", "--dpi", "--pdf-pages"})
+        if (name == QLatin1String(option)) return true;
+    return false;
+}
+
+void ParsePrintOption(const QString& name, const TOptionValues& values, TPrintOptions& options) {
+    TPrintSettings& settings = options.Settings;
+    if (name == QLatin1String("--pdf")) {
+        options.PdfFile = values.Value("FILE, or - for standard output");
+    } else if (name == QLatin1String("--pdf-pages")) {
+        values.NoValue();
+        settings.PagePerCalendarPage = true;
+    } else if (name == QLatin1String("--paper")) {
+        const QString text = values.Value(PaperNames());
+        for (const TPaper& paper : kPapers)
+            if (text.compare(QLatin1String(paper.Name), Qt::CaseInsensitive) == 0) {
+                settings.Paper = paper.Id;
+                return;
+            }
+        throw EPrintOptionError(Refused(name, text, PaperNames()));
+    } else if (name == QLatin1String("--orientation")) {
+        const QString text = values.Value("portrait, landscape or auto");
+        const std::pair<const char*, TPrintOrientation> choices[] = {
+            {"portrait", TPrintOrientation::Portrait},
+            {"landscape", TPrintOrientation::Landscape},
+            {"auto", TPrintOrientation::Auto}};
+        for (const auto& [choice, orientation] : choices)
+            if (text.compare(QLatin1String(choice), Qt::CaseInsensitive) == 0) {
+                settings.Orientation = orientation;
+                return;
+            }
+        throw EPrintOptionError(Refused(name, text, "portrait, landscape, auto"));
+    } else if (name == QLatin1String("--margin")) {
+        const QString text = values.Value("MILLIMETRES");
+        bool ok = false;
+        const double margin = text.toDouble(&ok);
+        if (!ok || !std::isfinite(margin) || margin < 0)
+            throw EPrintOptionError(Refused(name, text, "millimetres, 0 or more"));
+        settings.MarginMillimetres = margin;
+    } else if (name == QLatin1String("--dpi")) {
+        const std::string range =
+            std::to_string(kMinPrintDpi) + ".." + std::to_string(kMaxPrintDpi);
+        const QString text = values.Value("N: " + range);
+        bool ok = false;
+        const int dpi = text.toInt(&ok);
+        if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
+            throw EPrintOptionError(Refused(name, text, range));
+        settings.Dpi = dpi;
+    }
+}
+
+void CheckPrintOptions(const TPrintOptions& options) {
+    const TPrintSettings& settings = options.Settings;
+    const QSizeF paper = QPageSize(settings.Paper).size(QPageSize::Millimeter);
+    const double shorter = std::min(paper.width(), paper.height());
+    // At least a millimetre of room, and a pixel of it at the resolution asked for.
+    const double room = shorter - 2 * settings.MarginMillimetres;
+    if (room < std::max(1.0, 25.4 / settings.Dpi))
+        throw EPrintOptionError(
+            "--margin: " + QString::number(settings.MarginMillimetres).toStdString() +
+            " mm leaves no room on " + QPageSize(settings.Paper).name().toStdString() + " (" +
+            QString::number(paper.width()).toStdString() + " x " +
+            QString::number(paper.height()).toStdString() + " mm; accepted: 0 to " +
+            QString::number((shorter - 1) / 2).toStdString() + ")");
+}
+
+std::string PrintOptionsHelp() {
+    std::string text = "\nPrinting (no display needed):\n";
+    const auto line = [&](const std::string& left, const std::string& right) {
+        constexpr std::size_t kColumn = 24;
+        text += "  " + left;
+        text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
+        text += right + "\n";
+    };
+    line("--pdf FILE", "the calendar as PDF, drawn at the printer's resolution; - for standard "
+                       "output");
+    line("--paper NAME", PaperNames() + " (B: JIS; default A4)");
+    line("--orientation O", "portrait, landscape or auto: the one the sheet is larger in "
+                            "(default auto)");
+    line("--margin MM", "margin on every side in millimetres (default 10)");
+    line("--dpi N", "resolution; " + std::to_string(kMinPrintDpi) + ".." +
+                        std::to_string(kMaxPrintDpi) + " (default 300)");
+    line("--pdf-pages", "each page of the calendar on a PDF page of its own");
+    return text;
+}

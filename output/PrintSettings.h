@@ -1,0 +1,25 @@
+// How a calendar is put on paper: paper, orientation, margins, resolution, pages.
+#pragma once
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSizeF>
+
+enum class TPrintOrientation { Auto, Portrait, Landscape };
+
+struct TPrintSettings {
+    QPageSize::PageSizeId Paper = QPageSize::A4;
+    // Auto: the one in which the sheet comes out larger (portrait when both are equal).
+    TPrintOrientation Orientation = TPrintOrientation::Auto;
+    double MarginMillimetres = 10; // on every side
+    int Dpi = 300;
+    // Each page of the calendar (RowB x ColB months under their year) on a sheet of its own.
+    bool PagePerCalendarPage = false;
+};
+
+inline constexpr int kMinPrintDpi = 72;
+inline constexpr int kMaxPrintDpi = 1200;
+
+// The page layout for content of `contentSize` (any unit; only its proportions count): the
+// paper, the orientation (Auto decided by the content), the margins.
+QPageLayout PrintPageLayout(const TPrintSettings& settings, QSizeF contentSize);

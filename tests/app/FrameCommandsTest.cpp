@@ -1,0 +1,232 @@
+// The Font command with its dialog, and what the window offers beyond its stored commands:
+// saving and copying the picture, saving the sheet text.
+#include "FrameFixture.h"
+
+#include "Export.h"
+#include "FontColorDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMenu>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(FrameTest, ChosenFontAndColourReachTheTextBoxAndThePicture) {
+    TFrameForm& form = Show();
+    const std::int32_t cellHeight = Calendar().CharHeight();
+    form.FontDialog1.Chooser = [](TFont& font) {
+        EXPECT_EQ(font.Name(), QStringLiteral("ＭＳ ゴシック")); // starts from the text box's
+        EXPECT_EQ(font.Height(), -16);
+        font.SetHeight(-24);
+        font.SetColor(0x0000FF);
+        return true;
+    };
+    Calculates = 0;
+    form.Button2->click();
+    EXPECT_EQ(Calculates, 1);
+    EXPECT_EQ(form.Memo1->Font().Height(), -24);
+    EXPECT_EQ(form.Memo1->font().pixelSize(), 24);
+    EXPECT_EQ(form.Memo1->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(Calendar().Canvas().Font().Height(), -24);
+    EXPECT_GT(Calendar().CharHeight(), cellHeight);
+    EXPECT_EQ(Picture().size(), QSize(10 + Calendar().SheetWidth(), 10 + Calendar().SheetHeight()));
+    // The ink follows the font's colour; Sundays and holidays stay red.
+    EXPECT_TRUE(HasColor(Picture(), qRgb(0, 0, 255)));
+    EXPECT_TRUE(HasColor(Picture(), qRgb(255, 0, 0)));
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(FrameTest, CancellingTheFontDialogChangesNothing) {
+    TFrameForm& form = Show();
+    const QImage picture = Picture();
+    form.FontDialog1.Chooser = [](TFont& font) {
+        font.SetHeight(-30);
+        return false;
+    };
+    Calculates = 0;
+    form.Edit4->setText("3"); // not applied: the command ends before Calculate
+    form.Button2->click();
+    EXPECT_EQ(Calculates, 0);
+    EXPECT_EQ(form.Memo1->Font().Height(), -16);
+    EXPECT_EQ(Calendar().Count(), 12);
+    EXPECT_EQ(Picture(), picture);
+}
+
+TEST(FontColorDialog, OffersFamilySizeEffectsAndColour) {
+    TFontColorDialog dialog;
+    TFont font;
+    font.SetName(QStringLiteral("ＭＳ ゴシック"));
+    font.SetHeight(-16);
+    font.SetCharset(SHIFTJIS_CHARSET);
+    font.SetColor(0x336699);
+    dialog.SetFont(font);
+
+    // Taken back unchanged: the name asked for, the pixel height, the colour.
+    TFont same = dialog.SelectedFont();
+    EXPECT_EQ(same.Name(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(same.Height(), -16);
+    EXPECT_EQ(same.Color(), 0x336699u);
+    EXPECT_EQ(same.Charset(), SHIFTJIS_CHARSET);
+    EXPECT_EQ(same.Style(), 0);
+
+    QFont chosen(QStringLiteral("IPAPGothic"));
+    chosen.setPointSize(30);
+    chosen.setUnderline(true);
+    chosen.setStrikeOut(true);
+    dialog.FontChooser().setCurrentFont(chosen);
+    dialog.SetColor(QColor(200, 0, 100));
+    const TFont result = dialog.SelectedFont();
+    EXPECT_EQ(result.Name(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(result.Height(), -40); // 30 points at 96 pixels per inch
+    EXPECT_EQ(result.Style(), fsUnderline | fsStrikeOut);
+    EXPECT_EQ(result.Color(), 0xC80064u);
+    EXPECT_EQ(result.Charset(), SHIFTJIS_CHARSET);
+}
+
+TEST_F(FrameTest, SavesThePictureAsPngRememberingTheFile) {
+    TFrameForm& form = Show();
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.png");
+    QStringList offered;
+    form.PictureSaveDialog.Chooser = [&](TOpenDialog& dialog) {
+        offered.append(dialog.FileName);
+        dialog.FileName = offered.size() == 1 ? first : dir.filePath("second.png");
+        return true;
+    };
+    form.SavePictureClick(nullptr);
+    QImage saved;
+    ASSERT_TRUE(saved.load(first, "PNG"));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              Picture().convertToFormat(QImage::Format_RGB32));
+
+    // Ctrl+S anywhere in the window, offering the file saved before.
+    form.Memo1->setFocus();
+    QTest::keyClick(form.Memo1, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[1], first);
+    EXPECT_TRUE(QFile::exists(dir.filePath("second.png")));
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(FrameTest, SavesTheSheetTextInEitherEncoding) {
+    TFrameForm& form = Show();
+    QTemporaryDir dir;
+    form.TextSaveDialog.Chooser = [&](TOpenDialog& dialog) {
+        dialog.FileName = dir.filePath(dialog.Title.contains("UTF-8") ? "utf8.txt" : "sjis.txt");
+        return true;
+    };
+    form.SaveTextClick(nullptr, TTextEncoding::Utf8);
+    form.SaveTextClick(nullptr, TTextEncoding::Cp932);
+    EXPECT_EQ(Contents(dir.filePath("utf8.txt")), SheetTextUtf8(Calendar().SheetLines()));
+    EXPECT_EQ(Contents(dir.filePath("sjis.txt")), SheetTextCp932(Calendar().SheetLines()));
+    EXPECT_EQ(QString::fromUtf8(Contents(dir.filePath("utf8.txt"))), form.Memo1->toPlainText());
+    EXPECT_TRUE(Contents(dir.filePath("sjis.txt")).contains("\r\n"));
+}
+
+TEST_F(FrameTest, AFailedSaveSaysWhyAndWritesNothing) {
+    TFrameForm& form = Show();
+    QTemporaryDir dir;
+    const QString target = dir.filePath("missing/calendar.png");
+    form.PictureSaveDialog.Chooser = [&](TOpenDialog& dialog) {
+        dialog.FileName = target;
+        return true;
+    };
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_TRUE(Boxes[0].Text.contains(target)) << Boxes[0].Text.toStdString();
+    EXPECT_TRUE(Boxes[0].Text.endsWith(QLatin1Char('.')));
+    EXPECT_FALSE(QFile::exists(target));
+
+    // A folder of that name is not replaced, nor anything in it.
+    const QString folder = dir.filePath("calendar.png");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("calendar.png"));
+    {
+        QFile file(folder + "/kept.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    form.PictureSaveDialog.Chooser = [&](TOpenDialog& dialog) {
+        dialog.FileName = folder;
+        return true;
+    };
+    Boxes.clear();
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Boxes.size(), 1u);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(Contents(folder + "/kept.txt"), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"calendar.png"}));
+}
+
+TEST_F(FrameTest, CancellingASaveWritesNothing) {
+    TFrameForm& form = Show();
+    int asked = 0;
+    form.PictureSaveDialog.Chooser = [&](TOpenDialog&) {
+        ++asked;
+        return false;
+    };
+    form.SavePictureClick(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(FrameTest, CopiesThePictureWithCtrlCOnThePicture) {
+    TFrameForm& form = Show();
+    QApplication::clipboard()->clear();
+    form.ScrollBox1->setFocus();
+    QTest::keyClick(form.ScrollBox1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Boxes.empty());
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              Picture().convertToFormat(QImage::Format_RGB32));
+
+    // In the text box Ctrl+C copies text, as ever.
+    QApplication::clipboard()->clear();
+    form.Memo1->setFocus();
+    form.Memo1->selectAll();
+    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(FrameTest, ContextMenusOfferSavingAndCopying) {
+    TFrameForm& form = Show();
+    const auto menuOf = [](QWidget* widget) {
+        QStringList texts;
+        QTimer inspect;
+        inspect.setSingleShot(true);
+        QObject::connect(&inspect, &QTimer::timeout, [&texts] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator()) texts.append(action->text());
+            menu->close();
+        });
+        inspect.start(0);
+        emit widget->customContextMenuRequested(QPoint(5, 5));
+        return texts;
+    };
+    const QStringList picture = menuOf(form.CalendarX1);
+    ASSERT_EQ(picture.size(), 2);
+    EXPECT_TRUE(picture[0].contains("PNG"));
+    const QStringList text = menuOf(form.Memo1);
+    EXPECT_GT(text.size(), 2); // the text box's own entries stay
+    EXPECT_TRUE(text.contains(QStringLiteral("テキストを UTF-8 で保存(&U)...")));
+    EXPECT_TRUE(text.contains(QStringLiteral("テキストを Shift-JIS で保存(&J)...")));
+    EXPECT_TRUE(Boxes.empty());
+}

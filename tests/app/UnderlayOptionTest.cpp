@@ -1,0 +1,87 @@
+// --underlay: the calendar drawn over a picture file without a display, and the files that
+// cannot be used refused before anything is written.
+#include "AppRun.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kPhoto = 0x3060A0;
+
+QString MakePhoto(const QTemporaryDir& dir, const QString& name) {
+    QImage photo(700, 720, QImage::Format_RGB32);
+    photo.fill(kPhoto);
+    const QString path = dir.filePath(name);
+    photo.save(path, "BMP");
+    return path;
+}
+
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+} // namespace
+
+TEST(UnderlayOption, PagesAreDrawnOverThePictureWhichShowsAroundThem) {
+    QTemporaryDir dir;
+    MakePhoto(dir, QStringLiteral("PHOTO.BMP"));
+    const TRunResult run =
+        RunProgram({"--underlay", "PHOTO.BMP", "--png", "out.png", "--info"}, dir.path());
+    ASSERT_EQ(run.Status, kExitOk) << run.Err;
+    EXPECT_EQ(run.Err, ""); // no warning about a missing picture
+    EXPECT_NE(run.Out.find("\"PictureWidth\": 700, \"PictureHeight\": 720"), std::string::npos)
+        << run.Out;
+
+    const QImage out(dir.filePath(QStringLiteral("out.png")));
+    ASSERT_EQ(out.size(), QSize(700, 720));
+    // The picture in the margin and beyond the 610 x 650 sheet; the page white, with ink.
+    EXPECT_EQ(At(out, 5, 5), kPhoto);
+    EXPECT_EQ(At(out, 650, 100), kPhoto);
+    EXPECT_EQ(At(out, 100, 700), kPhoto);
+    EXPECT_EQ(At(out, 30, 30), 0xFFFFFFu);
+    int red = 0;
+    int photo = 0;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            red += At(out, x, y) == 0xFF0000;
+            photo += At(out, x, y) == kPhoto;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(photo, 700 * 720 - 600 * 640);
+}
+
+TEST(UnderlayOption, CalendarOnlyAfterwardsGivesTheWhiteSheet) {
+    QTemporaryDir dir;
+    MakePhoto(dir, QStringLiteral("photo.bmp"));
+    const TRunResult run =
+        RunProgram({"--underlay", "photo.bmp", "--calendar-only", "--png", "out.png"}, dir.path());
+    ASSERT_EQ(run.Status, kExitOk) << run.Err;
+    const QImage out(dir.filePath(QStringLiteral("out.png")));
+    EXPECT_EQ(out.size(), QSize(610, 650));
+    EXPECT_EQ(At(out, 5, 5), 0xFFFFFFu);
+}
+
+TEST(UnderlayOption, FilesThatCannotBeUsedExitTwoAndWriteNothing) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("broken.bmp")), "BM not a bitmap");
+    MakePhoto(dir, QStringLiteral("photo.png"));
+    const struct {
+        const char* file;
+        std::string message;
+    } cases[] = {
+        {"missing.jpg",
+         "ファイル " + dir.filePath(QStringLiteral("missing.jpg")).toStdString() + " は開けません"},
+        {"photo.png", "拡張子 .png の画像形式は処理できません"},
+        {"broken.bmp", "ビットマップイメージが不正です"},
+        {"noextension", "拡張子 . の画像形式は処理できません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TRunResult run =
+            RunProgram({"--underlay", c.file, "--png", "out.png", "--text", "out.txt"}, dir.path());
+        EXPECT_EQ(run.Status, kExitUsage);
+        EXPECT_EQ(run.Err, "calendarx: --underlay: " + c.message + "\n");
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.png"))));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.txt"))));
+    }
+}

@@ -1,0 +1,251 @@
+// The PNG encoder: files that Qt and libpng read back with exactly the pixels written.
+#include "PngEncoder.h"
+#include "ParallelZlib.h"
+
+#include "CalendarX.h"
+#include "Exceptions.h"
+#include "ImageCompare.h"
+#include "TestFonts.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+#include <png.h>
+#include <string>
+#include <zlib.h>
+
+namespace {
+
+// libpng's reading of a PNG file, as 8-bit RGBA.
+QImage DecodeWithLibpng(const QByteArray& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, file.constData(),
+                                          static_cast<png_size_t>(file.size())))
+        return {};
+    png.format = PNG_FORMAT_RGBA;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
+                 QImage::Format_RGBA8888);
+    if (!png_image_finish_read(&png, nullptr, image.bits(),
+                               static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    return image;
+}
+
+int ColourType(const QByteArray& file) { return static_cast<unsigned char>(file.at(25)); }
+
+QImage Picture(int width, int height, const std::function<QRgb(int, int)>& colour,
+               QImage::Format format = QImage::Format_RGB32) {
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, colour(x, y));
+    return image;
+}
+
+// A calendar picture: black and red antialiased text and grid lines on white.
+QImage CalendarPicture() {
+    TCalendarX calendar;
+    calendar.Canvas().Font().Assign(Font8x16());
+    calendar.SetCount(24);
+    calendar.SetColC(2);
+    calendar.SetLines(true);
+    calendar.SetCalendarEnabled(true);
+    return calendar.Picture().AsBitmap()->Image();
+}
+
+QImage ThreeColours(int width, int height) {
+    return Picture(width, height, [](int x, int y) {
+        const QRgb colours[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 0, 0)};
+        return colours[(x / 3 + y * 7) % 3];
+    });
+}
+
+QImage Noise(int width, int height) {
+    QRandomGenerator random(42);
+    return Picture(width, height, [&](int, int) { return random.generate() | 0xFF000000U; });
+}
+
+struct RoundTrip {
+    std::string Name;
+    std::function<QImage()> Make;
+    int ColourType; // 2 RGB, 3 palette, 6 RGBA
+};
+
+class PngRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(PngRoundTrip, QtAndLibpngReadThePixelsWritten) {
+    const QImage image = GetParam().Make();
+    const QByteArray png = EncodePng(image);
+    EXPECT_EQ(ColourType(png), GetParam().ColourType);
+
+    const QImage byQt = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(byQt.isNull());
+    const QImage byLibpng = DecodeWithLibpng(png);
+    ASSERT_FALSE(byLibpng.isNull());
+    if (image.hasAlphaChannel()) {
+        const QImage expected = image.convertToFormat(QImage::Format_RGBA8888);
+        EXPECT_EQ(byQt.convertToFormat(QImage::Format_RGBA8888), expected);
+        EXPECT_EQ(byLibpng, expected);
+    } else {
+        EXPECT_EQ(FirstDifference(byQt, image), "");
+        EXPECT_EQ(FirstDifference(byLibpng, image), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PngRoundTrip,
+    testing::Values(
+        RoundTrip{"OnePixel", [] { return ThreeColours(1, 1); }, 3},
+        RoundTrip{"OnePixelRgb", [] { return Noise(1, 1); }, 3},
+        RoundTrip{"FewColoursOddWidth", [] { return ThreeColours(333, 77); }, 3},
+        RoundTrip{"OneColumn", [] { return ThreeColours(1, 901); }, 3},
+        RoundTrip{"Calendar", CalendarPicture, 3},
+        // Large enough to be compressed in several strips.
+        RoundTrip{"ManyColoursOddWidth", [] { return Noise(1001, 999); }, 2},
+        RoundTrip{"ManyColoursOneRow", [] { return Noise(1777, 1); }, 2},
+        RoundTrip{"SmoothGradient",
+                  [] {
+                      return Picture(1537, 1023,
+                                     [](int x, int y) { return qRgb(x % 256, y % 256, x / 7); });
+                  },
+                  2},
+        // Bands of equal rows across the strips' edges, as blank lines give.
+        RoundTrip{"RepeatedRows",
+                  [] {
+                      return Picture(1201, 901, [](int x, int y) {
+                          return qRgb(x % 256, x / 256 * 40, y / 37 * 9);
+                      });
+                  },
+                  2},
+        RoundTrip{"ExactlyTheLargestPalette",
+                  [] { return Picture(16, 16, [](int x, int y) { return qRgb(x, y, 9); }); }, 3},
+        RoundTrip{"OneColourTooManyForAPalette",
+                  [] {
+                      return Picture(257, 3,
+                                     [](int x, int y) { return qRgb(x % 256, x / 256, y == 0); });
+                  },
+                  2},
+        RoundTrip{"Translucent",
+                  [] {
+                      return Picture(
+                          301, 211,
+                          [](int x, int y) { return qRgba(x % 256, y, 7, (x + y) % 256); },
+                          QImage::Format_ARGB32);
+                  },
+                  6},
+        RoundTrip{"Indexed8Input",
+                  [] {
+                      QImage image = ThreeColours(99, 41).convertToFormat(QImage::Format_Indexed8);
+                      return image;
+                  },
+                  3}),
+    [](const testing::TestParamInfo<RoundTrip>& info) { return info.param.Name; });
+
+TEST(PngEncoder, NoLargerThanQtsWriterAllowsOnACalendar) {
+    const QImage image = CalendarPicture();
+    QByteArray byQt;
+    QBuffer buffer(&byQt);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    EXPECT_LE(EncodePng(image).size(), byQt.size() * 3 / 2);
+}
+
+TEST(PngEncoder, RefusesANullImage) { EXPECT_THROW(EncodePng(QImage()), Exception); }
+
+// Deflate streams that end at every bit position join with the stream after them.
+TEST(MakeNonFinal, JoinedStreamsInflateToTheConcatenatedData) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    ASSERT_NE(compressor, nullptr);
+    QRandomGenerator random(7);
+    std::vector<int> unusedBitsSeen(8, 0);
+    for (int length = 0; length < 200; ++length) {
+        QByteArray first(length, '\0');
+        for (char& c : first)
+            c = static_cast<char>('a' + random.bounded(length % 5 + 1));
+        const QByteArray second = "then the next strip, then the next strip";
+        const auto deflate = [&](const QByteArray& data) {
+            QByteArray out(static_cast<qsizetype>(libdeflate_deflate_compress_bound(
+                               compressor, static_cast<std::size_t>(data.size()))),
+                           '\0');
+            out.resize(static_cast<qsizetype>(libdeflate_deflate_compress(
+                compressor, data.constData(), static_cast<std::size_t>(data.size()), out.data(),
+                static_cast<std::size_t>(out.size()))));
+            return out;
+        };
+        QByteArray joined = deflate(first);
+        MakeNonFinal(joined);
+        joined += deflate(second);
+
+        z_stream stream{};
+        ASSERT_EQ(inflateInit2(&stream, -MAX_WBITS), Z_OK);
+        QByteArray inflated(first.size() + second.size() + 16, '\0');
+        stream.next_in = reinterpret_cast<unsigned char*>(joined.data());
+        stream.avail_in = static_cast<uInt>(joined.size());
+        stream.next_out = reinterpret_cast<unsigned char*>(inflated.data());
+        stream.avail_out = static_cast<uInt>(inflated.size());
+        EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END) << "length " << length;
+        EXPECT_EQ(stream.avail_in, 0u) << "length " << length;
+        inflated.resize(static_cast<qsizetype>(stream.total_out));
+        inflateEnd(&stream);
+        EXPECT_EQ(inflated, first + second) << "length " << length;
+    }
+    libdeflate_free_compressor(compressor);
+}
+
+// Large inputs: many blocks; stored ones for data that does not compress.
+TEST(MakeNonFinal, JoinsStreamsOfManyBlocks) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    ASSERT_NE(compressor, nullptr);
+    QRandomGenerator random(11);
+    QByteArray noise(200000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random.bounded(256));
+    QByteArray text;
+    while (text.size() < 3000000)
+        text += "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " + QByteArray::number(text.size() % 977);
+    const QByteArray parts[] = {noise, text, noise.left(70001)};
+    QByteArray joined;
+    QByteArray expected;
+    for (const QByteArray& part : parts) {
+        QByteArray deflated(static_cast<qsizetype>(libdeflate_deflate_compress_bound(
+                                compressor, static_cast<std::size_t>(part.size()))),
+                            '\0');
+        deflated.resize(static_cast<qsizetype>(libdeflate_deflate_compress(
+            compressor, part.constData(), static_cast<std::size_t>(part.size()), deflated.data(),
+            static_cast<std::size_t>(deflated.size()))));
+        if (&part != &parts[2]) MakeNonFinal(deflated);
+        joined += deflated;
+        expected += part;
+    }
+    libdeflate_free_compressor(compressor);
+
+    QByteArray inflated(expected.size() + 16, '\0');
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    std::size_t size = 0;
+    EXPECT_EQ(libdeflate_deflate_decompress(
+                  decompressor, joined.constData(), static_cast<std::size_t>(joined.size()),
+                  inflated.data(), static_cast<std::size_t>(inflated.size()), &size),
+              LIBDEFLATE_SUCCESS);
+    libdeflate_free_decompressor(decompressor);
+    inflated.resize(static_cast<qsizetype>(size));
+    EXPECT_TRUE(inflated == expected);
+}
+
+TEST(MakeNonFinal, RefusesWhatIsNotOneWholeStream) {
+    QByteArray garbage("\xFF\xFF\xFF\xFF", 4);
+    EXPECT_THROW(MakeNonFinal(garbage), Exception);
+    QByteArray cut("\x4B\x4C\x4A", 3); // a block without its end
+    EXPECT_THROW(MakeNonFinal(cut), Exception);
+    QByteArray followed("\x03\x00\x00", 3); // an empty final block, then a stray byte
+    EXPECT_THROW(MakeNonFinal(followed), Exception);
+    QByteArray empty("\x03\x00", 2);
+    MakeNonFinal(empty);
+    EXPECT_EQ(empty, QByteArray("\x02\x00\x00\x00\xFF\xFF", 6));
+}
+
+} // namespace
