@@ -2,7 +2,9 @@
 
 #include "Bitmap.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
 #include <cstdlib>
 
 namespace {
@@ -69,7 +71,12 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
     PutU32(file, 0);
     PutU32(file, static_cast<std::uint32_t>(bitsOffset));
     file.append(reinterpret_cast<const char*>(bytes.Data() + offset), static_cast<qsizetype>(size));
+    // Only Qt's bitmap decoder: a DIB that it refuses is not tried as some other format.
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (!image.loadFromData(file, "BMP")) return {};
+    if (!reader.read(&image)) return {};
     return image;
 }

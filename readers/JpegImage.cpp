@@ -49,9 +49,8 @@ void OutputMessage(j_common_ptr) {}
 
 void Progress(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    auto* limits = reinterpret_cast<TJpegErrorManager*>(info->err);
-    if (decompress->input_scan_number > limits->MaxScans) {
-        auto* errors = reinterpret_cast<TJpegErrorManager*>(info->err);
+    auto* errors = reinterpret_cast<TJpegErrorManager*>(info->err);
+    if (decompress->input_scan_number > errors->MaxScans) {
         errors->Code = kTooManyScansCode;
         std::longjmp(errors->Jump, 1);
     }
@@ -70,10 +69,9 @@ struct TJpegDecoder {
         Errors.Manager.emit_message = EmitMessage;
         Errors.Manager.output_message = OutputMessage;
         Errors.MaxScans = kMaxScans;
-        jpeg_create_decompress(&Info);
         ProgressManager.progress_monitor = Progress;
-        Info.progress = &ProgressManager;
     }
+    // Destroying a decompressor that was never created does nothing.
     ~TJpegDecoder() { jpeg_destroy_decompress(&Info); }
     TJpegDecoder(const TJpegDecoder&) = delete;
     TJpegDecoder& operator=(const TJpegDecoder&) = delete;
@@ -82,6 +80,8 @@ struct TJpegDecoder {
 // Each answers 0, or libjpeg's message code (plus one, to keep 0 free) after an error.
 int ReadHeader(TJpegDecoder& decoder, const unsigned char* data, unsigned long size) {
     if (setjmp(decoder.Errors.Jump)) return decoder.Errors.Code + 1;
+    jpeg_create_decompress(&decoder.Info);
+    decoder.Info.progress = &decoder.ProgressManager;
     jpeg_mem_src(&decoder.Info, data, size);
     jpeg_read_header(&decoder.Info, TRUE);
     switch (decoder.Info.jpeg_color_space) {

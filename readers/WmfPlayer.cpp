@@ -448,9 +448,11 @@ void TWmfPlayer::DrawArc(const TWmfRecord& r, int kind) {
     if (sweep <= 0) sweep += 360;
     Spend(rect);
     QPainterPath path;
-    if (kind == kPie) path.moveTo(rect.center());
-    path.arcMoveTo(rect, from);
-    if (kind == kPie) path.lineTo(path.currentPosition());
+    // A pie starts at the centre, from where arcTo draws the line to the arc's start.
+    if (kind == kPie)
+        path.moveTo(rect.center());
+    else
+        path.arcMoveTo(rect, from);
     path.arcTo(rect, from, sweep);
     if (kind != kArc) path.closeSubpath();
     UsePenAndBrush(kind != kArc);

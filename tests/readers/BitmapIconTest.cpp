@@ -73,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "ビットマップイメージが不正です"},
         DamagedCase{"BitmapBitsPastTheEnd", "far.bmp", BitsPastTheEnd(),
                     "ビットマップイメージが不正です"},
+        DamagedCase{
+            "BitmapThatIsAGif", "gif.bmp",
+            GifFile(2, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 0, {{0, 0, 2, 2, {0, 1, 1, 0}}}),
+            "ビットマップイメージが不正です"},
+        DamagedCase{"IconThatIsABitmap", "bmp.ico", BmpFile(Quarters(4, 4)),
+                    "アイコンイメージが不正です"},
         DamagedCase{"IconGarbage", "bad.ico", "this is no icon", "アイコンイメージが不正です"},
         DamagedCase{
             "IconTruncated", "cut.ico",

@@ -63,6 +63,11 @@ TEST_F(JpegErrorTest, ATruncatedPhotoIsAnErrorAndLeavesThePreviousPicture) {
     EXPECT_EQ(Picture.Graphic(), first);
 }
 
+TEST_F(JpegErrorTest, AProgressiveFileWithThousandsOfScansIsRefused) {
+    const QByteArray jpeg = JpegFile(Quarters(8, 8), TJpegKind::Rgb, TJpegCoding::ManyScans);
+    EXPECT_EQ(LoadError("scans.jpg", jpeg), "JPEG エラー: スキャンが多すぎます");
+}
+
 // Found by fuzzing: an arithmetic-coded file of 354 bytes that declared 2015 x 63496 pixels
 // decoded the whole picture from zeros once its data ran out.
 TEST_F(JpegErrorTest, AnArithmeticCodedFileWithTooLittleDataForItsSizeIsRefused) {

@@ -153,6 +153,23 @@ TEST_F(MetafileTest, PlaceableMetafileDrawsItsBitmaps) {
     EXPECT_EQ(drawn.pixel(35, 15), kWhite);
 }
 
+TEST_F(MetafileTest, PiesAndChordsRunCounterClockwiseFromStartToEnd) {
+    // The quarter from 3 o'clock to 12 o'clock of the circle in 0..100: a pie fills the
+    // top-right quarter; a chord only the part beyond the line between the two ends.
+    TWmfBuilder wmf(0, 0, 200, 100, 96);
+    wmf.Pen(5, 0, 0).SolidBrush(kRed).Select(0).Select(1);
+    wmf.Record(0x081A, {0, 50, 50, 100, 100, 100, 0, 0});
+    wmf.Record(0x0830, {0, 150, 50, 200, 100, 200, 0, 100});
+    Load("arcs.wmf", wmf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_EQ(drawn.pixel(70, 30), kRed);
+    EXPECT_EQ(drawn.pixel(55, 45), kRed);
+    EXPECT_EQ(drawn.pixel(30, 30), kWhite);
+    EXPECT_EQ(drawn.pixel(70, 70), kWhite);
+    EXPECT_EQ(drawn.pixel(180, 20), kRed);
+    EXPECT_EQ(drawn.pixel(155, 45), kWhite); // inside the quarter, short of the chord
+}
+
 TEST_F(MetafileTest, UnknownRecordsAreSkipped) {
     TWmfBuilder wmf(0, 0, 20, 20, 96);
     wmf.Record(0x7777, {1, 2, 3}).Pen(5, 0, 0).SolidBrush(kRed).Select(0).Select(1);

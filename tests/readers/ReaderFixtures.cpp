@@ -76,6 +76,32 @@ QByteArray JpegFile(const QImage& image, TJpegKind kind, TJpegCoding coding) {
     jpeg_set_quality(&info, 95, TRUE);
     if (coding == TJpegCoding::Progressive) jpeg_simple_progression(&info);
     if (coding == TJpegCoding::Arithmetic) info.arith_code = TRUE;
+    std::vector<jpeg_scan_info> scans;
+    if (coding == TJpegCoding::ManyScans) {
+        constexpr int kFirstBit = 10;
+        const auto add = [&](int components, int component, int ss, int se, int ah, int al) {
+            jpeg_scan_info scan{};
+            scan.comps_in_scan = components;
+            for (int c = 0; c < components; ++c)
+                scan.component_index[c] = component + c;
+            scan.Ss = ss;
+            scan.Se = se;
+            scan.Ah = ah;
+            scan.Al = al;
+            scans.push_back(scan);
+        };
+        add(info.num_components, 0, 0, 0, 0, kFirstBit);
+        for (int bit = kFirstBit; bit > 0; --bit)
+            add(info.num_components, 0, 0, 0, bit, bit - 1);
+        for (int c = 0; c < info.num_components; ++c)
+            for (int k = 1; k < 64; ++k) {
+                add(1, c, k, k, 0, kFirstBit);
+                for (int bit = kFirstBit; bit > 0; --bit)
+                    add(1, c, k, k, bit, bit - 1);
+            }
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(image.width()) * 4);
     while (info.next_scanline < info.image_height) {

@@ -10,7 +10,9 @@
 QByteArray BmpFile(const QImage& image);
 
 enum class TJpegKind { Rgb, Grey, AdobeCmyk };
-enum class TJpegCoding { Huffman, Progressive, Arithmetic };
+// ManyScans: progressive, every bit of every coefficient in a scan of its own (over 2000 scans
+// for a colour picture).
+enum class TJpegCoding { Huffman, Progressive, Arithmetic, ManyScans };
 // `image` drawn in the kind's colour space (CMYK: inverted, as Adobe writes it).
 QByteArray JpegFile(const QImage& image, TJpegKind kind, TJpegCoding coding = TJpegCoding::Huffman);
 
