@@ -81,6 +81,10 @@ double EllipseAngle(const QRectF& r, const QPointF& p) {
     return std::atan2(-(p.y() - c.y()) / ry, (p.x() - c.x()) / rx) * 180 / std::numbers::pi;
 }
 
+// Records address bitmaps with 16-bit coordinates; larger ones are not drawn (they could not be
+// recorded either: pictures keep images as PNG, which holds at most a million pixels a side).
+bool IsAddressable(const TDibSize& size) { return size.Width <= 0xFFFF && size.Height <= 0xFFFF; }
+
 } // namespace
 
 TWmfPlayer::TWmfPlayer(QPainter& painter, QSize deviceSize, QPoint windowOrigin,
@@ -306,7 +310,7 @@ void TWmfPlayer::CreatePatternBrush(const TWmfRecord& r) {
     brush.Style = r.UnsignedWord(0);
     const TLittleEndian dib = r.Tail(2);
     TDibSize size;
-    if (ReadDibSize(dib, 0, size)) {
+    if (ReadDibSize(dib, 0, size) && IsAddressable(size)) {
         Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
         brush.Pattern = DecodeDib(dib, 0, dib.Size());
     }
@@ -594,7 +598,7 @@ void TWmfPlayer::DrawDib(const TWmfRecord& r, std::size_t srcHeight, std::size_t
     const int dy = r.Word(srcHeight + 6), dxp = r.Word(srcHeight + 7);
     const TLittleEndian bits = r.Tail(dib);
     TDibSize size;
-    if (!ReadDibSize(bits, 0, size)) return;
+    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return;
     CheckBitmapSize(size.Width, size.Height);
     Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
     QImage image = DecodeDib(bits, 0, bits.Size());
@@ -620,7 +624,7 @@ void TWmfPlayer::DrawDibBitBlt(const TWmfRecord& r) {
     const int dy = r.Word(6), dxp = r.Word(7);
     const TLittleEndian bits = r.Tail(8);
     TDibSize size;
-    if (!ReadDibSize(bits, 0, size)) return;
+    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return;
     CheckBitmapSize(size.Width, size.Height);
     Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
     const QImage image = DecodeDib(bits, 0, bits.Size());

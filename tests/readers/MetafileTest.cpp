@@ -170,6 +170,18 @@ TEST_F(MetafileTest, PiesAndChordsRunCounterClockwiseFromStartToEnd) {
     EXPECT_EQ(drawn.pixel(155, 45), kWhite); // inside the quarter, short of the chord
 }
 
+// Found by fuzzing: a bitmap of more than 65535 pixels a side (which no 16-bit source
+// rectangle can reach) made libpng complain on standard error when the picture kept it.
+TEST_F(MetafileTest, BitmapsTooWideForTheRecordsAreNotDrawn) {
+    TWmfBuilder wmf(0, 0, 20, 20, 96);
+    wmf.StretchDibDeclared(2000000, 1, 6000000);
+    ::testing::internal::CaptureStderr();
+    Load("wide.wmf", wmf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(CountNear(drawn, drawn.rect(), kWhite, 0), 400);
+}
+
 TEST_F(MetafileTest, UnknownRecordsAreSkipped) {
     TWmfBuilder wmf(0, 0, 20, 20, 96);
     wmf.Record(0x7777, {1, 2, 3}).Pen(5, 0, 0).SolidBrush(kRed).Select(0).Select(1);
