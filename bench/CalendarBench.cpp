@@ -1,9 +1,7 @@
 // Benchmarks of the calendar engine: date arithmetic, month text and whole redraws.
 #include "CalendarX.h"
-#include "Offscreen.h"
 #include "TestFonts.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -111,13 +109,3 @@ BENCHMARK_CAPTURE(FirstRedraw, one_page_144_large, kOneLargePage)
     ->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    UseOffscreenPlatform();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

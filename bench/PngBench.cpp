@@ -5,7 +5,6 @@
 
 #include "CalendarX.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -68,13 +67,3 @@ BENCHMARK_CAPTURE(QtPngWriter, window_initial_12, kWindowInitial)
     ->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
