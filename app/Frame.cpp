@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -27,7 +26,6 @@
 #include <QPrinter>
 #include <QShowEvent>
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -53,11 +51,6 @@ void GrowToCaption(QWidget& control) {
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void WriteWhole(const QString& fileName, const QByteArray& data) {
-    TStringSink unused;
-    WriteOutputs({{QFileInfo(fileName).absoluteFilePath(), data}}, unused);
 }
 
 const TBitmap& PictureBitmap(const TCalendarX& calendar) {
@@ -277,7 +270,7 @@ void TFrameForm::PictureToBitmap() {
 void TFrameForm::SavePictureClick(QObject* /*Sender*/) {
     const QByteArray png = PictureAsPng(*CalendarX1);
     if (!PictureSaveDialog.Execute(this)) return;
-    WriteWhole(PictureSaveDialog.FileName, png);
+    WriteFile(PictureSaveDialog.FileName, png);
 }
 
 void TFrameForm::CopyPictureClick(QObject* /*Sender*/) {
@@ -291,7 +284,7 @@ void TFrameForm::SaveTextClick(QObject* /*Sender*/, TTextEncoding encoding) {
     TextSaveDialog.Title = encoding == TTextEncoding::Utf8 ? tr("テキストを UTF-8 で保存")
                                                            : tr("テキストを Shift-JIS で保存");
     if (!TextSaveDialog.Execute(this)) return;
-    WriteWhole(TextSaveDialog.FileName, text);
+    WriteFile(TextSaveDialog.FileName, text);
 }
 
 void TFrameForm::PrintClick(QObject* /*Sender*/) {
@@ -316,5 +309,5 @@ void TFrameForm::PrintClick(QObject* /*Sender*/) {
 void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
     const QByteArray pdf = PdfFromCalendar(*CalendarX1, Memo1->Font(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
-    WriteWhole(PdfSaveDialog.FileName, pdf);
+    WriteFile(PdfSaveDialog.FileName, pdf);
 }

@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -70,4 +71,9 @@ void WriteOutputs(const std::vector<TOutput>& outputs, TByteSink& standardOutput
     standardOutput.Close();
     for (const auto& file : staged)
         if (!file->commit()) Fail(*file);
+}
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    TStringSink nothing; // no export goes to standard output
+    WriteOutputs({{QFileInfo(path).absoluteFilePath(), data}}, nothing);
 }

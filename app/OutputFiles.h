@@ -19,3 +19,6 @@ struct TOutput {
 // output, which comes last and is closed before the renames. Raises Exception naming the file
 // (or "standard output") and the reason.
 void WriteOutputs(const std::vector<TOutput>& outputs, TByteSink& standardOutput);
+
+// One file, as WriteOutputs writes it (a relative name is taken from the working folder).
+void WriteFile(const QString& path, const QByteArray& data);

@@ -2,16 +2,15 @@
 
 #include "Frame.h"
 #include "OutputFiles.h"
+#include "PngEncoder.h"
 #include "RunExports.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -19,17 +18,8 @@ constexpr int kPollMilliseconds = 50;
 constexpr int kGiveUpMilliseconds = 20000;
 
 void Save(TFrameForm& window, const QString& fileName) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!window.grab().toImage().save(&buffer, "PNG")) {
-        ReportError(std::cerr, "the screenshot cannot be encoded as PNG");
-        QCoreApplication::exit(kExitFailure);
-        return;
-    }
     try {
-        TStringSink unused;
-        WriteOutputs({{fileName, png}}, unused);
+        WriteFile(fileName, EncodePng(window.grab().toImage()));
         QCoreApplication::exit(kExitOk);
     } catch (const std::exception& e) {
         ReportError(std::cerr, e.what());
