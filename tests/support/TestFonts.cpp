@@ -14,21 +14,9 @@ TFont MakeFont(const char* family, int pixels, TFontStyles style) {
     return font;
 }
 
-TFont Font8x16() {
-    TFont font;
-    font.SetName(QStringLiteral("ＭＳ ゴシック"));
-    font.SetHeight(-16);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
+TFont Font8x16() { return MakeFont("ＭＳ ゴシック", 16); }
 
-TFont Font6x12() {
-    TFont font;
-    font.SetName(QStringLiteral("IPAGothic"));
-    font.SetHeight(-12);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    return font;
-}
+TFont Font6x12() { return MakeFont("IPAGothic", 12); }
 
 std::string FontEnvironmentChanges() {
     struct Expected {
