@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -57,9 +58,9 @@ void AssignSettings(TCalendarX& print, const TCalendarX& source, const TPrintPar
         print.SetStartMonth(part.StartMonth);
         print.SetStartPoint(part.StartPoint);
         print.SetCount(part.Count);
+        // A page of its own is printed on white: the picture under the sheet is not cut up.
+        print.SetCalendarOnly(true);
     }
-    // A page of its own is printed on white: the picture under the sheet is not cut up.
-    if (!part.WholeSheet) print.SetCalendarOnly(true);
     if (print.CalendarOnly()) {
         print.SetCalendarLeft(0);
         print.SetCalendarTop(0);
@@ -93,7 +94,7 @@ class TPrintCalendar {
 
         AssignSettings(FCalendar, FSource, FPart);
         // The font belongs to the picture's canvas: the underlay comes first.
-        if (!FCalendar.CalendarOnly()) UnderlayScaled();
+        if (!FCalendar.CalendarOnly()) UnderlayScaled(Measure(font, height));
         FCalendar.Canvas().Font().Assign(FFont);
         FCalendar.SetCalendarEnabled(true);
         FCalendar.SetCalendarEnabled(false);
@@ -125,15 +126,18 @@ class TPrintCalendar {
     }
 
   private:
-    // The sheet's size at a character height, from a layout of a single month.
+    // The sheet's size at a character height, from a layout of a single month's text (no
+    // pictures drawn). Each height is laid out once.
     QSize Measure(const TFont& font, int height) {
+        if (const auto known = FSheets.find(height); known != FSheets.end()) return known->second;
         TCalendarX probe;
         AssignSettings(probe, FSource, FPart);
-        probe.SetCalendarOnly(false); // keeps the probe's picture small
+        probe.SetCalendarOnly(false);
+        probe.SetDrawsPictures(false);
         probe.SetCount(1);
         probe.Canvas().Font().Assign(WithCharHeight(font, height));
         probe.SetCalendarEnabled(true);
-        return {probe.SheetWidth(), probe.SheetHeight()};
+        return FSheets[height] = QSize(probe.SheetWidth(), probe.SheetHeight());
     }
 
     // What is printed for a sheet of this size: the sheet, or the source's whole picture
@@ -151,18 +155,10 @@ class TPrintCalendar {
         return content.width() <= room.width() && content.height() <= room.height();
     }
 
-    // The source's picture (a photo under the pages) scaled as the sheet is.
-    void UnderlayScaled() {
-        TCalendarX probe;
-        AssignSettings(probe, FSource, FPart);
-        probe.SetCalendarOnly(false);
-        probe.SetCount(1);
-        probe.Canvas().Font().Assign(FFont);
-        probe.SetCalendarEnabled(true);
-        const double sx =
-            static_cast<double>(probe.SheetWidth()) / std::max(1, FSource.SheetWidth());
-        const double sy =
-            static_cast<double>(probe.SheetHeight()) / std::max(1, FSource.SheetHeight());
+    // The source's picture (a photo under the pages) scaled as the sheet is to `sheet`.
+    void UnderlayScaled(QSize sheet) {
+        const double sx = static_cast<double>(sheet.width()) / std::max(1, FSource.SheetWidth());
+        const double sy = static_cast<double>(sheet.height()) / std::max(1, FSource.SheetHeight());
         const TGraphic* graphic = FSource.Picture().Graphic();
         const QImage pixels = graphic ? graphic->Pixels() : QImage();
         if (pixels.isNull()) return;
@@ -208,6 +204,7 @@ class TPrintCalendar {
     TPrintPart FPart;
     TFont FFont;
     TCalendarX FCalendar;
+    std::map<int, QSize> FSheets; // Measure's layouts by character height
 };
 
 QString MonthText(std::int32_t year, std::int32_t month) {
