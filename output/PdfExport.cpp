@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct TPrintPart {
 };
 
 // The pages of the calendar as its redraw fills them; pages without months are left out.
+// The year stops at the largest, as the redraw's does.
 std::vector<TPrintPart> CalendarPages(const TCalendarX& calendar) {
     std::vector<TPrintPart> pages;
     const std::int32_t places = calendar.RowB() * calendar.ColB();
@@ -35,7 +37,7 @@ std::vector<TPrintPart> CalendarPages(const TCalendarX& calendar) {
             ++page.Count;
             if (++month == 13) {
                 month = 1;
-                ++year;
+                if (year < std::numeric_limits<std::int32_t>::max()) ++year;
             }
         }
         if (page.Count > 0) pages.push_back(page);
