@@ -9,30 +9,32 @@ namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000U;
 
-// A set of at most TColourTable::kMaxColours + 1 colours.
-class TColourSet {
+} // namespace
+
+std::size_t TColourTable::SlotOf(const TKeys& keys, std::uint32_t key) {
+    std::size_t slot = (key * 0x9E3779B1U) >> 22;
+    while (keys[slot] != 0 && keys[slot] != key)
+        slot = (slot + 1) & (kSlots - 1);
+    return slot;
+}
+
+// A set of at most kMaxColours + 1 colours.
+class TColourTable::TColourSet {
   public:
     // False once the set is full beyond the palette's size.
     bool Add(std::uint32_t key) {
-        std::size_t slot = Slot(key);
-        while (FKeys[slot] != 0) {
-            if (FKeys[slot] == key) return true;
-            slot = (slot + 1) & (kSlots - 1);
-        }
+        const std::size_t slot = SlotOf(FKeys, key);
+        if (FKeys[slot] == key) return true;
         FKeys[slot] = key;
         FColours.push_back(key);
-        return FColours.size() <= TColourTable::kMaxColours;
+        return FColours.size() <= kMaxColours;
     }
     const std::vector<std::uint32_t>& Colours() const { return FColours; }
 
   private:
-    static constexpr std::size_t kSlots = 1024;
-    static std::size_t Slot(std::uint32_t key) { return (key * 0x9E3779B1U) >> 22; }
-    std::array<std::uint32_t, kSlots> FKeys{};
+    TKeys FKeys{};
     std::vector<std::uint32_t> FColours;
 };
-
-} // namespace
 
 std::optional<TColourTable> TColourTable::Of(const QImage& image) {
     const int height = image.height();
@@ -73,9 +75,7 @@ std::optional<TColourTable> TColourTable::Of(const QImage& image) {
     table.FColours.assign(all.Colours().begin(), all.Colours().end());
     std::sort(table.FColours.begin(), table.FColours.end());
     for (std::size_t i = 0; i < table.FColours.size(); ++i) {
-        std::size_t slot = Slot(table.FColours[i]);
-        while (table.FKeys[slot] != 0)
-            slot = (slot + 1) & (kSlots - 1);
+        const std::size_t slot = SlotOf(table.FKeys, table.FColours[i]);
         table.FKeys[slot] = table.FColours[i];
         table.FIndices[slot] = static_cast<std::uint8_t>(i);
     }
@@ -83,8 +83,6 @@ std::optional<TColourTable> TColourTable::Of(const QImage& image) {
 }
 
 std::uint8_t TColourTable::Index(QRgb colour) const {
-    const std::uint32_t key = colour | kOpaque;
-    for (std::size_t slot = Slot(key); FKeys[slot] != 0; slot = (slot + 1) & (kSlots - 1))
-        if (FKeys[slot] == key) return FIndices[slot];
-    return 0;
+    const std::size_t slot = SlotOf(FKeys, colour | kOpaque);
+    return FKeys[slot] != 0 ? FIndices[slot] : 0;
 }

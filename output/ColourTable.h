@@ -21,11 +21,14 @@ class TColourTable {
     std::uint8_t Index(QRgb colour) const;
 
   private:
+    class TColourSet;
     static constexpr std::size_t kSlots = 1024; // a power of two, 4 x kMaxColours
-    static std::size_t Slot(std::uint32_t key) { return (key * 0x9E3779B1U) >> 22; }
+    // Open addressing; key 0 marks a free slot (stored keys have alpha 0xFF).
+    using TKeys = std::array<std::uint32_t, kSlots>;
+    // The slot that holds `key`, or the free slot where it goes.
+    static std::size_t SlotOf(const TKeys& keys, std::uint32_t key);
 
     std::vector<QRgb> FColours;
-    // Open addressing; key 0 marks a free slot (stored keys have alpha 0xFF).
-    std::array<std::uint32_t, kSlots> FKeys{};
+    TKeys FKeys{};
     std::array<std::uint8_t, kSlots> FIndices{};
 };

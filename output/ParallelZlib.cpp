@@ -13,6 +13,9 @@
 
 namespace {
 
+// libdeflate's fastest level, which the stream's header declares.
+constexpr int kCompressionLevel = 1;
+
 // Below this much data per strip the threads cost more than they save.
 constexpr std::size_t kMinStripBytes = std::size_t{512} << 10;
 
@@ -27,7 +30,7 @@ struct TStrip {
 };
 
 TStrip CompressStrip(std::size_t first, std::size_t count, std::size_t recordSize,
-                     const TRecordWriter& write, int level, bool final) {
+                     const TRecordWriter& write, bool final) {
     TStrip strip;
     strip.Length = count * recordSize;
     // Left uninitialised: `write` fills every byte.
@@ -36,7 +39,7 @@ TStrip CompressStrip(std::size_t first, std::size_t count, std::size_t recordSiz
     strip.Adler = static_cast<std::uint32_t>(libdeflate_adler32(1, data.get(), strip.Length));
 
     const std::unique_ptr<libdeflate_compressor, TCompressorDeleter> compressor(
-        libdeflate_alloc_compressor(level));
+        libdeflate_alloc_compressor(kCompressionLevel));
     if (!compressor) throw std::bad_alloc();
     const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), strip.Length);
     strip.Deflated.resize(static_cast<qsizetype>(bound));
@@ -65,8 +68,7 @@ void MakeNonFinal(QByteArray& data) {
     data.append("\x00\x00\xFF\xFF", 4);
 }
 
-QByteArray CompressZlib(std::size_t count, std::size_t recordSize, const TRecordWriter& write,
-                        int level) {
+QByteArray CompressZlib(std::size_t count, std::size_t recordSize, const TRecordWriter& write) {
     const std::size_t total = count * recordSize;
     const std::size_t strips =
         std::clamp<std::size_t>(total / kMinStripBytes, 1, std::min(WorkerCount(), count));
@@ -74,7 +76,7 @@ QByteArray CompressZlib(std::size_t count, std::size_t recordSize, const TRecord
     ParallelFor(strips, [&](std::size_t i) {
         const std::size_t first = count * i / strips;
         const std::size_t last = count * (i + 1) / strips;
-        parts[i] = CompressStrip(first, last - first, recordSize, write, level, i + 1 == strips);
+        parts[i] = CompressStrip(first, last - first, recordSize, write, i + 1 == strips);
     });
 
     qsizetype size = 6;

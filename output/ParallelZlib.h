@@ -13,9 +13,9 @@ using TRecordWriter = std::function<void(std::size_t first, std::size_t count, s
 // strip (possibly on several threads at once, each strip once), into one zlib stream. Each
 // strip is compressed on its own; all but the last are turned into non-final deflate blocks
 // ending on a byte boundary, so that the strips join into one stream any inflater reads. The
-// Adler-32 check covers all the data. `level` is libdeflate's (1 fastest .. 12).
-QByteArray CompressZlib(std::size_t count, std::size_t recordSize, const TRecordWriter& write,
-                        int level);
+// Adler-32 check covers all the data. Compression is libdeflate's fastest: a few per cent
+// larger than zlib's default, several times quicker.
+QByteArray CompressZlib(std::size_t count, std::size_t recordSize, const TRecordWriter& write);
 
 // The raw deflate stream `data` (compressed whole, its last block final) made non-final: the
 // last block's final bit is cleared and an empty stored block brings the stream to a byte

@@ -8,7 +8,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <limits>
+#include <map>
 #include <vector>
 
 namespace {
@@ -23,6 +24,7 @@ struct TPrintPart {
 };
 
 // The pages of the calendar as its redraw fills them; pages without months are left out.
+// The year stops at the largest, as the redraw's does.
 std::vector<TPrintPart> CalendarPages(const TCalendarX& calendar) {
     std::vector<TPrintPart> pages;
     const std::int32_t places = calendar.RowB() * calendar.ColB();
@@ -35,7 +37,7 @@ std::vector<TPrintPart> CalendarPages(const TCalendarX& calendar) {
             ++page.Count;
             if (++month == 13) {
                 month = 1;
-                ++year;
+                if (year < std::numeric_limits<std::int32_t>::max()) ++year;
             }
         }
         if (page.Count > 0) pages.push_back(page);
@@ -57,9 +59,9 @@ void AssignSettings(TCalendarX& print, const TCalendarX& source, const TPrintPar
         print.SetStartMonth(part.StartMonth);
         print.SetStartPoint(part.StartPoint);
         print.SetCount(part.Count);
+        // A page of its own is printed on white: the picture under the sheet is not cut up.
+        print.SetCalendarOnly(true);
     }
-    // A page of its own is printed on white: the picture under the sheet is not cut up.
-    if (!part.WholeSheet) print.SetCalendarOnly(true);
     if (print.CalendarOnly()) {
         print.SetCalendarLeft(0);
         print.SetCalendarTop(0);
@@ -93,7 +95,7 @@ class TPrintCalendar {
 
         AssignSettings(FCalendar, FSource, FPart);
         // The font belongs to the picture's canvas: the underlay comes first.
-        if (!FCalendar.CalendarOnly()) UnderlayScaled();
+        if (!FCalendar.CalendarOnly()) UnderlayScaled(Measure(font, height));
         FCalendar.Canvas().Font().Assign(FFont);
         FCalendar.SetCalendarEnabled(true);
         FCalendar.SetCalendarEnabled(false);
@@ -125,15 +127,18 @@ class TPrintCalendar {
     }
 
   private:
-    // The sheet's size at a character height, from a layout of a single month.
+    // The sheet's size at a character height, from a layout of a single month's text (no
+    // pictures drawn). Each height is laid out once.
     QSize Measure(const TFont& font, int height) {
+        if (const auto known = FSheets.find(height); known != FSheets.end()) return known->second;
         TCalendarX probe;
         AssignSettings(probe, FSource, FPart);
-        probe.SetCalendarOnly(false); // keeps the probe's picture small
+        probe.SetCalendarOnly(false);
+        probe.SetDrawsPictures(false);
         probe.SetCount(1);
         probe.Canvas().Font().Assign(WithCharHeight(font, height));
         probe.SetCalendarEnabled(true);
-        return {probe.SheetWidth(), probe.SheetHeight()};
+        return FSheets[height] = QSize(probe.SheetWidth(), probe.SheetHeight());
     }
 
     // What is printed for a sheet of this size: the sheet, or the source's whole picture
@@ -151,18 +156,10 @@ class TPrintCalendar {
         return content.width() <= room.width() && content.height() <= room.height();
     }
 
-    // The source's picture (a photo under the pages) scaled as the sheet is.
-    void UnderlayScaled() {
-        TCalendarX probe;
-        AssignSettings(probe, FSource, FPart);
-        probe.SetCalendarOnly(false);
-        probe.SetCount(1);
-        probe.Canvas().Font().Assign(FFont);
-        probe.SetCalendarEnabled(true);
-        const double sx =
-            static_cast<double>(probe.SheetWidth()) / std::max(1, FSource.SheetWidth());
-        const double sy =
-            static_cast<double>(probe.SheetHeight()) / std::max(1, FSource.SheetHeight());
+    // The source's picture (a photo under the pages) scaled as the sheet is to `sheet`.
+    void UnderlayScaled(QSize sheet) {
+        const double sx = static_cast<double>(sheet.width()) / std::max(1, FSource.SheetWidth());
+        const double sy = static_cast<double>(sheet.height()) / std::max(1, FSource.SheetHeight());
         const TGraphic* graphic = FSource.Picture().Graphic();
         const QImage pixels = graphic ? graphic->Pixels() : QImage();
         if (pixels.isNull()) return;
@@ -208,6 +205,7 @@ class TPrintCalendar {
     TPrintPart FPart;
     TFont FFont;
     TCalendarX FCalendar;
+    std::map<int, QSize> FSheets; // Measure's layouts by character height
 };
 
 QString MonthText(std::int32_t year, std::int32_t month) {

@@ -1,7 +1,6 @@
 #include "PngEncoder.h"
 
 #include "ColourTable.h"
-#include "Parallel.h"
 #include "ParallelZlib.h"
 
 #include "Exceptions.h"
@@ -15,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Fast compression: a few per cent larger than zlib's default, several times quicker.
-constexpr int kCompressionLevel = 1;
 
 enum TColourType : std::uint8_t { ctRgb = 2, ctPalette = 3, ctRgba = 6 };
 enum TFilter : std::uint8_t { ftNone = 0, ftSub = 1, ftUp = 2 };
@@ -100,25 +96,23 @@ QByteArray PaletteData(const TColourTable& table) {
 
 QByteArray PaletteImageData(const QImage& image, const TColourTable& table) {
     const auto width = static_cast<std::size_t>(image.width());
-    return CompressZlib(
-        static_cast<std::size_t>(image.height()), width + 1,
-        [&](std::size_t first, std::size_t count, std::uint8_t* out) {
-            std::uint32_t previous = 0;
-            std::uint8_t index = table.Index(previous);
-            for (std::size_t y = first; y < first + count; ++y) {
-                const auto* pixels =
-                    reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
-                *out++ = ftNone;
-                for (std::size_t x = 0; x < width; ++x) {
-                    if (pixels[x] != previous) {
-                        previous = pixels[x];
-                        index = table.Index(previous);
-                    }
-                    *out++ = index;
-                }
-            }
-        },
-        kCompressionLevel);
+    return CompressZlib(static_cast<std::size_t>(image.height()), width + 1,
+                        [&](std::size_t first, std::size_t count, std::uint8_t* out) {
+                            std::uint32_t previous = 0;
+                            std::uint8_t index = table.Index(previous);
+                            for (std::size_t y = first; y < first + count; ++y) {
+                                const auto* pixels = reinterpret_cast<const QRgb*>(
+                                    image.constScanLine(static_cast<int>(y)));
+                                *out++ = ftNone;
+                                for (std::size_t x = 0; x < width; ++x) {
+                                    if (pixels[x] != previous) {
+                                        previous = pixels[x];
+                                        index = table.Index(previous);
+                                    }
+                                    *out++ = index;
+                                }
+                            }
+                        });
 }
 
 // Rows of `pixelBytes`-byte pixels, converted by `convert(y, rowOut)` from the image's
@@ -148,8 +142,7 @@ QByteArray FilteredImageData(const QImage& image, std::size_t pixelBytes, Conver
                 out += rowBytes + 1;
                 std::swap(row, above);
             }
-        },
-        kCompressionLevel);
+        });
 }
 
 } // namespace

@@ -3,17 +3,18 @@
 #include <QPageSize>
 #include <array>
 #include <cmath>
-#include <utility>
+#include <optional>
 
 namespace {
 
-struct TPaper {
+// A value an option takes by name, compared without regard to case.
+template <typename T> struct TChoice {
     const char* Name;
-    QPageSize::PageSizeId Id;
+    T Value;
 };
 
 // B4 and B5 in the JIS sizes (257 x 364 and 182 x 257 mm) that Japanese users mean.
-constexpr std::array<TPaper, 7> kPapers{{
+constexpr std::array<TChoice<QPageSize::PageSizeId>, 7> kPapers{{
     {"A5", QPageSize::A5},
     {"A4", QPageSize::A4},
     {"A3", QPageSize::A3},
@@ -23,11 +24,24 @@ constexpr std::array<TPaper, 7> kPapers{{
     {"Legal", QPageSize::Legal},
 }};
 
-std::string PaperNames() {
+constexpr std::array<TChoice<TPrintOrientation>, 3> kOrientations{{
+    {"portrait", TPrintOrientation::Portrait},
+    {"landscape", TPrintOrientation::Landscape},
+    {"auto", TPrintOrientation::Auto},
+}};
+
+template <typename T, std::size_t N> std::string Names(const std::array<TChoice<T>, N>& choices) {
     std::string names;
-    for (const TPaper& paper : kPapers)
-        names += (names.empty() ? "" : ", ") + std::string(paper.Name);
+    for (const TChoice<T>& choice : choices)
+        names += (names.empty() ? "" : ", ") + std::string(choice.Name);
     return names;
+}
+
+template <typename T, std::size_t N>
+std::optional<T> Find(const std::array<TChoice<T>, N>& choices, const QString& text) {
+    for (const TChoice<T>& choice : choices)
+        if (text.compare(QLatin1String(choice.Name), Qt::CaseInsensitive) == 0) return choice.Value;
+    return std::nullopt;
 }
 
 std::string Quoted(const QString& text) { return "'" + text.toStdString() + "'"; }
@@ -54,25 +68,15 @@ void ParsePrintOption(const QString& name, const TOptionValues& values, TPrintOp
         values.NoValue();
         settings.PagePerCalendarPage = true;
     } else if (name == QLatin1String("--paper")) {
-        const QString text = values.Value(PaperNames());
-        for (const TPaper& paper : kPapers)
-            if (text.compare(QLatin1String(paper.Name), Qt::CaseInsensitive) == 0) {
-                settings.Paper = paper.Id;
-                return;
-            }
-        throw EPrintOptionError(Refused(name, text, PaperNames()));
+        const QString text = values.Value(Names(kPapers));
+        const std::optional<QPageSize::PageSizeId> paper = Find(kPapers, text);
+        if (!paper) throw EPrintOptionError(Refused(name, text, Names(kPapers)));
+        settings.Paper = *paper;
     } else if (name == QLatin1String("--orientation")) {
         const QString text = values.Value("portrait, landscape or auto");
-        const std::pair<const char*, TPrintOrientation> choices[] = {
-            {"portrait", TPrintOrientation::Portrait},
-            {"landscape", TPrintOrientation::Landscape},
-            {"auto", TPrintOrientation::Auto}};
-        for (const auto& [choice, orientation] : choices)
-            if (text.compare(QLatin1String(choice), Qt::CaseInsensitive) == 0) {
-                settings.Orientation = orientation;
-                return;
-            }
-        throw EPrintOptionError(Refused(name, text, "portrait, landscape, auto"));
+        const std::optional<TPrintOrientation> orientation = Find(kOrientations, text);
+        if (!orientation) throw EPrintOptionError(Refused(name, text, Names(kOrientations)));
+        settings.Orientation = *orientation;
     } else if (name == QLatin1String("--margin")) {
         const QString text = values.Value("MILLIMETRES");
         bool ok = false;
@@ -117,7 +121,7 @@ std::string PrintOptionsHelp() {
     };
     line("--pdf FILE", "the calendar as PDF, drawn at the printer's resolution;");
     line("", "- for standard output");
-    line("--paper NAME", PaperNames() + " (B: JIS; default A4)");
+    line("--paper NAME", Names(kPapers) + " (B: JIS; default A4)");
     line("--orientation O", "portrait, landscape, or auto: the one in which the sheet");
     line("", "comes out larger (default auto)");
     line("--margin MM", "margin on every side in millimetres (default 10)");

@@ -306,6 +306,14 @@ TEST_F(PdfTest, OnePagePerCalendarPage) {
     EXPECT_EQ(Info(whole, "Pages"), "1");
 }
 
+TEST_F(PdfTest, PagesAfterTheLargestYearKeepIt) {
+    // The sheet's second page repeats the year 2147483647, which a year cannot pass.
+    const QString pdf =
+        Pdf({"--start-year", "2147483647", "--count", "24", "--col-c", "2", "--pdf-pages"});
+    const QString second = Words(Text(pdf, 2));
+    EXPECT_TRUE(second.startsWith("2147483647 1 2 3 ")) << second.toStdString();
+}
+
 // The window's case of a calendar drawn over a picture: the picture, scaled as the sheet is,
 // shows around the pages.
 TEST_F(PdfTest, CalendarOverAPicture) {
