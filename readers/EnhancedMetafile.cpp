@@ -27,8 +27,6 @@ constexpr std::size_t kTotalBytes = 48, kTotalRecords = 52, kDescriptionLength =
 // All bitmaps of one file together, in pixels.
 constexpr std::int64_t kMaxTotalBitmapPixels = 4 * kMaxBitmapPixels;
 
-[[noreturn]] void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
-
 // Where a record of this type keeps the offset of its bitmap header, or 0 for none.
 std::size_t BitmapHeaderOffsetField(std::uint32_t type) {
     switch (type) {
@@ -112,9 +110,7 @@ std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
     std::size_t offset = 0;
     std::uint32_t kept = 0;
     for (std::size_t count = 0;; ++count) {
-        if (count >= kMaxEnhancedMetafileRecords)
-            throw EInvalidGraphic("メタファイルのレコードが多すぎます (上限 " +
-                                  std::to_string(kMaxEnhancedMetafileRecords) + ")");
+        if (count >= kMaxEnhancedMetafileRecords) RaiseTooManyRecords(kMaxEnhancedMetafileRecords);
         if (!bytes.Has(offset, 8)) RaiseBadMetafile();
         const std::uint32_t type = bytes.U32(offset);
         const std::uint32_t size = bytes.U32(offset + 4);

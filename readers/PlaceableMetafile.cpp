@@ -1,7 +1,6 @@
 #include "PlaceableMetafile.h"
 
 #include "Bitmap.h"
-#include "Exceptions.h"
 #include "QtWarningsMuted.h"
 #include "WmfPlayer.h"
 
@@ -13,8 +12,6 @@ namespace {
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableHeaderSize = 22;
 constexpr int kScreenPixelsPerInch = 96;
-
-[[noreturn]] void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
 
 std::int64_t PixelExtent(std::int64_t logical, std::int64_t unitsPerInch) {
     return (std::llabs(logical) * kScreenPixelsPerInch + unitsPerInch / 2) / unitsPerInch;

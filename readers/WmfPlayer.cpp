@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace {
 
@@ -68,8 +67,6 @@ constexpr int kTransparent = 1;
 // What a drawing record costs besides the pixels it covers.
 constexpr double kRecordWork = 64;
 
-[[noreturn]] void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
-
 bool IsShiftJisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || c >= 0xE0; }
 
 // The radial angle of `p` around the centre of `r` as Qt takes arc angles (degrees,
@@ -107,9 +104,7 @@ void TWmfPlayer::Play(const TLittleEndian& metafile) {
 
     std::size_t offset = kHeaderBytes;
     for (std::size_t count = 0; metafile.Has(offset, 6); ++count) {
-        if (count >= kMaxRecords)
-            throw EInvalidGraphic("メタファイルのレコードが多すぎます (上限 " +
-                                  std::to_string(kMaxRecords) + ")");
+        if (count >= kMaxRecords) RaiseTooManyRecords(kMaxRecords);
         const std::uint64_t words = metafile.U32(offset);
         if (words < 3 || !metafile.Has(offset, words * 2)) RaiseBadMetafile();
         const TWmfRecord record(metafile, offset, static_cast<std::size_t>(words * 2));
