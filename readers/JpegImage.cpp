@@ -170,19 +170,13 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data) {
         decoder.Info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8
         : decoder.Info.out_color_space == JCS_CMYK    ? QImage::Format_RGBA8888 // 4 bytes, raw
                                                       : QImage::Format_RGB888;
-    QImage image(width, height, format);
-    if (image.isNull())
-        throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル");
+    QImage image = AllocatePixels(width, height, format);
     if (int result =
             ReadScanlines(decoder, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
         RaiseJpegError(result);
 
     if (decoder.Info.out_color_space == JCS_CMYK) {
-        QImage rgb(width, height, QImage::Format_RGB32);
-        if (rgb.isNull())
-            throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
-                                  std::to_string(height) + " ピクセル");
+        QImage rgb = AllocatePixels(width, height, QImage::Format_RGB32);
         CmykToRgb(image, rgb, decoder.Info.saw_Adobe_marker);
         image = std::move(rgb);
     }
