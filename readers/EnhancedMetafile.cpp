@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include <emf2svg.h>
@@ -27,32 +28,38 @@ constexpr std::size_t kTotalBytes = 48, kTotalRecords = 52, kDescriptionLength =
 // All bitmaps of one file together, in pixels.
 constexpr std::int64_t kMaxTotalBitmapPixels = 4 * kMaxBitmapPixels;
 
-// Where a record of this type keeps the offset of its bitmap header, or 0 for none.
-std::size_t BitmapHeaderOffsetField(std::uint32_t type) {
+// Where a record of this type keeps the offsets of its bitmap headers.
+std::span<const std::size_t> BitmapHeaderOffsetFields(std::uint32_t type) {
+    static constexpr std::size_t kBlt[] = {84};
+    static constexpr std::size_t kMaskBlt[] = {84, 112}; // the source and the mask
+    static constexpr std::size_t kPlgBlt[] = {96};
+    static constexpr std::size_t kDibits[] = {48};
+    static constexpr std::size_t kBrush[] = {16};
     switch (type) {
     case 76:  // EMR_BITBLT
     case 77:  // EMR_STRETCHBLT
-    case 78:  // EMR_MASKBLT (the source; the mask is checked below)
     case 114: // EMR_ALPHABLEND
     case 116: // EMR_TRANSPARENTBLT
-        return 84;
+        return kBlt;
+    case 78: // EMR_MASKBLT
+        return kMaskBlt;
     case 79: // EMR_PLGBLT
-        return 96;
+        return kPlgBlt;
     case 80: // EMR_SETDIBITSTODEVICE
     case 81: // EMR_STRETCHDIBITS
-        return 48;
+        return kDibits;
     case 93: // EMR_CREATEMONOBRUSH
     case 94: // EMR_CREATEDIBPATTERNBRUSHPT
-        return 16;
+        return kBrush;
     default:
-        return 0;
+        return {};
     }
 }
 
 class TBitmapBudget {
   public:
+    // Counts the bitmap whose header offset the record keeps at `offsetField`, if it has one.
     void Check(const TLittleEndian& record, std::size_t offsetField) {
-        if (offsetField == 0) return;
         const std::uint32_t offset = record.U32(offsetField);
         TDibSize size;
         if (offset == 0 || !ReadDibSize(record, offset, size)) return;
@@ -117,8 +124,8 @@ std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
         if (size < 8 || size % 4 != 0 || !bytes.Has(offset, size)) RaiseBadMetafile();
         if ((count == 0) != (type == kHeaderRecord)) RaiseBadMetafile();
         const TLittleEndian view(bytes.Data() + offset, size);
-        bitmaps.Check(view, BitmapHeaderOffsetField(type));
-        if (type == 78) bitmaps.Check(view, 112); // EMR_MASKBLT's mask
+        for (const std::size_t field : BitmapHeaderOffsetFields(type))
+            bitmaps.Check(view, field);
         if (IsCheckable(type)) {
             const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
             if (!U_emf_record_safe(record)) RaiseBadMetafile();
