@@ -40,6 +40,10 @@ bool ReadDibSize(const TLittleEndian& bytes, std::size_t offset, TDibSize& size)
     return false;
 }
 
+bool IsBottomUp(const TLittleEndian& bytes, std::size_t offset) {
+    return bytes.U32(offset) == kCoreHeaderSize || bytes.I32(offset + 8) > 0;
+}
+
 QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size) {
     TDibSize dibSize;
     if (!bytes.Has(offset, size) || !ReadDibSize(bytes, offset, dibSize)) return {};

@@ -15,6 +15,9 @@ struct TDibSize {
 // The declared size of the DIB at `offset`, or nothing when no header is there.
 bool ReadDibSize(const TLittleEndian& bytes, std::size_t offset, TDibSize& size);
 
+// Whether the DIB at `offset` keeps its bottom row first.
+bool IsBottomUp(const TLittleEndian& bytes, std::size_t offset);
+
 // Decodes the DIB of `size` bytes at `offset`. Raises EOutOfResources for too large a
 // declared size (checked before anything is allocated); answers a null image for a damaged
 // DIB.

@@ -303,12 +303,7 @@ void TWmfPlayer::CreatePatternBrush(const TWmfRecord& r) {
     // style, colour usage, then the DIB
     TWmfBrush brush;
     brush.Style = r.UnsignedWord(0);
-    const TLittleEndian dib = r.Tail(2);
-    TDibSize size;
-    if (ReadDibSize(dib, 0, size) && IsAddressable(size)) {
-        Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
-        brush.Pattern = DecodeDib(dib, 0, dib.Size());
-    }
+    brush.Pattern = DecodeRecordDib(r.Tail(2));
     if (brush.Pattern.isNull()) brush.Style = 0;
     AddObject(std::move(brush));
 }
@@ -584,6 +579,14 @@ void TWmfPlayer::DrawText(QPoint logical, const QByteArray& text, const std::vec
     }
 }
 
+QImage TWmfPlayer::DecodeRecordDib(const TLittleEndian& bits) {
+    TDibSize size;
+    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return {};
+    CheckBitmapSize(size.Width, size.Height);
+    Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
+    return DecodeDib(bits, 0, bits.Size());
+}
+
 void TWmfPlayer::DrawDib(const TWmfRecord& r, std::size_t srcHeight, std::size_t dib) {
     // From `srcHeight`: source height, width, y, x, destination height, width, y, x. Every
     // raster operation is drawn as a copy.
@@ -592,19 +595,14 @@ void TWmfPlayer::DrawDib(const TWmfRecord& r, std::size_t srcHeight, std::size_t
     const int dh = r.Word(srcHeight + 4), dw = r.Word(srcHeight + 5);
     const int dy = r.Word(srcHeight + 6), dxp = r.Word(srcHeight + 7);
     const TLittleEndian bits = r.Tail(dib);
-    TDibSize size;
-    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return;
-    CheckBitmapSize(size.Width, size.Height);
-    Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
-    QImage image = DecodeDib(bits, 0, bits.Size());
+    QImage image = DecodeRecordDib(bits);
     if (image.isNull()) return;
 
     const QPointF a = Map(dxp, dy), b = Map(dxp + dw, dy + dh);
     const QRectF target = QRectF(a, b).normalized();
     Spend(target);
     // Bottom-up DIBs count the source's y from their bottom row.
-    const bool bottomUp = bits.U32(0) == 12 || bits.I32(8) > 0;
-    const int top = bottomUp ? image.height() - sy - sh : sy;
+    const int top = IsBottomUp(bits, 0) ? image.height() - sy - sh : sy;
     const bool mirrorX = b.x() < a.x(), mirrorY = b.y() < a.y();
     if (mirrorX || mirrorY) image = image.mirrored(mirrorX, mirrorY);
     QRectF source(sx, top, sw, sh);
@@ -618,15 +616,10 @@ void TWmfPlayer::DrawDibBitBlt(const TWmfRecord& r) {
     const int sy = r.Word(2), sx = r.Word(3), h = r.Word(4), w = r.Word(5);
     const int dy = r.Word(6), dxp = r.Word(7);
     const TLittleEndian bits = r.Tail(8);
-    TDibSize size;
-    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return;
-    CheckBitmapSize(size.Width, size.Height);
-    Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
-    const QImage image = DecodeDib(bits, 0, bits.Size());
+    const QImage image = DecodeRecordDib(bits);
     if (image.isNull()) return;
     const QRectF target = MapRect(dxp, dy, dxp + w, dy + h);
     Spend(target);
-    const bool bottomUp = bits.U32(0) == 12 || bits.I32(8) > 0;
-    const int top = bottomUp ? image.height() - sy - h : sy;
+    const int top = IsBottomUp(bits, 0) ? image.height() - sy - h : sy;
     FPainter.drawImage(target, image, QRectF(sx, top, w, h));
 }

@@ -80,6 +80,9 @@ class TWmfPlayer {
     void DrawExtTextOut(const TWmfRecord& record);
     void DrawText(QPoint logical, const QByteArray& text, const std::vector<int>& dx,
                   std::uint16_t options, const std::optional<QRectF>& rect);
+    // The DIB that `bits` start with, or a null image when it is not drawn (no header, too
+    // large for 16-bit coordinates, damaged); decoding it counts as drawing.
+    QImage DecodeRecordDib(const TLittleEndian& bits);
     void DrawDib(const TWmfRecord& record, std::size_t srcHeight, std::size_t dib);
     void DrawDibBitBlt(const TWmfRecord& record);
 
