@@ -138,25 +138,25 @@ void TWmfPlayer::PlayRecord(const TWmfRecord& r) {
         FState.TextColor = ColorFromRef(r.DoubleWord(0));
         break;
     case META_SETWINDOWORG:
-        FState.WindowOrigin = QPointF(r.Word(1), r.Word(0));
+        FState.WindowOrigin = r.PointYX(0);
         break;
     case META_SETWINDOWEXT:
-        if (r.Word(0) != 0 && r.Word(1) != 0) FState.WindowExtent = QPointF(r.Word(1), r.Word(0));
+        if (r.Word(0) != 0 && r.Word(1) != 0) FState.WindowExtent = r.PointYX(0);
         break;
     case META_SETVIEWPORTORG:
-        FState.ViewportOrigin = QPointF(r.Word(1), r.Word(0));
+        FState.ViewportOrigin = r.PointYX(0);
         break;
     case META_SETVIEWPORTEXT:
-        if (r.Word(0) != 0 && r.Word(1) != 0) FState.ViewportExtent = QPointF(r.Word(1), r.Word(0));
+        if (r.Word(0) != 0 && r.Word(1) != 0) FState.ViewportExtent = r.PointYX(0);
         break;
     case META_OFFSETWINDOWORG:
-        FState.WindowOrigin += QPointF(r.Word(1), r.Word(0));
+        FState.WindowOrigin += r.PointYX(0);
         break;
     case META_OFFSETVIEWPORTORG:
-        FState.ViewportOrigin += QPointF(r.Word(1), r.Word(0));
+        FState.ViewportOrigin += r.PointYX(0);
         break;
     case META_MOVETO:
-        FState.Position = QPoint(r.Word(1), r.Word(0));
+        FState.Position = r.PointYX(0);
         break;
     case META_LINETO:
         DrawLineTo(r);
@@ -257,6 +257,11 @@ QPointF TWmfPlayer::PointAt(const TWmfRecord& record, std::size_t index) const {
     return Map(record.Word(index), record.Word(index + 1));
 }
 
+QRectF TWmfPlayer::RectAt(const TWmfRecord& record, std::size_t index) const {
+    return MapRect(record.Word(index + 3), record.Word(index + 2), record.Word(index + 1),
+                   record.Word(index));
+}
+
 void TWmfPlayer::AddObject(TWmfObject object) {
     // The lowest free place; a table that is full grows up to the largest index there is.
     auto free = std::find_if(FObjects.begin(), FObjects.end(),
@@ -349,8 +354,7 @@ void TWmfPlayer::ApplyClip() {
 }
 
 void TWmfPlayer::IntersectClip(const TWmfRecord& r) {
-    // bottom, right, top, left
-    const QRectF rect = MapRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0));
+    const QRectF rect = RectAt(r, 0);
     FState.Clip = FState.Clip ? FState.Clip->intersected(rect) : rect.intersected(FDevice);
     ApplyClip();
 }
@@ -367,8 +371,8 @@ void TWmfPlayer::UsePenAndBrush(bool fill) {
 }
 
 void TWmfPlayer::DrawLineTo(const TWmfRecord& r) {
-    const QPoint to(r.Word(1), r.Word(0));
-    const QPointF a = Map(FState.Position.x(), FState.Position.y()), b = Map(to.x(), to.y());
+    const QPoint to = r.PointYX(0);
+    const QPointF a = Map(FState.Position), b = Map(to);
     Spend(QRectF(a, b).normalized());
     UsePenAndBrush(false);
     FPainter.drawLine(a, b);
@@ -414,7 +418,7 @@ void TWmfPlayer::DrawPolyPolygon(const TWmfRecord& r) {
 void TWmfPlayer::DrawRectangle(const TWmfRecord& r, bool rounded) {
     // [corner height, corner width,] bottom, right, top, left
     const std::size_t at = rounded ? 2 : 0;
-    const QRectF rect = MapRect(r.Word(at + 3), r.Word(at + 2), r.Word(at + 1), r.Word(at));
+    const QRectF rect = RectAt(r, at);
     Spend(rect);
     UsePenAndBrush(true);
     if (rounded)
@@ -425,7 +429,7 @@ void TWmfPlayer::DrawRectangle(const TWmfRecord& r, bool rounded) {
 }
 
 void TWmfPlayer::DrawEllipse(const TWmfRecord& r) {
-    const QRectF rect = MapRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0));
+    const QRectF rect = RectAt(r, 0);
     Spend(rect);
     UsePenAndBrush(true);
     FPainter.drawEllipse(rect);
@@ -433,8 +437,8 @@ void TWmfPlayer::DrawEllipse(const TWmfRecord& r) {
 
 void TWmfPlayer::DrawArc(const TWmfRecord& r, int kind) {
     // end y, end x, start y, start x, bottom, right, top, left
-    const QRectF rect = MapRect(r.Word(7), r.Word(6), r.Word(5), r.Word(4));
-    QPointF start = Map(r.Word(3), r.Word(2)), end = Map(r.Word(1), r.Word(0));
+    const QRectF rect = RectAt(r, 4);
+    QPointF start = Map(r.PointYX(2)), end = Map(r.PointYX(0));
     // Arcs run counter-clockwise in logical space; a mirrored mapping turns them round.
     if ((ScaleX() < 0) != (ScaleY() < 0)) std::swap(start, end);
     const double from = EllipseAngle(rect, start);
@@ -458,13 +462,13 @@ void TWmfPlayer::DrawTextOut(const TWmfRecord& r) {
     const std::size_t length = r.UnsignedWord(0);
     const std::size_t words = (length + 1) / 2;
     const QByteArray text = r.Bytes(1, length);
-    const QPoint at(r.Word(1 + words + 1), r.Word(1 + words));
+    const QPoint at = r.PointYX(1 + words);
     DrawText(at, text, {}, 0, std::nullopt);
 }
 
 void TWmfPlayer::DrawExtTextOut(const TWmfRecord& r) {
     // y, x, length, options, [rectangle,] the string (padded), [advances]
-    const QPoint at(r.Word(1), r.Word(0));
+    const QPoint at = r.PointYX(0);
     const std::size_t length = r.UnsignedWord(2);
     const std::uint16_t options = r.UnsignedWord(3);
     std::size_t index = 4;
@@ -548,7 +552,7 @@ void TWmfPlayer::DrawText(QPoint logical, const QByteArray& text, const std::vec
         break;
     }
 
-    const QPointF origin = Map(logical.x(), logical.y());
+    const QPointF origin = Map(logical);
     const QRectF box(origin.x() + x, origin.y() + baseline - metrics.ascent(), width,
                      metrics.height());
     Spend(box);

@@ -49,8 +49,11 @@ class TWmfPlayer {
     double ScaleX() const;
     double ScaleY() const;
     QPointF Map(int x, int y) const;
+    QPointF Map(QPoint logical) const { return Map(logical.x(), logical.y()); }
     QRectF MapRect(int left, int top, int right, int bottom) const;
     QPointF PointAt(const TWmfRecord& record, std::size_t index) const; // x at index, y after
+    // Bottom at index, then right, top, left.
+    QRectF RectAt(const TWmfRecord& record, std::size_t index) const;
 
     // Objects.
     void AddObject(TWmfObject object);
