@@ -6,6 +6,9 @@
 #include <QImage>
 #include <cstdint>
 
+// A bitmap file is a file header of this many bytes and a DIB.
+inline constexpr std::size_t kBitmapFileHeaderSize = 14;
+
 // The size a DIB declares: width and height in pixels (height as a positive number).
 struct TDibSize {
     std::int64_t Width = 0;

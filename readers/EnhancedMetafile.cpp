@@ -103,11 +103,6 @@ bool IsCheckable(std::uint32_t type) {
     }
 }
 
-void PutU32(std::vector<char>& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // The records up to and including the end-of-file record, every one checked, as libemf2svg is
 // to convert them: without the records it cannot check, and without the header's description,
 // palette count and pixel format, which it would read unchecked and which draw nothing.
@@ -138,9 +133,9 @@ std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
     const std::size_t headerSize = bytes.U32(4);
     for (std::size_t field : {kDescriptionLength, kDescriptionOffset, kPaletteEntries,
                               kPixelFormatSize, kPixelFormatOffset})
-        if (field + 4 <= headerSize) PutU32(out, field, 0);
-    PutU32(out, kTotalBytes, static_cast<std::uint32_t>(out.size()));
-    PutU32(out, kTotalRecords, kept);
+        if (field + 4 <= headerSize) PutU32(out.data() + field, 0);
+    PutU32(out.data() + kTotalBytes, static_cast<std::uint32_t>(out.size()));
+    PutU32(out.data() + kTotalRecords, kept);
     return out;
 }
 
