@@ -1,4 +1,4 @@
-// A graphic made of decoded pixels (photos, GIF frames).
+// A graphic made of decoded pixels (photos, GIF frames, icons).
 #pragma once
 
 #include "Graphic.h"
