@@ -63,7 +63,7 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
     PutU32(header + 2, static_cast<std::uint32_t>(kBitmapFileHeaderSize + size));
     PutU32(header + 10, static_cast<std::uint32_t>(bitsOffset));
     QByteArray file;
-    file.reserve(static_cast<qsizetype>(kBitmapFileHeaderSize + size));
+    file.reserve(static_cast<qsizetype>(size) + qsizetype{kBitmapFileHeaderSize});
     file.append(header, kBitmapFileHeaderSize);
     file.append(reinterpret_cast<const char*>(bytes.Data() + offset), static_cast<qsizetype>(size));
     // Only Qt's bitmap decoder: a DIB that it refuses is not tried as some other format.
