@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
