@@ -1,5 +1,6 @@
 #include "FuzzReader.h"
 #include "Metafile.h"
+#include "PlaceableMetafile.h"
 
 #include <vector>
 
@@ -7,9 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> bytes(data, data + size);
     if (bytes.size() >= 22) {
-        std::uint16_t checksum = 0;
-        for (std::size_t i = 0; i < 20; i += 2)
-            checksum ^= static_cast<std::uint16_t>(bytes[i] | (bytes[i + 1] << 8));
+        const std::uint16_t checksum = PlaceableHeaderChecksum(TLittleEndian(data, size));
         bytes[20] = static_cast<std::uint8_t>(checksum & 0xFF);
         bytes[21] = static_cast<std::uint8_t>(checksum >> 8);
     }

@@ -4,12 +4,6 @@
 #include "Exceptions.h"
 #include "QtImageDecoder.h"
 
-namespace {
-
-constexpr std::size_t kFileHeaderSize = 14;
-
-} // namespace
-
 std::unique_ptr<TBitmap> ReadBitmap(QByteArrayView data) {
     // Qt's reader refuses large sizes as damaged; the size is checked here first so that the
     // message names it.
@@ -17,7 +11,7 @@ std::unique_ptr<TBitmap> ReadBitmap(QByteArrayView data) {
                               static_cast<std::size_t>(data.size()));
     const char* const damaged = "ビットマップイメージが不正です";
     TDibSize size;
-    if (bytes.U16(0) == 0x4D42 && ReadDibSize(bytes, kFileHeaderSize, size))
+    if (bytes.U16(0) == 0x4D42 && ReadDibSize(bytes, kBitmapFileHeaderSize, size))
         CheckBitmapSize(size.Width, size.Height);
     // Qt reads the bits from wherever it is when their offset lies past the end.
     if (bytes.U32(10) > bytes.Size()) throw EInvalidGraphic(damaged);

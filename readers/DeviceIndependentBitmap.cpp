@@ -13,16 +13,6 @@ constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kBitFields = 3;
 
-void PutU16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>(v >> 8));
-}
-
-void PutU32(QByteArray& out, std::uint32_t v) {
-    PutU16(out, static_cast<std::uint16_t>(v & 0xFFFF));
-    PutU16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
 } // namespace
 
 bool ReadDibSize(const TLittleEndian& bytes, std::size_t offset, TDibSize& size) {
@@ -38,6 +28,10 @@ bool ReadDibSize(const TLittleEndian& bytes, std::size_t offset, TDibSize& size)
         return true;
     }
     return false;
+}
+
+bool IsBottomUp(const TLittleEndian& bytes, std::size_t offset) {
+    return bytes.U32(offset) == kCoreHeaderSize || bytes.I32(offset + 8) > 0;
 }
 
 QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size) {
@@ -61,15 +55,16 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
             tableBytes = std::uint64_t{used} * 4;
         if (compression == kBitFields && headerSize == kInfoHeaderSize) tableBytes += 12;
     }
-    const std::uint64_t bitsOffset = 14 + std::uint64_t{headerSize} + tableBytes;
-    if (bitsOffset > 14 + size) return {};
+    const std::uint64_t bitsOffset = kBitmapFileHeaderSize + std::uint64_t{headerSize} + tableBytes;
+    if (bitsOffset > kBitmapFileHeaderSize + size) return {};
 
+    // "BM", the file's size, 4 reserved bytes, the offset of the bits.
+    char header[kBitmapFileHeaderSize] = {'B', 'M'};
+    PutU32(header + 2, static_cast<std::uint32_t>(kBitmapFileHeaderSize + size));
+    PutU32(header + 10, static_cast<std::uint32_t>(bitsOffset));
     QByteArray file;
-    file.reserve(static_cast<qsizetype>(size) + 14);
-    file.append("BM");
-    PutU32(file, static_cast<std::uint32_t>(14 + size));
-    PutU32(file, 0);
-    PutU32(file, static_cast<std::uint32_t>(bitsOffset));
+    file.reserve(static_cast<qsizetype>(size) + qsizetype{kBitmapFileHeaderSize});
+    file.append(header, kBitmapFileHeaderSize);
     file.append(reinterpret_cast<const char*>(bytes.Data() + offset), static_cast<qsizetype>(size));
     // Only Qt's bitmap decoder: a DIB that it refuses is not tried as some other format.
     QBuffer buffer(&file);

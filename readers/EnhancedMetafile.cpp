@@ -7,9 +7,9 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include <emf2svg.h>
@@ -27,34 +27,38 @@ constexpr std::size_t kTotalBytes = 48, kTotalRecords = 52, kDescriptionLength =
 // All bitmaps of one file together, in pixels.
 constexpr std::int64_t kMaxTotalBitmapPixels = 4 * kMaxBitmapPixels;
 
-[[noreturn]] void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
-
-// Where a record of this type keeps the offset of its bitmap header, or 0 for none.
-std::size_t BitmapHeaderOffsetField(std::uint32_t type) {
+// Where a record of this type keeps the offsets of its bitmap headers.
+std::span<const std::size_t> BitmapHeaderOffsetFields(std::uint32_t type) {
+    static constexpr std::size_t kBlt[] = {84};
+    static constexpr std::size_t kMaskBlt[] = {84, 112}; // the source and the mask
+    static constexpr std::size_t kPlgBlt[] = {96};
+    static constexpr std::size_t kDibits[] = {48};
+    static constexpr std::size_t kBrush[] = {16};
     switch (type) {
     case 76:  // EMR_BITBLT
     case 77:  // EMR_STRETCHBLT
-    case 78:  // EMR_MASKBLT (the source; the mask is checked below)
     case 114: // EMR_ALPHABLEND
     case 116: // EMR_TRANSPARENTBLT
-        return 84;
+        return kBlt;
+    case 78: // EMR_MASKBLT
+        return kMaskBlt;
     case 79: // EMR_PLGBLT
-        return 96;
+        return kPlgBlt;
     case 80: // EMR_SETDIBITSTODEVICE
     case 81: // EMR_STRETCHDIBITS
-        return 48;
+        return kDibits;
     case 93: // EMR_CREATEMONOBRUSH
     case 94: // EMR_CREATEDIBPATTERNBRUSHPT
-        return 16;
+        return kBrush;
     default:
-        return 0;
+        return {};
     }
 }
 
 class TBitmapBudget {
   public:
+    // Counts the bitmap whose header offset the record keeps at `offsetField`, if it has one.
     void Check(const TLittleEndian& record, std::size_t offsetField) {
-        if (offsetField == 0) return;
         const std::uint32_t offset = record.U32(offsetField);
         TDibSize size;
         if (offset == 0 || !ReadDibSize(record, offset, size)) return;
@@ -98,11 +102,6 @@ bool IsCheckable(std::uint32_t type) {
     }
 }
 
-void PutU32(std::vector<char>& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // The records up to and including the end-of-file record, every one checked, as libemf2svg is
 // to convert them: without the records it cannot check, and without the header's description,
 // palette count and pixel format, which it would read unchecked and which draw nothing.
@@ -112,17 +111,15 @@ std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
     std::size_t offset = 0;
     std::uint32_t kept = 0;
     for (std::size_t count = 0;; ++count) {
-        if (count >= kMaxEnhancedMetafileRecords)
-            throw EInvalidGraphic("メタファイルのレコードが多すぎます (上限 " +
-                                  std::to_string(kMaxEnhancedMetafileRecords) + ")");
+        if (count >= kMaxEnhancedMetafileRecords) RaiseTooManyRecords(kMaxEnhancedMetafileRecords);
         if (!bytes.Has(offset, 8)) RaiseBadMetafile();
         const std::uint32_t type = bytes.U32(offset);
         const std::uint32_t size = bytes.U32(offset + 4);
         if (size < 8 || size % 4 != 0 || !bytes.Has(offset, size)) RaiseBadMetafile();
         if ((count == 0) != (type == kHeaderRecord)) RaiseBadMetafile();
         const TLittleEndian view(bytes.Data() + offset, size);
-        bitmaps.Check(view, BitmapHeaderOffsetField(type));
-        if (type == 78) bitmaps.Check(view, 112); // EMR_MASKBLT's mask
+        for (const std::size_t field : BitmapHeaderOffsetFields(type))
+            bitmaps.Check(view, field);
         if (IsCheckable(type)) {
             const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
             if (!U_emf_record_safe(record)) RaiseBadMetafile();
@@ -135,9 +132,9 @@ std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
     const std::size_t headerSize = bytes.U32(4);
     for (std::size_t field : {kDescriptionLength, kDescriptionOffset, kPaletteEntries,
                               kPixelFormatSize, kPixelFormatOffset})
-        if (field + 4 <= headerSize) PutU32(out, field, 0);
-    PutU32(out, kTotalBytes, static_cast<std::uint32_t>(out.size()));
-    PutU32(out, kTotalRecords, kept);
+        if (field + 4 <= headerSize) PutU32(out.data() + field, 0);
+    PutU32(out.data() + kTotalBytes, static_cast<std::uint32_t>(out.size()));
+    PutU32(out.data() + kTotalRecords, kept);
     return out;
 }
 

@@ -69,14 +69,6 @@ QRgb ColorAt(const ColorMapObject* map, int index) {
     return qRgb(c.Red, c.Green, c.Blue);
 }
 
-QImage AllocateScreen(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル");
-    return image;
-}
-
 } // namespace
 
 std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
@@ -109,20 +101,19 @@ std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map) RaiseGifError(D_GIF_ERR_NO_COLOR_MAP);
 
-    const int width = gif->SWidth, height = gif->SHeight;
     // A frame that lies partly off the screen is cut off at its edge; a frame with no screen
     // size of its own (0 x 0 screen) makes the picture the frame's size.
-    if (width <= 0 || height <= 0)
-        CheckBitmapSize(frame.Left + frame.Width, frame.Top + frame.Height);
-    QImage image = width > 0 && height > 0
-                       ? AllocateScreen(width, height)
-                       : AllocateScreen(frame.Left + frame.Width, frame.Top + frame.Height);
+    const bool hasScreen = gif->SWidth > 0 && gif->SHeight > 0;
+    const int width = hasScreen ? gif->SWidth : frame.Left + frame.Width;
+    const int height = hasScreen ? gif->SHeight : frame.Top + frame.Height;
+    if (!hasScreen) CheckBitmapSize(width, height);
+    QImage image = AllocatePixels(width, height, QImage::Format_RGB32);
     const bool useBackground = gif->SColorMap && gif->SBackGroundColor != transparent;
     image.fill(useBackground ? ColorAt(gif->SColorMap, gif->SBackGroundColor)
                              : qRgb(255, 255, 255));
     if (frame.Width <= 0 || frame.Height <= 0) return std::make_unique<TGIFImage>(std::move(image));
 
-    std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 1)));
+    std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
     auto drawRow = [&](int row) {
         gif.Check(DGifGetLine(gif.Get(), line.data(), frame.Width));
         const int y = frame.Top + row;

@@ -2,21 +2,16 @@
 // image.
 #pragma once
 
-#include "Graphic.h"
+#include "PixelGraphic.h"
 
 #include <QByteArrayView>
-#include <QImage>
 #include <memory>
 
-class TIcon : public TGraphic {
+class TIcon : public TPixelGraphic {
   public:
-    explicit TIcon(QImage image) : FImage(std::move(image)) {}
-    int Width() const override { return FImage.width(); }
-    int Height() const override { return FImage.height(); }
-    void Paint(QPainter& painter, int x, int y) const override;
-
-  private:
-    QImage FImage;
+    using TPixelGraphic::TPixelGraphic;
+    // Drawn, never taken as pixels: an icon's transparency shows what lies beneath it.
+    QImage Pixels() const override { return {}; }
 };
 
 // Raises EInvalidGraphic "アイコンイメージが不正です" for a damaged file.

@@ -126,12 +126,14 @@ int ReadScanlines(TJpegDecoder& decoder, unsigned char* pixels, std::size_t stri
     throw EInvalidGraphic("JPEG エラー #" + std::to_string(result - 1));
 }
 
-// Adobe writes CMYK inverted; others write it plain.
-void CmykToRgb(const QImage& cmyk, QImage& rgb, bool inverted) {
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar* in = cmyk.constScanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(rgb.scanLine(y));
-        for (int x = 0; x < rgb.width(); ++x, in += 4) {
+// Turns the CMYK bytes libjpeg wrote into `image` into its RGB pixels, in place (4 bytes each
+// way). Adobe writes CMYK inverted; others write it plain.
+void CmykToRgb(QImage& image, bool inverted) {
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(line);
+        const uchar* in = line;
+        for (int x = 0; x < image.width(); ++x, in += 4) {
             int c = in[0], m = in[1], ye = in[2], k = in[3];
             if (!inverted) {
                 c = 255 - c;
@@ -142,6 +144,7 @@ void CmykToRgb(const QImage& cmyk, QImage& rgb, bool inverted) {
             out[x] = qRgb(c * k / 255, m * k / 255, ye * k / 255);
         }
     }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -170,21 +173,11 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data) {
         decoder.Info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8
         : decoder.Info.out_color_space == JCS_CMYK    ? QImage::Format_RGBA8888 // 4 bytes, raw
                                                       : QImage::Format_RGB888;
-    QImage image(width, height, format);
-    if (image.isNull())
-        throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル");
+    QImage image = AllocatePixels(width, height, format);
     if (int result =
             ReadScanlines(decoder, image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
         RaiseJpegError(result);
 
-    if (decoder.Info.out_color_space == JCS_CMYK) {
-        QImage rgb(width, height, QImage::Format_RGB32);
-        if (rgb.isNull())
-            throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
-                                  std::to_string(height) + " ピクセル");
-        CmykToRgb(image, rgb, decoder.Info.saw_Adobe_marker);
-        image = std::move(rgb);
-    }
+    if (decoder.Info.out_color_space == JCS_CMYK) CmykToRgb(image, decoder.Info.saw_Adobe_marker);
     return std::make_unique<TJPEGImage>(std::move(image));
 }

@@ -1,4 +1,5 @@
-// Bounds-checked little-endian reads from a byte buffer: a read past the end yields 0.
+// Bounds-checked little-endian reads from a byte buffer (a read past the end yields 0), and
+// the writing of one value.
 #pragma once
 
 #include <cstddef>
@@ -33,3 +34,9 @@ class TLittleEndian {
     const unsigned char* FData;
     std::size_t FSize;
 };
+
+// Writes `v` into the four bytes at `out`, the low byte first.
+inline void PutU32(char* out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}

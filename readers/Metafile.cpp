@@ -1,10 +1,19 @@
 #include "Metafile.h"
 
 #include "EnhancedMetafile.h"
+#include "Exceptions.h"
 #include "LittleEndian.h"
 #include "PlaceableMetafile.h"
 
 #include <QPainter>
+#include <string>
+
+void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
+
+void RaiseTooManyRecords(std::size_t limit) {
+    throw EInvalidGraphic("メタファイルのレコードが多すぎます (上限 " + std::to_string(limit) +
+                          ")");
+}
 
 void TMetafile::Paint(QPainter& painter, int x, int y) const {
     painter.save();

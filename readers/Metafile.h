@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 #include <QPicture>
+#include <cstddef>
 #include <memory>
 
 class TMetafile : public TGraphic {
@@ -30,3 +31,7 @@ std::unique_ptr<TMetafile> ReadMetafile(QByteArrayView data);
 
 // The message for a damaged metafile.
 inline constexpr const char* kBadMetafileMessage = "メタファイルが不正です";
+
+// Raise EInvalidGraphic: kBadMetafileMessage, and the message naming the limit on records.
+[[noreturn]] void RaiseBadMetafile();
+[[noreturn]] void RaiseTooManyRecords(std::size_t limit);

@@ -1,4 +1,4 @@
-// A graphic made of decoded pixels (photos, GIF frames).
+// A graphic made of decoded pixels (photos, GIF frames, icons).
 #pragma once
 
 #include "Graphic.h"
@@ -16,3 +16,7 @@ class TPixelGraphic : public TGraphic {
   private:
     QImage FImage;
 };
+
+// A new image for a decoder to fill; raises EOutOfResources naming the size when it cannot be
+// had.
+QImage AllocatePixels(int width, int height, QImage::Format format);

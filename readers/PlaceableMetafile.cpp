@@ -1,7 +1,6 @@
 #include "PlaceableMetafile.h"
 
 #include "Bitmap.h"
-#include "Exceptions.h"
 #include "QtWarningsMuted.h"
 #include "WmfPlayer.h"
 
@@ -14,20 +13,22 @@ constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableHeaderSize = 22;
 constexpr int kScreenPixelsPerInch = 96;
 
-[[noreturn]] void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
-
 std::int64_t PixelExtent(std::int64_t logical, std::int64_t unitsPerInch) {
     return (std::llabs(logical) * kScreenPixelsPerInch + unitsPerInch / 2) / unitsPerInch;
 }
 
 } // namespace
 
-std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes) {
-    if (!bytes.Has(0, kPlaceableHeaderSize) || bytes.U32(0) != kPlaceableKey) RaiseBadMetafile();
+std::uint16_t PlaceableHeaderChecksum(const TLittleEndian& bytes) {
     std::uint16_t checksum = 0;
     for (std::size_t i = 0; i < 10; ++i)
         checksum ^= bytes.U16(2 * i);
-    if (checksum != bytes.U16(20)) RaiseBadMetafile();
+    return checksum;
+}
+
+std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes) {
+    if (!bytes.Has(0, kPlaceableHeaderSize) || bytes.U32(0) != kPlaceableKey) RaiseBadMetafile();
+    if (PlaceableHeaderChecksum(bytes) != bytes.U16(20)) RaiseBadMetafile();
 
     const int left = bytes.I16(6), top = bytes.I16(8), right = bytes.I16(10),
               bottom = bytes.I16(12);

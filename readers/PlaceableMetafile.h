@@ -4,8 +4,12 @@
 #include "LittleEndian.h"
 #include "Metafile.h"
 
+#include <cstdint>
 #include <memory>
 
 // Checks the key and the header's checksum, takes the size in pixels from the header's frame
 // at 96 pixels per inch, and plays the records.
 std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes);
+
+// The header's checksum as it must be: its first ten 16-bit words, exclusive-or'ed.
+std::uint16_t PlaceableHeaderChecksum(const TLittleEndian& bytes);

@@ -10,53 +10,27 @@ namespace {
 constexpr double kMaxFontPixels = 4096;
 constexpr int kDefaultFontPixels = 12;
 
+// The entry of `table` at `index`, or `fallback` past its end.
+template <typename T, std::size_t N> T EntryOr(const T (&table)[N], unsigned index, T fallback) {
+    return index < N ? table[index] : fallback;
+}
+
 } // namespace
 
 QPen TWmfPen::ToQPen(double scale) const {
-    const int style = Style & 0x0F;
+    const unsigned style = Style & 0x0Fu;
     if (style == 5) return Qt::NoPen; // PS_NULL
     QPen pen(Color);
     const double width = std::min(std::abs(Width * scale), kMaxFontPixels);
     pen.setWidthF(width < 1 ? 1 : width);
-    switch (style) {
-    case 1:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case 2:
-        pen.setStyle(Qt::DotLine);
-        break;
-    case 3:
-        pen.setStyle(Qt::DashDotLine);
-        break;
-    case 4:
-        pen.setStyle(Qt::DashDotDotLine);
-        break;
-    default:
-        pen.setStyle(Qt::SolidLine);
-        break;
-    }
-    switch (Style & 0x0F00) {
-    case 0x0100:
-        pen.setCapStyle(Qt::SquareCap);
-        break;
-    case 0x0200:
-        pen.setCapStyle(Qt::FlatCap);
-        break;
-    default:
-        pen.setCapStyle(Qt::RoundCap);
-        break;
-    }
-    switch (Style & 0xF000) {
-    case 0x1000:
-        pen.setJoinStyle(Qt::BevelJoin);
-        break;
-    case 0x2000:
-        pen.setJoinStyle(Qt::MiterJoin);
-        break;
-    default:
-        pen.setJoinStyle(Qt::RoundJoin);
-        break;
-    }
+    // PS_SOLID .. PS_DASHDOTDOT; PS_ENDCAP_ROUND, _SQUARE, _FLAT; PS_JOIN_ROUND, _BEVEL, _MITER
+    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                               Qt::DashDotLine, Qt::DashDotDotLine};
+    static constexpr Qt::PenCapStyle kCaps[] = {Qt::RoundCap, Qt::SquareCap, Qt::FlatCap};
+    static constexpr Qt::PenJoinStyle kJoins[] = {Qt::RoundJoin, Qt::BevelJoin, Qt::MiterJoin};
+    pen.setStyle(EntryOr(kStyles, style, Qt::SolidLine));
+    pen.setCapStyle(EntryOr(kCaps, (Style >> 8) & 0x0Fu, Qt::RoundCap));
+    pen.setJoinStyle(EntryOr(kJoins, (Style >> 12) & 0x0Fu, Qt::RoundJoin));
     return pen;
 }
 
@@ -70,7 +44,7 @@ QBrush TWmfBrush::ToQBrush() const {
         static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,
                                                       Qt::FDiagPattern, Qt::BDiagPattern,
                                                       Qt::CrossPattern, Qt::DiagCrossPattern};
-        return {Color, Hatch < 6 ? kHatches[Hatch] : Qt::SolidPattern};
+        return {Color, EntryOr(kHatches, Hatch, Qt::SolidPattern)};
     }
     case 5: // BS_DIBPATTERN
     case 6: // BS_DIBPATTERNPT

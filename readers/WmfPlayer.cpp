@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace {
 
@@ -68,8 +67,6 @@ constexpr int kTransparent = 1;
 // What a drawing record costs besides the pixels it covers.
 constexpr double kRecordWork = 64;
 
-[[noreturn]] void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
-
 bool IsShiftJisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || c >= 0xE0; }
 
 // The radial angle of `p` around the centre of `r` as Qt takes arc angles (degrees,
@@ -107,9 +104,7 @@ void TWmfPlayer::Play(const TLittleEndian& metafile) {
 
     std::size_t offset = kHeaderBytes;
     for (std::size_t count = 0; metafile.Has(offset, 6); ++count) {
-        if (count >= kMaxRecords)
-            throw EInvalidGraphic("メタファイルのレコードが多すぎます (上限 " +
-                                  std::to_string(kMaxRecords) + ")");
+        if (count >= kMaxRecords) RaiseTooManyRecords(kMaxRecords);
         const std::uint64_t words = metafile.U32(offset);
         if (words < 3 || !metafile.Has(offset, words * 2)) RaiseBadMetafile();
         const TWmfRecord record(metafile, offset, static_cast<std::size_t>(words * 2));
@@ -143,25 +138,25 @@ void TWmfPlayer::PlayRecord(const TWmfRecord& r) {
         FState.TextColor = ColorFromRef(r.DoubleWord(0));
         break;
     case META_SETWINDOWORG:
-        FState.WindowOrigin = QPointF(r.Word(1), r.Word(0));
+        FState.WindowOrigin = r.PointYX(0);
         break;
     case META_SETWINDOWEXT:
-        if (r.Word(0) != 0 && r.Word(1) != 0) FState.WindowExtent = QPointF(r.Word(1), r.Word(0));
+        if (r.Word(0) != 0 && r.Word(1) != 0) FState.WindowExtent = r.PointYX(0);
         break;
     case META_SETVIEWPORTORG:
-        FState.ViewportOrigin = QPointF(r.Word(1), r.Word(0));
+        FState.ViewportOrigin = r.PointYX(0);
         break;
     case META_SETVIEWPORTEXT:
-        if (r.Word(0) != 0 && r.Word(1) != 0) FState.ViewportExtent = QPointF(r.Word(1), r.Word(0));
+        if (r.Word(0) != 0 && r.Word(1) != 0) FState.ViewportExtent = r.PointYX(0);
         break;
     case META_OFFSETWINDOWORG:
-        FState.WindowOrigin += QPointF(r.Word(1), r.Word(0));
+        FState.WindowOrigin += r.PointYX(0);
         break;
     case META_OFFSETVIEWPORTORG:
-        FState.ViewportOrigin += QPointF(r.Word(1), r.Word(0));
+        FState.ViewportOrigin += r.PointYX(0);
         break;
     case META_MOVETO:
-        FState.Position = QPoint(r.Word(1), r.Word(0));
+        FState.Position = r.PointYX(0);
         break;
     case META_LINETO:
         DrawLineTo(r);
@@ -262,6 +257,11 @@ QPointF TWmfPlayer::PointAt(const TWmfRecord& record, std::size_t index) const {
     return Map(record.Word(index), record.Word(index + 1));
 }
 
+QRectF TWmfPlayer::RectAt(const TWmfRecord& record, std::size_t index) const {
+    return MapRect(record.Word(index + 3), record.Word(index + 2), record.Word(index + 1),
+                   record.Word(index));
+}
+
 void TWmfPlayer::AddObject(TWmfObject object) {
     // The lowest free place; a table that is full grows up to the largest index there is.
     auto free = std::find_if(FObjects.begin(), FObjects.end(),
@@ -308,12 +308,7 @@ void TWmfPlayer::CreatePatternBrush(const TWmfRecord& r) {
     // style, colour usage, then the DIB
     TWmfBrush brush;
     brush.Style = r.UnsignedWord(0);
-    const TLittleEndian dib = r.Tail(2);
-    TDibSize size;
-    if (ReadDibSize(dib, 0, size) && IsAddressable(size)) {
-        Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
-        brush.Pattern = DecodeDib(dib, 0, dib.Size());
-    }
+    brush.Pattern = DecodeRecordDib(r.Tail(2));
     if (brush.Pattern.isNull()) brush.Style = 0;
     AddObject(std::move(brush));
 }
@@ -359,8 +354,7 @@ void TWmfPlayer::ApplyClip() {
 }
 
 void TWmfPlayer::IntersectClip(const TWmfRecord& r) {
-    // bottom, right, top, left
-    const QRectF rect = MapRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0));
+    const QRectF rect = RectAt(r, 0);
     FState.Clip = FState.Clip ? FState.Clip->intersected(rect) : rect.intersected(FDevice);
     ApplyClip();
 }
@@ -377,8 +371,8 @@ void TWmfPlayer::UsePenAndBrush(bool fill) {
 }
 
 void TWmfPlayer::DrawLineTo(const TWmfRecord& r) {
-    const QPoint to(r.Word(1), r.Word(0));
-    const QPointF a = Map(FState.Position.x(), FState.Position.y()), b = Map(to.x(), to.y());
+    const QPoint to = r.PointYX(0);
+    const QPointF a = Map(FState.Position), b = Map(to);
     Spend(QRectF(a, b).normalized());
     UsePenAndBrush(false);
     FPainter.drawLine(a, b);
@@ -424,7 +418,7 @@ void TWmfPlayer::DrawPolyPolygon(const TWmfRecord& r) {
 void TWmfPlayer::DrawRectangle(const TWmfRecord& r, bool rounded) {
     // [corner height, corner width,] bottom, right, top, left
     const std::size_t at = rounded ? 2 : 0;
-    const QRectF rect = MapRect(r.Word(at + 3), r.Word(at + 2), r.Word(at + 1), r.Word(at));
+    const QRectF rect = RectAt(r, at);
     Spend(rect);
     UsePenAndBrush(true);
     if (rounded)
@@ -435,7 +429,7 @@ void TWmfPlayer::DrawRectangle(const TWmfRecord& r, bool rounded) {
 }
 
 void TWmfPlayer::DrawEllipse(const TWmfRecord& r) {
-    const QRectF rect = MapRect(r.Word(3), r.Word(2), r.Word(1), r.Word(0));
+    const QRectF rect = RectAt(r, 0);
     Spend(rect);
     UsePenAndBrush(true);
     FPainter.drawEllipse(rect);
@@ -443,8 +437,8 @@ void TWmfPlayer::DrawEllipse(const TWmfRecord& r) {
 
 void TWmfPlayer::DrawArc(const TWmfRecord& r, int kind) {
     // end y, end x, start y, start x, bottom, right, top, left
-    const QRectF rect = MapRect(r.Word(7), r.Word(6), r.Word(5), r.Word(4));
-    QPointF start = Map(r.Word(3), r.Word(2)), end = Map(r.Word(1), r.Word(0));
+    const QRectF rect = RectAt(r, 4);
+    QPointF start = Map(r.PointYX(2)), end = Map(r.PointYX(0));
     // Arcs run counter-clockwise in logical space; a mirrored mapping turns them round.
     if ((ScaleX() < 0) != (ScaleY() < 0)) std::swap(start, end);
     const double from = EllipseAngle(rect, start);
@@ -468,13 +462,13 @@ void TWmfPlayer::DrawTextOut(const TWmfRecord& r) {
     const std::size_t length = r.UnsignedWord(0);
     const std::size_t words = (length + 1) / 2;
     const QByteArray text = r.Bytes(1, length);
-    const QPoint at(r.Word(1 + words + 1), r.Word(1 + words));
+    const QPoint at = r.PointYX(1 + words);
     DrawText(at, text, {}, 0, std::nullopt);
 }
 
 void TWmfPlayer::DrawExtTextOut(const TWmfRecord& r) {
     // y, x, length, options, [rectangle,] the string (padded), [advances]
-    const QPoint at(r.Word(1), r.Word(0));
+    const QPoint at = r.PointYX(0);
     const std::size_t length = r.UnsignedWord(2);
     const std::uint16_t options = r.UnsignedWord(3);
     std::size_t index = 4;
@@ -558,7 +552,7 @@ void TWmfPlayer::DrawText(QPoint logical, const QByteArray& text, const std::vec
         break;
     }
 
-    const QPointF origin = Map(logical.x(), logical.y());
+    const QPointF origin = Map(logical);
     const QRectF box(origin.x() + x, origin.y() + baseline - metrics.ascent(), width,
                      metrics.height());
     Spend(box);
@@ -589,6 +583,14 @@ void TWmfPlayer::DrawText(QPoint logical, const QByteArray& text, const std::vec
     }
 }
 
+QImage TWmfPlayer::DecodeRecordDib(const TLittleEndian& bits) {
+    TDibSize size;
+    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return {};
+    CheckBitmapSize(size.Width, size.Height);
+    Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
+    return DecodeDib(bits, 0, bits.Size());
+}
+
 void TWmfPlayer::DrawDib(const TWmfRecord& r, std::size_t srcHeight, std::size_t dib) {
     // From `srcHeight`: source height, width, y, x, destination height, width, y, x. Every
     // raster operation is drawn as a copy.
@@ -597,19 +599,14 @@ void TWmfPlayer::DrawDib(const TWmfRecord& r, std::size_t srcHeight, std::size_t
     const int dh = r.Word(srcHeight + 4), dw = r.Word(srcHeight + 5);
     const int dy = r.Word(srcHeight + 6), dxp = r.Word(srcHeight + 7);
     const TLittleEndian bits = r.Tail(dib);
-    TDibSize size;
-    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return;
-    CheckBitmapSize(size.Width, size.Height);
-    Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
-    QImage image = DecodeDib(bits, 0, bits.Size());
+    QImage image = DecodeRecordDib(bits);
     if (image.isNull()) return;
 
     const QPointF a = Map(dxp, dy), b = Map(dxp + dw, dy + dh);
     const QRectF target = QRectF(a, b).normalized();
     Spend(target);
     // Bottom-up DIBs count the source's y from their bottom row.
-    const bool bottomUp = bits.U32(0) == 12 || bits.I32(8) > 0;
-    const int top = bottomUp ? image.height() - sy - sh : sy;
+    const int top = IsBottomUp(bits, 0) ? image.height() - sy - sh : sy;
     const bool mirrorX = b.x() < a.x(), mirrorY = b.y() < a.y();
     if (mirrorX || mirrorY) image = image.mirrored(mirrorX, mirrorY);
     QRectF source(sx, top, sw, sh);
@@ -623,15 +620,10 @@ void TWmfPlayer::DrawDibBitBlt(const TWmfRecord& r) {
     const int sy = r.Word(2), sx = r.Word(3), h = r.Word(4), w = r.Word(5);
     const int dy = r.Word(6), dxp = r.Word(7);
     const TLittleEndian bits = r.Tail(8);
-    TDibSize size;
-    if (!ReadDibSize(bits, 0, size) || !IsAddressable(size)) return;
-    CheckBitmapSize(size.Width, size.Height);
-    Spend(QRectF(0, 0, static_cast<double>(size.Width), static_cast<double>(size.Height)));
-    const QImage image = DecodeDib(bits, 0, bits.Size());
+    const QImage image = DecodeRecordDib(bits);
     if (image.isNull()) return;
     const QRectF target = MapRect(dxp, dy, dxp + w, dy + h);
     Spend(target);
-    const bool bottomUp = bits.U32(0) == 12 || bits.I32(8) > 0;
-    const int top = bottomUp ? image.height() - sy - h : sy;
+    const int top = IsBottomUp(bits, 0) ? image.height() - sy - h : sy;
     FPainter.drawImage(target, image, QRectF(sx, top, w, h));
 }

@@ -49,8 +49,11 @@ class TWmfPlayer {
     double ScaleX() const;
     double ScaleY() const;
     QPointF Map(int x, int y) const;
+    QPointF Map(QPoint logical) const { return Map(logical.x(), logical.y()); }
     QRectF MapRect(int left, int top, int right, int bottom) const;
     QPointF PointAt(const TWmfRecord& record, std::size_t index) const; // x at index, y after
+    // Bottom at index, then right, top, left.
+    QRectF RectAt(const TWmfRecord& record, std::size_t index) const;
 
     // Objects.
     void AddObject(TWmfObject object);
@@ -80,6 +83,9 @@ class TWmfPlayer {
     void DrawExtTextOut(const TWmfRecord& record);
     void DrawText(QPoint logical, const QByteArray& text, const std::vector<int>& dx,
                   std::uint16_t options, const std::optional<QRectF>& rect);
+    // The DIB that `bits` start with, or a null image when it is not drawn (no header, too
+    // large for 16-bit coordinates, damaged); decoding it counts as drawing.
+    QImage DecodeRecordDib(const TLittleEndian& bits);
     void DrawDib(const TWmfRecord& record, std::size_t srcHeight, std::size_t dib);
     void DrawDibBitBlt(const TWmfRecord& record);
 

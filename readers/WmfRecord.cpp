@@ -1,10 +1,9 @@
 #include "WmfRecord.h"
 
-#include "Exceptions.h"
 #include "Metafile.h"
 
 void TWmfRecord::Need(std::size_t byteOffset, std::size_t count) const {
-    if (!FParams.Has(byteOffset, count)) throw EInvalidGraphic(kBadMetafileMessage);
+    if (!FParams.Has(byteOffset, count)) RaiseBadMetafile();
 }
 
 std::int16_t TWmfRecord::Word(std::size_t index) const {

@@ -5,6 +5,7 @@
 #include "LittleEndian.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <cstdint>
 
 class TWmfRecord {
@@ -21,6 +22,8 @@ class TWmfRecord {
     std::uint16_t UnsignedWord(std::size_t index) const {
         return static_cast<std::uint16_t>(Word(index));
     }
+    // A point as most records keep one: y at word `index`, x after it.
+    QPoint PointYX(std::size_t index) const { return {Word(index + 1), Word(index)}; }
     // Two words, the low one first.
     std::uint32_t DoubleWord(std::size_t index) const;
     // `count` bytes from the start of word `index`.
