@@ -151,6 +151,12 @@ struct TFreeDeleter {
 
 } // namespace
 
+// libemf2svg shuts fontconfig down (FcFini) after converting some texts, under the fonts that Qt
+// and the calendar still hold, which then point into freed memory. This definition takes the
+// place of fontconfig's for every library of the program (the executable's symbol comes first):
+// fontconfig stays up until the process ends, which is all that FcFini would have waited for.
+extern "C" void FcFini() {}
+
 std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes) {
     if (bytes.U32(4) < kHeaderSize) RaiseBadMetafile();
     const std::int64_t frameWidth = std::int64_t{bytes.I32(32)} - bytes.I32(24);

@@ -6,7 +6,9 @@
 #include "Metafile.h"
 #include "ShiftJis.h"
 
+#include <QFile>
 #include <QPainter>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -41,6 +43,17 @@ TEST_F(MetafileTest, EnhancedMetafileDrawsShapesAndJapaneseText) {
     EXPECT_GT(CountNear(drawn, QRect(10, 10, 60, 70), kRed, 0), 60 * 70 * 9 / 10);
     EXPECT_GT(CountDark(drawn, QRect(85, 10, 75, 50)), 40);
     EXPECT_EQ(CountNear(drawn, QRect(85, 70, 75, 26), kWhite, 0), 75 * 26);
+}
+
+TEST_F(MetafileTest, EnhancedMetafileTextLeavesFontconfigAsItWas) {
+    // Found by fuzzing: for this text libemf2svg shuts fontconfig down (FcFini) while Qt and the
+    // calendar hold its fonts, which then point into freed memory.
+    QFile file(QStringLiteral(CALENDARX_TEST_DATA "/metafiles/text-fontconfig.emf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    FcConfig* before = FcConfigReference(nullptr); // held, so its address cannot come back
+    LoadError("text.emf", file.readAll());
+    EXPECT_EQ(FcConfigGetCurrent(), before);
+    FcConfigDestroy(before);
 }
 
 TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgnored) {
