@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::uint32_t kHeaderRecord = 1;
 constexpr std::uint32_t kEofRecord = 14;
+constexpr std::uint32_t kExtTextOutA = 83;
+constexpr std::uint32_t kExtTextOutW = 84;
 constexpr std::size_t kHeaderSize = 88;
 // Header fields that are rewritten before the conversion.
 constexpr std::size_t kTotalBytes = 48, kTotalRecords = 52, kDescriptionLength = 60,
@@ -102,6 +104,22 @@ bool IsCheckable(std::uint32_t type) {
     }
 }
 
+// Whether the string and the advances of an EMR_EXTTEXTOUTA or EMR_EXTTEXTOUTW record lie within
+// it: libuemf lets offsets of 0 and counts past the record through, and libemf2svg reads them.
+bool TextWithinRecord(const TLittleEndian& record, bool wide) {
+    constexpr std::size_t kTextFields = 76;   // the fixed part, up to and including offDx
+    constexpr std::uint32_t kEtoPdy = 0x2000; // advances in pairs (x and y)
+    if (!record.Has(0, kTextFields)) return false;
+    const std::uint64_t chars = record.U32(44);
+    if (chars == 0) return true;
+    const auto within = [&](std::uint64_t offset, std::uint64_t bytes) {
+        return offset >= kTextFields && offset + bytes <= record.Size();
+    };
+    const std::uint64_t advanceBytes = (record.U32(52) & kEtoPdy) != 0 ? 8 : 4;
+    return within(record.U32(48), chars * (wide ? 2 : 1)) &&
+           within(record.U32(72), chars * advanceBytes);
+}
+
 // The records up to and including the end-of-file record, every one checked, as libemf2svg is
 // to convert them: without the records it cannot check, and without the header's description,
 // palette count and pixel format, which it would read unchecked and which draw nothing.
@@ -123,6 +141,9 @@ std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
         if (IsCheckable(type)) {
             const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
             if (!U_emf_record_safe(record)) RaiseBadMetafile();
+            if ((type == kExtTextOutA || type == kExtTextOutW) &&
+                !TextWithinRecord(view, type == kExtTextOutW))
+                RaiseBadMetafile();
             out.insert(out.end(), record, record + size);
             ++kept;
         }

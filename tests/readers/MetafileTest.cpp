@@ -56,6 +56,14 @@ TEST_F(MetafileTest, EnhancedMetafileTextLeavesFontconfigAsItWas) {
     FcConfigDestroy(before);
 }
 
+TEST_F(MetafileTest, EnhancedMetafileTextPastItsRecordIsDamaged) {
+    // Found by fuzzing: 112 characters at offset 0 of a 112-byte EMR_EXTTEXTOUTW record, which
+    // libemf2svg read past the record's end.
+    QFile file(QStringLiteral(CALENDARX_TEST_DATA "/metafiles/text-past-record.emf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LoadError("text.emf", file.readAll()), "メタファイルが不正です");
+}
+
 TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgnored) {
     // A description of 1000 characters at byte 100 of a 108-byte header, and a pixel format
     // past the end of the file: found by fuzzing, where libemf2svg read past the header.
