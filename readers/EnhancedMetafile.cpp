@@ -120,6 +120,12 @@ bool TextWithinRecord(const TLittleEndian& record, bool wide) {
            within(record.U32(72), chars * advanceBytes);
 }
 
+// Whether a text record holds glyph indices instead of characters (ETO_GLYPH_INDEX).
+bool GlyphIndexText(const TLittleEndian& record) {
+    constexpr std::uint32_t kEtoGlyphIndex = 0x10;
+    return (record.U32(52) & kEtoGlyphIndex) != 0;
+}
+
 // The records up to and including the end-of-file record, every one checked, as libemf2svg is
 // to convert them: without the records it cannot check, and without the header's description,
 // palette count and pixel format, which it would read unchecked and which draw nothing.
@@ -141,11 +147,14 @@ std::vector<char> CheckedRecords(const TLittleEndian& bytes) {
         if (IsCheckable(type)) {
             const char* record = reinterpret_cast<const char*>(bytes.Data() + offset);
             if (!U_emf_record_safe(record)) RaiseBadMetafile();
-            if ((type == kExtTextOutA || type == kExtTextOutW) &&
-                !TextWithinRecord(view, type == kExtTextOutW))
-                RaiseBadMetafile();
-            out.insert(out.end(), record, record + size);
-            ++kept;
+            const bool text = type == kExtTextOutA || type == kExtTextOutW;
+            if (text && !TextWithinRecord(view, type == kExtTextOutW)) RaiseBadMetafile();
+            // Glyph indices name glyphs of the font the file was made with, which libemf2svg
+            // looks up in tables of its own and reads past them: such text is left out.
+            if (!(text && GlyphIndexText(view))) {
+                out.insert(out.end(), record, record + size);
+                ++kept;
+            }
         }
         offset += size;
         if (type == kEofRecord) break;

@@ -64,6 +64,15 @@ TEST_F(MetafileTest, EnhancedMetafileTextPastItsRecordIsDamaged) {
     EXPECT_EQ(LoadError("text.emf", file.readAll()), "メタファイルが不正です");
 }
 
+TEST_F(MetafileTest, EnhancedMetafileTextOfGlyphIndicesIsLeftOut) {
+    // Found by fuzzing: six glyph indices (ETO_GLYPH_INDEX) up to 0x65e5, which libemf2svg read
+    // past its tables with. The file opens; the text is not drawn.
+    QFile file(QStringLiteral(CALENDARX_TEST_DATA "/metafiles/text-glyph-indices.emf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LoadError("glyphs.emf", file.readAll()), "");
+    ASSERT_NE(Picture.Graphic(), nullptr);
+}
+
 TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgnored) {
     // A description of 1000 characters at byte 100 of a 108-byte header, and a pixel format
     // past the end of the file: found by fuzzing, where libemf2svg read past the header.
