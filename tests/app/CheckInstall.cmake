@@ -1,5 +1,7 @@
-# Installs the build into a folder of its own and checks what a desktop needs is there:
+# Installs the build into a folder of its own and checks what a desktop needs is there, and
+# that the program is installed once, stripped, with a RUNPATH of absolute folders only:
 # cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Runpath.cmake)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -16,6 +18,16 @@ foreach(path IN ITEMS "${program}" "${desktop}" "${icon}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
+file(STRINGS "${BUILD_DIR}/install_manifest.txt" installed REGEX "/calendarx$")
+list(LENGTH installed times)
+if(NOT times EQUAL 1)
+  message(FATAL_ERROR "the program is installed ${times} times")
+endif()
+calendarx_check_runpath("${program}")
+execute_process(COMMAND readelf -S "${program}" OUTPUT_VARIABLE sections)
+if(sections MATCHES "\\.debug_|\\.symtab")
+  message(FATAL_ERROR "the installed program is not stripped")
+endif()
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${program}" UNRESOLVED_DEPENDENCIES_VAR missing)
 if(missing)
   message(FATAL_ERROR "the installed program lacks ${missing}")
