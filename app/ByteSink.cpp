@@ -1,6 +1,9 @@
 #include "ByteSink.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
+
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +12,8 @@
 namespace {
 
 [[noreturn]] void Fail() {
-    throw Exception(std::string("standard output: ") + std::strerror(errno));
+    throw Exception(Message(QT_TRANSLATE_NOOP("CommandLine", "standard output: %1"),
+                            {QString::fromLocal8Bit(std::strerror(errno))}));
 }
 
 } // namespace

@@ -2,18 +2,18 @@
 // font, and the exports that make the program run without a display.
 #pragma once
 
+#include "OptionTable.h"
+#include "PrintOptions.h"
 #include "WindowSettings.h"
 
 #include "CalendarProperties.h"
 #include "Font.h"
-#include "PrintOptions.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,20 +50,21 @@ struct TCommandLine {
     bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile; }
 };
 
-// A command line that cannot be carried out; the message is one line.
-class ECommandLineError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 // The window's initial settings and the text box's font, no exports.
 TCommandLine DefaultCommandLine();
 
-// Parses the arguments after the program name. Every value is converted as the window converts
-// its edits and checked against the range its property accepts (StartPoint against the RowB x
-// ColB of the same command line), so a command line that parses is applied without refusals.
-// Raises ECommandLineError naming the option, the value and the accepted range.
-TCommandLine ParseCommandLine(const QStringList& arguments);
+// The year of today's date, local time.
+std::int32_t CurrentYear();
+
+// Parses the arguments after the program name: the options and the operands [[MONTH] YEAR]
+// (decimal digits), which give StartMonth and StartYear. Every value is converted as the window
+// converts its edits and checked against the range its property accepts (StartPoint against the
+// RowB x ColB of the same command line), so a command line that parses is applied without
+// refusals. An export with no start year starts in `currentYear`; the window keeps its own.
+// Raises ECommandLineError naming the option, the value and what is accepted, and for options
+// that would do nothing.
+TCommandLine ParseCommandLine(const QStringList& arguments,
+                              std::int32_t currentYear = CurrentYear());
 
 // The values the command line accepts for a numeric setting when the others are as given;
 // nothing when every 32-bit value is accepted.
@@ -74,7 +75,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProp
 // ("--text", "--png", "--info") and the path, "-" for standard output.
 std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& commandLine);
 
-// Every option with its default.
+// Every option with its default, in groups, in the user's language; lines of at most 80
+// columns.
 std::string HelpText();
-// "calendarx " and the version, one line.
+// The version, the licence and the Qt version, in the GNU layout.
 std::string VersionText();

@@ -1,5 +1,6 @@
 #include "OutputFiles.h"
 
+#include "Messages.h"
 #include "OutputTarget.h"
 
 #include "Exceptions.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,7 +19,8 @@
 namespace {
 
 [[noreturn]] void Fail(const QString& path, const std::string& reason) {
-    throw Exception("cannot write '" + path.toStdString() + "': " + reason);
+    throw Exception(Message(QT_TRANSLATE_NOOP("CommandLine", "cannot write %1: %2"),
+                            {Quoted(path), QString::fromStdString(reason)}));
 }
 
 [[noreturn]] void Fail(const QSaveFile& file) {

@@ -3,6 +3,7 @@
 #include "ApplyCommandLine.h"
 #include "Export.h"
 #include "FontInUse.h"
+#include "Messages.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
@@ -10,16 +11,18 @@
 #include "RunWarnings.h"
 #include "Underlay.h"
 
+#include <QtGlobal>
 #include <exception>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string Spelled(const std::pair<std::string, QString>& output) {
-    if (output.first == "--info") return output.first;
-    if (output.second == QLatin1String("-")) return output.first + " -";
-    return output.first + " '" + output.second.toStdString() + "'";
+QString Spelled(const std::pair<std::string, QString>& output) {
+    const QString option = QString::fromStdString(output.first);
+    if (output.first == "--info") return option;
+    if (output.second == QLatin1String("-")) return option + QLatin1String(" -");
+    return option + QLatin1Char(' ') + Quoted(output.second);
 }
 
 } // namespace
@@ -51,8 +54,10 @@ void CheckDistinctOutputs(const TCommandLine& commandLine) {
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (identities[i] == identities[j] && identities[i] != TTargetIdentity{})
-                throw ECommandLineError(Spelled(outputs[i]) + " and " + Spelled(outputs[j]) +
-                                        " write to the same file; give each its own");
+                throw ECommandLineError(Message(
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "%1 and %2 write to the same file; give each its own"),
+                    {Spelled(outputs[i]), Spelled(outputs[j])}));
 }
 
 int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink& out,

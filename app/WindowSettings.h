@@ -17,7 +17,7 @@ struct TWindowSetting {
     std::string_view Option;      // command-line name, without the leading "--"
     std::string_view InitialText; // of an edit; empty for a check box
     bool InitiallyTicked;         // of a check box
-    std::string_view Help;
+    std::string_view Help;        // of the command-line option, in English (translated when shown)
 
     bool IsSwitch() const { return CalendarProperties[Property].Type == TPropertyType::Boolean; }
     // The edit's initial text through the window's number conversion, or the box's state as 0/1.

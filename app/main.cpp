@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Diagnostics.h"
 #include "Frame.h"
+#include "Messages.h"
 #include "PictureReaders.h"
 #include "PlatformCheck.h"
 #include "RunExports.h"
@@ -46,9 +47,12 @@ int main(int argc, char* argv[]) {
     if (commandLine.Exports()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (!DisplayAvailable()) {
-        ReportError(std::cerr, "no display is available (DISPLAY and WAYLAND_DISPLAY are not "
-                               "set); run it under xvfb-run, or export without a display with "
-                               "--text, --png or --info");
+        ReportError(std::cerr,
+                    Message(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run "
+                        "it under xvfb-run, or export without a display with --text, --png, "
+                        "--pdf or --info")));
         return kExitFailure;
     }
 

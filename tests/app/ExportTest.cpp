@@ -163,7 +163,7 @@ TEST(Export, TextIsTheEnginesSheetInBothEncodings) {
 }
 
 TEST(Export, TextToStandardOutputAsTheTextBoxShowsIt) {
-    const TRunResult run = RunInProcess({"--text", "-", "--count", "1"});
+    const TRunResult run = RunInProcess({"--text", "-", "--count", "1", "--start-year", "2025"});
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
     // The sheet of the default page grid, 40 lines of 75 bytes, each ended by LF; one month.
     QStringList lines = QString::fromStdString(run.Out).split('\n');

@@ -1,0 +1,85 @@
+// The options of the picture to draw over and of the exports.
+#include "CommandLineOptions.h"
+
+#include "Messages.h"
+#include "OptionValues.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// Spellings of the two encodings. Shift-JIS is always code page 932 here.
+const std::vector<TChoice<TTextEncoding>> kEncodings = {
+    {"utf-8", TTextEncoding::Utf8},        {"utf8", TTextEncoding::Utf8},
+    {"cp932", TTextEncoding::Cp932},       {"sjis", TTextEncoding::Cp932},
+    {"shift_jis", TTextEncoding::Cp932},   {"shift-jis", TTextEncoding::Cp932},
+    {"windows-31j", TTextEncoding::Cp932},
+};
+
+} // namespace
+
+TOptionGroup PictureOptions(TCommandLineParse& parse) {
+    TOptionGroup group{.Title = Message(QT_TRANSLATE_NOOP("CommandLine", "Picture"))};
+    group.Options.push_back(
+        {.Name = "--underlay",
+         .Value = "FILE",
+         .Kind = TValueKind::File,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "a picture to draw the calendar over (bmp, jpg, jpeg, gif, emf, wmf, "
+                            "ico); turns --calendar-only off")),
+         .Apply = [&parse](TOptionArgs& args) {
+             parse.Result.Underlay = args.Value();
+             parse.Result.Settings[cpCalendarOnly] = 0;
+         }});
+    return group;
+}
+
+TOptionGroup OutputOptionGroup(TCommandLineParse& parse) {
+    TCommandLine& result = parse.Result;
+    TOptionGroup group{
+        .Title = Message(QT_TRANSLATE_NOOP("CommandLine", "Output (no display needed)")),
+        .Note = Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "Files are replaced whole or not at all; no two exports may write to "
+                           "one file."))};
+    group.Options.push_back(
+        {.Name = "--text",
+         .Value = "FILE",
+         .Kind = TValueKind::File,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "write the sheet text, one line per sheet line; - for standard "
+                            "output")),
+         .Apply = [&result](TOptionArgs& args) { result.TextFile = args.Value(); }});
+    group.Options.push_back(
+        {.Name = "--text-encoding",
+         .Value = "ENC",
+         .Kind = TValueKind::Choice,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "of --text: utf-8 (lines end in LF) or cp932 (Shift-JIS, CR LF); "
+                            "also utf8, sjis, shift_jis, shift-jis, windows-31j, in any case")),
+         .Default = "utf-8",
+         .Choices = ChoiceList(kEncodings),
+         .Apply = [&result](TOptionArgs& args) {
+             result.TextEncoding = ChoiceValue(args.Name(), args.Value(), kEncodings);
+         }});
+    group.Options.push_back({.Name = "--png",
+                             .Value = "FILE",
+                             .Kind = TValueKind::File,
+                             .Help = Message(QT_TRANSLATE_NOOP(
+                                 "CommandLine", "write the picture as PNG; - for standard output")),
+                             .Apply = [&result](TOptionArgs& args) {
+                                 result.PngFile = args.Value();
+                                 CheckExportName(args.Name(), *result.PngFile, "PNG", "png");
+                             }});
+    group.Options.push_back(
+        {.Name = "--info",
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "write as JSON on standard output: the months placed, the font "
+                            "used, the layout figures and the picture size")),
+         .Apply = [&result](TOptionArgs&) { result.Info = true; }});
+    group.Options.push_back(
+        {.Name = "--verbose",
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "the time each stage of the run took, on standard error")),
+         .Apply = [&result](TOptionArgs&) { result.Verbose = true; }});
+    return group;
+}

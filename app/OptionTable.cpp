@@ -1,0 +1,17 @@
+#include "OptionTable.h"
+
+std::string TOption::Synopsis() const {
+    std::string text = Negatable ? "--[no-]" + Name.substr(2) : Name;
+    if (!Short.empty()) text = Short + ", " + text;
+    if (!Value.empty()) text += " " + Value;
+    return text;
+}
+
+const TOption* FindOption(const TOptionTable& table, const QString& name) {
+    const std::string wanted = name.toStdString();
+    for (const TOptionGroup& group : table)
+        for (const TOption& option : group.Options)
+            if (option.Name == wanted || (!option.Short.empty() && option.Short == wanted))
+                return &option;
+    return nullptr;
+}

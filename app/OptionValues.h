@@ -1,0 +1,62 @@
+// Converting and checking the values of options, with the command line's messages.
+#pragma once
+
+#include "OptionTable.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using TIntegerRange = std::pair<std::int32_t, std::int32_t>;
+
+// "1..144".
+std::string RangeText(const TIntegerRange& range);
+
+// `text` through the window's number conversion (decimal, or hexadecimal after $, x or 0x),
+// checked against `range` when there is one. `accepted` says what is accepted, for the
+// message: "is not an integer" for a text that is none, "is out of range" for one that does not
+// fit in 32 bits or lies outside the range.
+std::int32_t IntegerValue(const QString& option, const QString& text,
+                          const std::optional<TIntegerRange>& range, const std::string& accepted);
+// Raises the "is out of range" message for `value`, converted from `text`.
+[[noreturn]] void RefuseOutOfRange(const QString& option, const QString& text, std::int32_t value,
+                                   const std::string& accepted);
+
+// A value an option takes by name, compared without regard to case.
+template <typename T> struct TChoice {
+    const char* Name;
+    T Value;
+};
+
+// "A4, A3, ...": the names, as the help and the messages list them.
+template <typename T> std::string ChoiceNames(const std::vector<TChoice<T>>& choices) {
+    std::string names;
+    for (const TChoice<T>& choice : choices)
+        names += (names.empty() ? "" : ", ") + std::string(choice.Name);
+    return names;
+}
+
+template <typename T> std::vector<std::string> ChoiceList(const std::vector<TChoice<T>>& choices) {
+    std::vector<std::string> names;
+    for (const TChoice<T>& choice : choices)
+        names.emplace_back(choice.Name);
+    return names;
+}
+
+[[noreturn]] void RefuseValue(const QString& option, const QString& text,
+                              const std::string& accepted);
+
+template <typename T>
+T ChoiceValue(const QString& option, const QString& text, const std::vector<TChoice<T>>& choices) {
+    for (const TChoice<T>& choice : choices)
+        if (text.compare(QLatin1String(choice.Name), Qt::CaseInsensitive) == 0) return choice.Value;
+    RefuseValue(option, text, ChoiceNames(choices));
+}
+
+// Refuses a file name for an export that writes `format` (extension `extension`) when its
+// extension names another format: --png a.jpg, --pdf a.png.
+void CheckExportName(const QString& option, const QString& path, const char* format,
+                     const char* extension);

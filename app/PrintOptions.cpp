@@ -1,0 +1,129 @@
+#include "PrintOptions.h"
+
+#include "CommandLineOptions.h"
+#include "Messages.h"
+#include "OptionValues.h"
+
+#include <QPageSize>
+#include <QtGlobal>
+#include <cmath>
+
+namespace {
+
+// B4 and B5 in the JIS sizes (257 x 364 and 182 x 257 mm) that Japanese users mean.
+const std::vector<TChoice<QPageSize::PageSizeId>> kPapers = {
+    {"A5", QPageSize::A5},       {"A4", QPageSize::A4},    {"A3", QPageSize::A3},
+    {"B5", QPageSize::JisB5},    {"B4", QPageSize::JisB4}, {"Letter", QPageSize::Letter},
+    {"Legal", QPageSize::Legal},
+};
+
+const std::vector<TChoice<TPrintOrientation>> kOrientations = {
+    {"portrait", TPrintOrientation::Portrait},
+    {"landscape", TPrintOrientation::Landscape},
+    {"auto", TPrintOrientation::Auto},
+};
+
+// The options that set up the PDF's pages, which do nothing without it.
+constexpr const char* kPageOptions[] = {"--paper", "--orientation", "--margin", "--dpi",
+                                        "--pdf-pages"};
+
+} // namespace
+
+TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
+    TPrintOptions& print = parse.Result.Print;
+    TPrintSettings& settings = print.Settings;
+    const TPrintSettings defaults;
+    const TIntegerRange dpi{kMinPrintDpi, kMaxPrintDpi};
+    TOptionGroup group{
+        .Title = Message(QT_TRANSLATE_NOOP("CommandLine", "Printing (no display needed)")),
+        .Note = Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "--paper, --orientation, --margin, --dpi and --pdf-pages need --pdf."))};
+    group.Options.push_back(
+        {.Name = "--pdf",
+         .Value = "FILE",
+         .Kind = TValueKind::File,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "write the calendar as PDF, drawn at the printer's resolution; - "
+                            "for standard output")),
+         .Apply = [&print](TOptionArgs& args) {
+             print.PdfFile = args.Value();
+             CheckExportName(args.Name(), *print.PdfFile, "PDF", "pdf");
+         }});
+    group.Options.push_back(
+        {.Name = "--paper",
+         .Value = "NAME",
+         .Kind = TValueKind::Choice,
+         .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "paper size (B4, B5: JIS)")),
+         .Accepted = ChoiceNames(kPapers),
+         .Default = "A4",
+         .Choices = ChoiceList(kPapers),
+         .Apply = [&settings](TOptionArgs& args) {
+             settings.Paper = ChoiceValue(args.Name(), args.Value(), kPapers);
+         }});
+    group.Options.push_back(
+        {.Name = "--orientation",
+         .Value = "O",
+         .Kind = TValueKind::Choice,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "portrait, landscape, or auto: the one in which the sheet comes "
+                            "out larger")),
+         .Default = "auto",
+         .Choices = ChoiceList(kOrientations),
+         .Apply = [&settings](TOptionArgs& args) {
+             settings.Orientation = ChoiceValue(args.Name(), args.Value(), kOrientations);
+         }});
+    group.Options.push_back(
+        {.Name = "--margin",
+         .Value = "MM",
+         .Kind = TValueKind::Text,
+         .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "margin on every side in millimetres")),
+         .Default = QString::number(defaults.MarginMillimetres).toStdString(),
+         .Apply = [&settings](TOptionArgs& args) {
+             const QString text = args.Value();
+             bool ok = false;
+             const double margin = text.toDouble(&ok);
+             if (!ok || !std::isfinite(margin) || margin < 0)
+                 RefuseValue(args.Name(), text,
+                             Message(QT_TRANSLATE_NOOP("CommandLine", "millimetres, 0 or more")));
+             settings.MarginMillimetres = margin;
+         }});
+    group.Options.push_back(
+        {.Name = "--dpi",
+         .Value = "N",
+         .Kind = TValueKind::Integer,
+         .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "resolution in dots per inch")),
+         .Accepted = RangeText(dpi),
+         .Default = std::to_string(defaults.Dpi),
+         .Apply = [&settings, dpi](TOptionArgs& args) {
+             settings.Dpi = IntegerValue(args.Name(), args.Value(), dpi, RangeText(dpi));
+         }});
+    group.Options.push_back(
+        {.Name = "--pdf-pages",
+         .Help = Message(QT_TRANSLATE_NOOP("CommandLine",
+                                           "each page of the calendar on a PDF page of its own")),
+         .Apply = [&settings](TOptionArgs&) { settings.PagePerCalendarPage = true; }});
+    return group;
+}
+
+void CheckPrintOptions(const TPrintOptions& options, const std::set<std::string>& given) {
+    if (!options.PdfFile)
+        for (const char* option : kPageOptions)
+            if (given.count(option))
+                throw ECommandLineError(
+                    Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
+                            {QString::fromLatin1(option), QStringLiteral("--pdf")}));
+
+    const TPrintSettings& settings = options.Settings;
+    const QSizeF paper = QPageSize(settings.Paper).size(QPageSize::Millimeter);
+    const double shorter = std::min(paper.width(), paper.height());
+    // At least a millimetre of room, and a pixel of it at the resolution asked for.
+    const double room = shorter - 2 * settings.MarginMillimetres;
+    if (room < std::max(1.0, 25.4 / settings.Dpi))
+        throw ECommandLineError(Message(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--margin: %1 mm leaves no room on %2 (%3 x %4 mm; accepted: 0 to "
+                              "%5)"),
+            {QString::number(settings.MarginMillimetres), QPageSize(settings.Paper).name(),
+             QString::number(paper.width()), QString::number(paper.height()),
+             QString::number((shorter - 1) / 2)}));
+}
