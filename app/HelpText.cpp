@@ -25,7 +25,9 @@ void AppendWrapped(QString& out, const std::string& text, int indent) {
 // The help of an option as one paragraph: what it does, what it accepts, its default.
 std::string OptionHelpText(const TOption& option) {
     std::string text = option.Help;
-    if (!option.Accepted.empty()) text += "; " + option.Accepted;
+    if (!option.Accepted.empty())
+        text = Message(QT_TRANSLATE_NOOP("CommandLine", "%1; %2"),
+                       {FromUtf8(text), FromUtf8(option.Accepted)});
     if (!option.Default.empty())
         text += " " + Message(QT_TRANSLATE_NOOP("CommandLine", "(default %1)"),
                               {FromUtf8(option.Default)});

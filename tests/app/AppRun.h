@@ -56,14 +56,16 @@ struct TProgramOutput {
     bool Closed = false; // no standard output at all
 };
 
-// The real program, with no display, no Qt platform chosen and no XDG_RUNTIME_DIR, as in a root
-// shell, cron or CI.
+// The real program, with no display, no Qt platform chosen, no XDG_RUNTIME_DIR and the C locale,
+// as in a root shell, cron or CI; `locale` sets LANG instead.
 inline TRunResult RunProgram(const QStringList& arguments, const QString& workingDirectory,
-                             const TProgramOutput& output = {}) {
+                             const TProgramOutput& output = {}, const QString& locale = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
+                             "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), locale.isEmpty() ? QStringLiteral("C") : locale);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     if (!output.File.isEmpty())

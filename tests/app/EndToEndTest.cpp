@@ -1,5 +1,6 @@
 // The real program, started with no display and no Qt platform chosen.
 #include "AppRun.h"
+#include "TextWrap.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,4 +109,25 @@ TEST(Program, HelpListsTheOptions) {
     EXPECT_EQ(run.Status, kExitOk);
     EXPECT_EQ(run.Out, HelpText());
     EXPECT_EQ(run.Err, "");
+}
+
+// The command line's messages and help follow the locale; the texts of the window's own
+// conversion ("は整数ではありません") are the same words in both.
+TEST(Program, SpeaksJapaneseUnderAJapaneseLocale) {
+    QTemporaryDir dir;
+    const std::pair<QString, std::string> cases[] = {
+        {"C", "calendarx: --count: 'abc' is not an integer (accepted: 1..144)\n"},
+        {"ja_JP.UTF-8", "calendarx: --count: 'abc' は整数ではありません (有効な値: 1..144)\n"},
+    };
+    for (const auto& [locale, message] : cases) {
+        SCOPED_TRACE(locale.toStdString());
+        const TRunResult run = RunProgram({"--count", "abc", "--info"}, dir.path(), {}, locale);
+        EXPECT_EQ(run.Status, kExitUsage);
+        EXPECT_EQ(run.Err, message);
+    }
+    const TRunResult help = RunProgram({"--help"}, dir.path(), {}, "ja_JP.UTF-8");
+    ASSERT_EQ(help.Status, kExitOk);
+    EXPECT_TRUE(help.Out.rfind("使い方: calendarx ", 0) == 0) << help.Out;
+    for (const QString& line : QString::fromStdString(help.Out).split('\n'))
+        EXPECT_LE(DisplayWidth(line), 80) << line.toStdString();
 }
