@@ -57,6 +57,11 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
         warnings.push_back(
             Message(QT_TRANSLATE_NOOP("CommandLine", "font %1 is not installed; using %2"),
                     {Quoted(family), FamilyInUse(commandLine.Font)}));
+    if (const QString missing = MissingCalendarCharacters(commandLine.Font); !missing.isEmpty())
+        warnings.push_back(Message(
+            QT_TRANSLATE_NOOP("CommandLine", "font %1 has no %2; they are drawn in another font "
+                                             "and may not line up with the days"),
+            {Quoted(FamilyInUse(commandLine.Font)), missing}));
 
     if (commandLine.Settings[cpCalendarOnly] == 0 && !commandLine.Underlay)
         warnings.push_back(Message(

@@ -10,6 +10,7 @@
 #include <vector>
 
 // One line each, without the program's name: months that do not fit on the sheet, a font that is
-// not installed, and no picture to draw over without CalendarOnly. `calendar` has been drawn
+// not installed or lacks the calendar's characters, and no picture to draw over without
+// CalendarOnly. `calendar` has been drawn
 // with the command line.
 std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCalendarX& calendar);

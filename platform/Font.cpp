@@ -98,12 +98,24 @@ const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
 }
 
 QString MappedFontFamily(const QString& family) {
+    // Fixed pitch to IPAGothic and IPAMincho, proportional to IPAPGothic and IPAPMincho.
     static const QHash<QString, QString> windowsNames = {
         {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
         {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
         {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")},
         {QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")},
+        {QStringLiteral("MS Mincho"), QStringLiteral("IPAMincho")},
+        {QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho")},
+        {QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho")},
+        {QStringLiteral("メイリオ"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("Meiryo"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("Meiryo UI"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("游ゴシック"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("Yu Gothic"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("游明朝"), QStringLiteral("IPAPMincho")},
+        {QStringLiteral("Yu Mincho"), QStringLiteral("IPAPMincho")},
     };
     return windowsNames.value(family, family);
 }

@@ -10,7 +10,7 @@ packages=(
   libdeflate-dev libpng-dev zlib1g-dev
   libgtest-dev libbenchmark-dev poppler-utils hyperfine
   clang-14 libclang-rt-14-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-wayland
   xvfb xauth desktop-file-utils
 )

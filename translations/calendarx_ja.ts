@@ -377,6 +377,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1; %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>font %1 has no %2; they are drawn in another font and may not line up with the days</source>
+        <translation>フォント %1 には %2 がありません。別のフォントで描かれるので、日付とそろわないことがあります</translation>
+    </message>
 </context>
 <context>
     <name>TFontColorDialog</name>

@@ -9,7 +9,9 @@
 #include "TestFonts.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -104,6 +106,26 @@ TEST(Export, FontOptionsReachTheCalendar) {
         << run.Out;
     EXPECT_GT(fallback.CharWidth(), 0);
     EXPECT_GT(fallback.CharHeight(), 0);
+}
+
+// A font without kanji would have its heads drawn in another font, out of the cells: said.
+TEST(Export, FontWithoutTheCalendarsCharactersIsWarnedOf) {
+    QString latin;
+    for (const QString& family : QFontDatabase::families())
+        if (!QRawFont::fromFont(QFont(family)).supportsCharacter(QChar(u'日')) &&
+            QRawFont::fromFont(QFont(family)).supportsCharacter(QChar(u'1')) &&
+            QFontInfo(QFont(family)).family() == family) {
+            latin = family;
+            break;
+        }
+    if (latin.isEmpty()) GTEST_SKIP() << "every installed font has kanji";
+    const TRunResult run = RunInProcess({"--font", latin, "--info"});
+    EXPECT_EQ(run.Status, kExitOk);
+    EXPECT_EQ(run.Err, "calendarx: font '" + latin.toStdString() +
+                           "' has no 日月火水木金土; they are drawn in another font and may not "
+                           "line up with the days\n");
+    for (const char* family : {"IPAGothic", "MS Mincho", "ＭＳ Ｐゴシック"})
+        EXPECT_EQ(RunInProcess({"--font", family, "--info"}).Err, "") << family;
 }
 
 TEST(Export, EveryRequestedValueIsInForceAfterwards) {
