@@ -1,21 +1,39 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Quick when all are there: it only asks dpkg.
+#   scripts/setup.sh            what building and running the program need
+#   scripts/setup.sh --tests    that and the tools of the tests, benchmarks and package checks
+#   scripts/setup.sh --print [--tests]   lists the packages instead of installing them
 # CALENDARX_EXTRA_PACKAGES names more packages for optional checks (cross compiler, qemu).
 set -euo pipefail
 
-packages=(
+program=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
-  libdeflate-dev libpng-dev zlib1g-dev
-  libgtest-dev libbenchmark-dev poppler-utils hyperfine
-  clang-14 libclang-rt-14-dev
+  libdeflate-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-wayland
-  xvfb xauth desktop-file-utils
 )
+tests=(
+  libgtest-dev libbenchmark-dev libpng-dev poppler-utils hyperfine
+  xvfb xauth desktop-file-utils appstream groff-base bash-completion dpkg-dev file
+)
+
+print=0
+packages=("${program[@]}")
+for argument in "$@"; do
+  case "$argument" in
+    --tests) packages+=("${tests[@]}") ;;
+    --print) print=1 ;;
+    *) echo "setup: unknown argument '$argument' (--tests, --print)" >&2; exit 2 ;;
+  esac
+done
 # shellcheck disable=SC2206
 packages+=(${CALENDARX_EXTRA_PACKAGES:-})
+if [ "$print" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
