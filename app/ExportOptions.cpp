@@ -27,6 +27,7 @@ TOptionGroup PictureOptions(TCommandLineParse& parse) {
          .Help = Message(QT_TRANSLATE_NOOP(
              "CommandLine", "a picture to draw the calendar over (bmp, jpg, jpeg, gif, emf, wmf, "
                             "ico); turns --calendar-only off")),
+         .Extensions = "bmp|jpg|jpeg|gif|emf|wmf|ico",
          .Apply = [&parse](TOptionArgs& args) {
              parse.Result.Underlay = args.Value();
              parse.Result.Settings[cpCalendarOnly] = 0;
@@ -66,6 +67,7 @@ TOptionGroup OutputOptionGroup(TCommandLineParse& parse) {
                              .Kind = TValueKind::File,
                              .Help = Message(QT_TRANSLATE_NOOP(
                                  "CommandLine", "write the picture as PNG; - for standard output")),
+                             .Extensions = "png",
                              .Apply = [&result](TOptionArgs& args) {
                                  result.PngFile = args.Value();
                                  CheckExportName(args.Name(), *result.PngFile, "PNG", "png");

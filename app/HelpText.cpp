@@ -22,21 +22,9 @@ void AppendWrapped(QString& out, const std::string& text, int indent) {
         out += margin + line + QLatin1Char('\n');
 }
 
-// The help of an option as one paragraph: what it does, what it accepts, its default.
-std::string OptionHelpText(const TOption& option) {
-    std::string text = option.Help;
-    if (!option.Accepted.empty())
-        text = Message(QT_TRANSLATE_NOOP("CommandLine", "%1; %2"),
-                       {FromUtf8(text), FromUtf8(option.Accepted)});
-    if (!option.Default.empty())
-        text += " " + Message(QT_TRANSLATE_NOOP("CommandLine", "(default %1)"),
-                              {FromUtf8(option.Default)});
-    return text;
-}
-
 void AppendOption(QString& out, const TOption& option) {
     const QString left = QStringLiteral("  ") + FromUtf8(option.Synopsis());
-    const QStringList lines = WrapText(FromUtf8(OptionHelpText(option)), kWidth - kHelpColumn);
+    const QStringList lines = WrapText(FromUtf8(option.Description()), kWidth - kHelpColumn);
     const QString margin(kHelpColumn, QLatin1Char(' '));
     qsizetype first = 0;
     if (DisplayWidth(left) <= kHelpColumn - 2) {

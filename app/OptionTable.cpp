@@ -1,9 +1,24 @@
 #include "OptionTable.h"
 
+#include "Messages.h"
+
+#include <QtGlobal>
+
 std::string TOption::Synopsis() const {
     std::string text = Negatable ? "--[no-]" + Name.substr(2) : Name;
     if (!Short.empty()) text = Short + ", " + text;
     if (!Value.empty()) text += " " + Value;
+    return text;
+}
+
+std::string TOption::Description() const {
+    std::string text = Help;
+    if (!Accepted.empty())
+        text = Message(QT_TRANSLATE_NOOP("CommandLine", "%1; %2"),
+                       {QString::fromStdString(text), QString::fromStdString(Accepted)});
+    if (!Default.empty())
+        text += " " + Message(QT_TRANSLATE_NOOP("CommandLine", "(default %1)"),
+                              {QString::fromStdString(Default)});
     return text;
 }
 

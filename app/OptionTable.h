@@ -49,12 +49,18 @@ struct TOption {
     std::string Help = {};     // in the user's language, as all texts of the table
     std::string Accepted = {}; // the accepted values, shown after the help ("1..144"), or empty
     std::string Default = {};  // shown as "(default ...)"; empty: none shown
-    std::vector<std::string> Choices = {}; // the values of a TValueKind::Choice, as completed
+    // The values of a TValueKind::Choice, as completed; for a TValueKind::Family, the names it
+    // knows beyond the installed families.
+    std::vector<std::string> Choices = {};
+    // For a TValueKind::File, the extensions the shell offers ("png", "jpg|gif"); empty: any.
+    std::string Extensions = {};
     std::function<void(TOptionArgs&)> Apply = {};
     bool EndsParsing = false; // --help, --version: the arguments after it are not looked at
 
     // "--start-year N", "--[no-]lines": how the help shows it.
     std::string Synopsis() const;
+    // The help, what is accepted and the default, as one paragraph.
+    std::string Description() const;
 };
 
 struct TOptionGroup {

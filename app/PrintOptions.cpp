@@ -45,6 +45,7 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
          .Help = Message(QT_TRANSLATE_NOOP(
              "CommandLine", "write the calendar as PDF, drawn at the printer's resolution; - "
                             "for standard output")),
+         .Extensions = "pdf",
          .Apply = [&print](TOptionArgs& args) {
              print.PdfFile = args.Value();
              CheckExportName(args.Name(), *print.PdfFile, "PDF", "pdf");

@@ -43,8 +43,8 @@ TProgramDoc ProgramDoc() {
                                    "24 months from April 2027 in two pages, as a picture"))},
         {"calendarx --paper A3 --pdf 2027.pdf 2027",
          Message(QT_TRANSLATE_NOOP("CommandLine", "2027 on A3 paper, for printing"))},
-        {"calendarx --underlay photo.jpg --lines",
-         Message(QT_TRANSLATE_NOOP("CommandLine", "the window, the calendar over a photo"))},
+        {"calendarx --underlay photo.jpg --lines --png over.png",
+         Message(QT_TRANSLATE_NOOP("CommandLine", "the calendar drawn over a photo"))},
     };
     doc.SeeAlso = {"cal(1)", "gcal(1)", "pcal(1)"};
     return doc;

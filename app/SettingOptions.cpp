@@ -100,6 +100,7 @@ TOptionGroup FontOptions(TCommandLineParse& parse) {
          .Kind = TValueKind::Family,
          .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "font family")),
          .Default = defaults.Name().toStdString(),
+         .Choices = WindowsFontNames(),
          .Apply = [&parse](TOptionArgs& args) { parse.Result.Font.SetName(args.Value()); }});
     group.Options.push_back(
         {.Name = "--font-size",

@@ -14,6 +14,8 @@
 #include <fontconfig/fontconfig.h>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -97,9 +99,11 @@ const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
     return FRuns.emplace(std::string(sjis), std::move(run)).first->second;
 }
 
-QString MappedFontFamily(const QString& family) {
-    // Fixed pitch to IPAGothic and IPAMincho, proportional to IPAPGothic and IPAPMincho.
-    static const QHash<QString, QString> windowsNames = {
+namespace {
+
+// Fixed pitch to IPAGothic and IPAMincho, proportional to IPAPGothic and IPAPMincho.
+const std::vector<std::pair<QString, QString>>& WindowsFonts() {
+    static const std::vector<std::pair<QString, QString>> fonts = {
         {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
         {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
@@ -117,7 +121,22 @@ QString MappedFontFamily(const QString& family) {
         {QStringLiteral("游明朝"), QStringLiteral("IPAPMincho")},
         {QStringLiteral("Yu Mincho"), QStringLiteral("IPAPMincho")},
     };
-    return windowsNames.value(family, family);
+    return fonts;
+}
+
+} // namespace
+
+QString MappedFontFamily(const QString& family) {
+    for (const auto& [windows, ipa] : WindowsFonts())
+        if (windows == family) return ipa;
+    return family;
+}
+
+std::vector<std::string> WindowsFontNames() {
+    std::vector<std::string> names;
+    for (const auto& font : WindowsFonts())
+        names.push_back(font.first.toStdString());
+    return names;
 }
 
 QString ResolveFontFamily(const QString& family) {

@@ -16,7 +16,7 @@ program=(
 )
 tests=(
   libgtest-dev libbenchmark-dev libpng-dev poppler-utils hyperfine
-  xvfb xauth desktop-file-utils appstream groff-base bash-completion dpkg-dev file
+  xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file
 )
 
 print=0

@@ -208,10 +208,6 @@
         <translation>2027 年を A3 用紙で印刷用に</translation>
     </message>
     <message>
-        <source>the window, the calendar over a photo</source>
-        <translation>写真に重ねたカレンダーのウィンドウ</translation>
-    </message>
-    <message>
         <source>%1 and %2 write to the same file; give each its own</source>
         <translation>%1 と %2 が同じファイルに書き出します。別々のファイルにしてください</translation>
     </message>
@@ -380,6 +376,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>font %1 has no %2; they are drawn in another font and may not line up with the days</source>
         <translation>フォント %1 には %2 がありません。別のフォントで描かれるので、日付とそろわないことがあります</translation>
+    </message>
+    <message>
+        <source>the calendar drawn over a photo</source>
+        <translation>写真に重ねて描いたカレンダー</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-# Installs the build into a folder of its own and checks what a desktop needs is there, and
+# Installs the build into a folder of its own and checks what a desktop needs is there (the
+# manual page and the bash completion where man and bash-completion look for them too), and
 # that the program is installed once, stripped, with a RUNPATH of absolute folders only:
 # cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/Runpath.cmake)
@@ -13,12 +14,14 @@ include(GNUInstallDirs)
 set(program "${PREFIX}/${CMAKE_INSTALL_BINDIR}/calendarx")
 set(desktop "${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/calendarx.desktop")
 set(icon "${PREFIX}/${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/calendarx.svg")
-foreach(path IN ITEMS "${program}" "${desktop}" "${icon}")
+set(manual "${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/calendarx.1.gz")
+set(completion "${PREFIX}/${CMAKE_INSTALL_DATADIR}/bash-completion/completions/calendarx")
+foreach(path IN ITEMS "${program}" "${desktop}" "${icon}" "${manual}" "${completion}")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
-file(STRINGS "${BUILD_DIR}/install_manifest.txt" installed REGEX "/calendarx$")
+file(STRINGS "${BUILD_DIR}/install_manifest.txt" installed REGEX "/${CMAKE_INSTALL_BINDIR}/calendarx$")
 list(LENGTH installed times)
 if(NOT times EQUAL 1)
   message(FATAL_ERROR "the program is installed ${times} times")

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QRawFont>
 #include <QImage>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
