@@ -5,8 +5,8 @@
 #include "PictureReaders.h"
 #include "PlatformCheck.h"
 #include "RunExports.h"
-#include "Screenshot.h"
 #include "RunTimes.h"
+#include "Screenshot.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -102,6 +102,7 @@ bool TCanvas::OutsideBitmap(int x, int y, std::int64_t width, std::int64_t heigh
 }
 
 void TCanvas::Release() {
+    FClipped = false;
     if (FPainter) {
         FPainter->end();
         FPainter.reset();
@@ -111,18 +112,27 @@ void TCanvas::Release() {
 
 void TCanvas::SetClip(const TRect& rect) {
     if (!Drawable()) return;
+    ClearClip();
+    QPainter& p = Painter();
+    // Within whatever clip the painter had: a caller's clip holds around the canvas's own.
+    p.save();
+    FClipped = true;
     const QRect at = ToQRect(Offset(rect, FOrigin));
     if (FSurface == TSurface::Vector) {
         const double half = FLineWidth / 2;
-        Painter().setClipRect(QRectF(at.left() - half, at.top() - half, at.width() + 2 * half,
-                                     at.height() + 2 * half));
+        p.setClipRect(QRectF(at.left() - half, at.top() - half, at.width() + 2 * half,
+                             at.height() + 2 * half),
+                      Qt::IntersectClip);
     } else {
-        Painter().setClipRect(at);
+        p.setClipRect(at, Qt::IntersectClip);
     }
 }
 
 void TCanvas::ClearClip() {
-    if (Drawable()) Painter().setClipping(false);
+    if (!FClipped) return;
+    FClipped = false;
+    Painter().restore();
+    FPainterFont.reset(); // the painter has the font it had before the clip
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view sjis) {

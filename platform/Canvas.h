@@ -99,6 +99,7 @@ class TCanvas {
     TSurface FSurface = TSurface::Raster;
     double FLineWidth = 1;
     TPoint FOrigin;
+    bool FClipped = false; // the painter's state saved by SetClip
     TFont FFont;
     TColor FBrushColor = clWhite;
     TPoint FPenPos;
