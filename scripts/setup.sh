@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
   libdeflate-dev libpng-dev zlib1g-dev
   libgtest-dev libbenchmark-dev poppler-utils hyperfine librsvg2-bin
