@@ -4,8 +4,17 @@
 #include "MonthInk.h"
 #include "RedDays.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+} // namespace
 
 TMonthPainter::TMonthPainter(TCanvas& canvas, TDateRules& dates, const TLayoutSettings& settings,
                              const TSheetMetrics& metrics, const TStringList& holidays,
@@ -58,7 +67,10 @@ void TMonthPainter::PaintHeads(const TStringList& lines, bool sundayRed) {
 void TMonthPainter::PaintRaster(std::int32_t year, std::int32_t month, const TStringList& lines) {
     const bool bold = FCanvas.Font().Bold();
     const TColor text = FCanvas.Font().Color();
+    // A line of spaces would only paint its white cells over the white just filled.
+    const bool blankDrawsNothing = (FCanvas.Font().Style() & (fsUnderline | fsStrikeOut)) == 0;
     for (int k = 0; k < lines.Count(); ++k) {
+        if (blankDrawsNothing && IsBlank(lines[k])) continue;
         if (k == 1 && bold)
             PaintHeads(lines, false);
         else
