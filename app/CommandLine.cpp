@@ -71,6 +71,7 @@ void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given
     if (result.PngFile == QLatin1String("-")) toStandardOutput.emplace_back("--png -");
     if (result.Info) toStandardOutput.emplace_back("--info");
     if (result.Print.PdfFile == QLatin1String("-")) toStandardOutput.emplace_back("--pdf -");
+    if (result.Print.SvgFile == QLatin1String("-")) toStandardOutput.emplace_back("--svg -");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 both write to standard output"),
@@ -119,5 +120,6 @@ std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& c
     if (commandLine.PngFile) outputs.emplace_back("--png", *commandLine.PngFile);
     if (commandLine.Info) outputs.emplace_back("--info", QStringLiteral("-"));
     if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
+    if (commandLine.Print.SvgFile) outputs.emplace_back("--svg", *commandLine.Print.SvgFile);
     return outputs;
 }

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QtGlobal>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -24,8 +25,18 @@ const std::vector<TChoice<TPrintOrientation>> kOrientations = {
 };
 
 // The options that set up the PDF's pages, which do nothing without it.
-constexpr const char* kPageOptions[] = {"--paper", "--orientation", "--margin", "--dpi",
-                                        "--pdf-pages"};
+constexpr const char* kPageOptions[] = {"--paper", "--orientation", "--margin",
+                                        "--dpi",   "--line-width",  "--pdf-pages"};
+
+// A length in millimetres from `least` to `most`; `accepted` says so in the message.
+double MillimetresValue(TOptionArgs& args, double least, double most, const std::string& accepted) {
+    const QString text = args.Value();
+    bool ok = false;
+    const double millimetres = text.toDouble(&ok);
+    if (!ok || !std::isfinite(millimetres) || millimetres < least || millimetres > most)
+        RefuseValue(args.Name(), text, accepted);
+    return millimetres;
+}
 
 } // namespace
 
@@ -34,21 +45,36 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
     TPrintSettings& settings = print.Settings;
     const TPrintSettings defaults;
     const TIntegerRange dpi{kMinPrintDpi, kMaxPrintDpi};
+    const std::string lines = QString::number(kMinLineMillimetres).toStdString() + ".." +
+                              QString::number(kMaxLineMillimetres).toStdString();
     TOptionGroup group{
         .Title = Message(QT_TRANSLATE_NOOP("CommandLine", "Printing (no display needed)")),
         .Note = Message(QT_TRANSLATE_NOOP(
-            "CommandLine", "--paper, --orientation, --margin, --dpi and --pdf-pages need --pdf."))};
+            "CommandLine",
+            "--paper, --orientation, --margin, --dpi, --line-width and --pdf-pages need --pdf."))};
     group.Options.push_back(
         {.Name = "--pdf",
          .Value = "FILE",
          .Kind = TValueKind::File,
          .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "write the calendar as PDF, drawn at the printer's resolution; - "
-                            "for standard output")),
+             "CommandLine", "write the calendar as PDF, in vector (text as text, lines as "
+                            "strokes); - for standard output")),
          .Extensions = "pdf",
          .Apply = [&print](TOptionArgs& args) {
              print.PdfFile = args.Value();
              CheckExportName(args.Name(), *print.PdfFile, "PDF", "pdf");
+         }});
+    group.Options.push_back(
+        {.Name = "--svg",
+         .Value = "FILE",
+         .Kind = TValueKind::File,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "the same drawing as SVG, one unit a pixel of --png; - for standard "
+                            "output")),
+         .Extensions = "svg",
+         .Apply = [&print](TOptionArgs& args) {
+             print.SvgFile = args.Value();
+             CheckExportName(args.Name(), *print.SvgFile, "SVG", "svg");
          }});
     group.Options.push_back(
         {.Name = "--paper",
@@ -80,23 +106,32 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
          .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "margin on every side in millimetres")),
          .Default = QString::number(defaults.MarginMillimetres).toStdString(),
          .Apply = [&settings](TOptionArgs& args) {
-             const QString text = args.Value();
-             bool ok = false;
-             const double margin = text.toDouble(&ok);
-             if (!ok || !std::isfinite(margin) || margin < 0)
-                 RefuseValue(args.Name(), text,
-                             Message(QT_TRANSLATE_NOOP("CommandLine", "millimetres, 0 or more")));
-             settings.MarginMillimetres = margin;
+             settings.MarginMillimetres = MillimetresValue(
+                 args, 0, std::numeric_limits<double>::infinity(),
+                 Message(QT_TRANSLATE_NOOP("CommandLine", "millimetres, 0 or more")));
          }});
     group.Options.push_back(
         {.Name = "--dpi",
          .Value = "N",
          .Kind = TValueKind::Integer,
-         .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "resolution in dots per inch")),
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "the finest resolution of a picture under the calendar, in dots per "
+                            "inch")),
          .Accepted = RangeText(dpi),
          .Default = std::to_string(defaults.Dpi),
          .Apply = [&settings, dpi](TOptionArgs& args) {
              settings.Dpi = IntegerValue(args.Name(), args.Value(), dpi, RangeText(dpi));
+         }});
+    group.Options.push_back(
+        {.Name = "--line-width",
+         .Value = "MM",
+         .Kind = TValueKind::Text,
+         .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "grid lines on paper in millimetres")),
+         .Accepted = lines,
+         .Default = QString::number(defaults.LineMillimetres).toStdString(),
+         .Apply = [&settings, lines](TOptionArgs& args) {
+             settings.LineMillimetres =
+                 MillimetresValue(args, kMinLineMillimetres, kMaxLineMillimetres, lines);
          }});
     group.Options.push_back(
         {.Name = "--pdf-pages",

@@ -2,7 +2,6 @@
 
 #include "FontInUse.h"
 #include "Messages.h"
-#include "Placement.h"
 
 #include <QtGlobal>
 
@@ -37,7 +36,7 @@ const char* const kMonthsLeftOut[3][2] = {
 std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCalendarX& calendar) {
     std::vector<std::string> warnings;
 
-    const std::int32_t dropped = calendar.Count() - PlacedMonths(calendar);
+    const std::int32_t dropped = calendar.Count() - calendar.Plan().Placed();
     if (dropped > 0) {
         const std::int64_t pages = std::int64_t{calendar.RowC()} * calendar.ColC();
         const QString start = calendar.StartPoint() == 1

@@ -15,7 +15,7 @@ program=(
   qt6-wayland
 )
 tests=(
-  libgtest-dev libbenchmark-dev libpng-dev poppler-utils hyperfine
+  libgtest-dev libbenchmark-dev libpng-dev poppler-utils librsvg2-bin hyperfine
   xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file
 )
 

@@ -128,14 +128,6 @@
         <translation>印刷 (ディスプレイ不要)</translation>
     </message>
     <message>
-        <source>--paper, --orientation, --margin, --dpi and --pdf-pages need --pdf.</source>
-        <translation>--paper、--orientation、--margin、--dpi、--pdf-pages には --pdf が必要です。</translation>
-    </message>
-    <message>
-        <source>write the calendar as PDF, drawn at the printer&apos;s resolution; - for standard output</source>
-        <translation>カレンダーをプリンターの解像度で描いて PDF で書き出す (- は標準出力)</translation>
-    </message>
-    <message>
         <source>paper size (B4, B5: JIS)</source>
         <translation>用紙サイズ (B4、B5 は JIS)</translation>
     </message>
@@ -150,10 +142,6 @@
     <message>
         <source>millimetres, 0 or more</source>
         <translation>0 以上のミリメートル</translation>
-    </message>
-    <message>
-        <source>resolution in dots per inch</source>
-        <translation>解像度 (dpi)</translation>
     </message>
     <message>
         <source>each page of the calendar on a PDF page of its own</source>
@@ -380,6 +368,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>the calendar drawn over a photo</source>
         <translation>写真に重ねて描いたカレンダー</translation>
+    </message>
+    <message>
+        <source>--paper, --orientation, --margin, --dpi, --line-width and --pdf-pages need --pdf.</source>
+        <translation>--paper、--orientation、--margin、--dpi、--line-width、--pdf-pages には --pdf が必要です。</translation>
+    </message>
+    <message>
+        <source>write the calendar as PDF, in vector (text as text, lines as strokes); - for standard output</source>
+        <translation>カレンダーをベクターの PDF (文字は文字、線は線) で書き出す (- は標準出力)</translation>
+    </message>
+    <message>
+        <source>the same drawing as SVG, one unit a pixel of --png; - for standard output</source>
+        <translation>同じ絵を SVG で書き出す (1 単位が --png の 1 ピクセル、- は標準出力)</translation>
+    </message>
+    <message>
+        <source>the finest resolution of a picture under the calendar, in dots per inch</source>
+        <translation>カレンダーの下の画像の最高解像度 (dpi)</translation>
+    </message>
+    <message>
+        <source>grid lines on paper in millimetres</source>
+        <translation>用紙上の罫線の太さ (ミリメートル)</translation>
     </message>
 </context>
 <context>

@@ -180,10 +180,10 @@ TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
                                          : std::string(setting.InitialText);
         EXPECT_NE(entry.find("(default " + fallback + ")"), std::string::npos) << entry;
     }
-    for (const char* option :
-         {"--font FAMILY", "--font-size PIXELS", "--[no-]bold", "--text FILE", "--text-encoding",
-          "--png FILE", "--info", "-h, --help", "--version", "--underlay FILE", "--pdf FILE",
-          "--paper NAME", "--dpi N", "--pdf-pages", "[[MONTH] YEAR]"})
+    for (const char* option : {"--font FAMILY", "--font-size PIXELS", "--[no-]bold", "--text FILE",
+                               "--text-encoding", "--png FILE", "--info", "-h, --help", "--version",
+                               "--underlay FILE", "--pdf FILE", "--paper NAME", "--dpi N",
+                               "--pdf-pages", "--svg FILE", "--line-width MM", "[[MONTH] YEAR]"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const char* encoding : {"utf8", "sjis", "shift_jis", "shift-jis", "windows-31j"})
         EXPECT_NE(help.find(encoding), std::string::npos) << encoding;
@@ -305,7 +305,7 @@ TEST(CommandLine, ExportNameMustNotPromiseAnotherFormat) {
     for (const auto& [option, name, format] : refused) {
         SCOPED_TRACE(std::string(option) + " " + name);
         const std::string extension = std::string(option).substr(2);
-        const std::string written = extension == "png" ? "PNG" : "PDF";
+        const std::string written = QString::fromStdString(extension).toUpper().toStdString();
         EXPECT_EQ(Refusal(List({option, name})), std::string(option) + ": '" + name + "' names a " +
                                                      format + " file, but " + option + " writes " +
                                                      written + "; give the name the extension ." +
@@ -384,6 +384,7 @@ TEST(CommandLine, OptionsWithoutTheirExportAreRefused) {
         {{"--margin", "5", "--text", "-"}, "--margin has no effect without --pdf"},
         {{"--orientation", "landscape"}, "--orientation has no effect without --pdf"},
         {{"--pdf-pages", "--info"}, "--pdf-pages has no effect without --pdf"},
+        {{"--line-width", "0.5", "--svg", "a.svg"}, "--line-width has no effect without --pdf"},
         {{"--text-encoding", "sjis", "--png", "a.png"},
          "--text-encoding has no effect without --text"},
     };
