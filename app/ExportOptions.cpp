@@ -42,36 +42,22 @@ TOptionGroup OutputOptionGroup(TCommandLineParse& parse) {
         .Note = Message(QT_TRANSLATE_NOOP(
             "CommandLine", "Files are replaced whole or not at all; no two exports may write to "
                            "one file."))};
+    group.Options.push_back(ExportFileOption(
+        "--text",
+        Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "write the sheet text, one line per sheet line; - for standard output")),
+        result.TextFile));
+    group.Options.push_back(ChoiceOption(
+        "--text-encoding", "ENC",
+        Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "of --text: utf-8 (lines end in LF) or cp932 (Shift-JIS, CR LF); also "
+                           "utf8, sjis, shift_jis, shift-jis, windows-31j, in any case")),
+        kEncodings, "utf-8", result.TextEncoding));
     group.Options.push_back(
-        {.Name = "--text",
-         .Value = "FILE",
-         .Kind = TValueKind::File,
-         .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "write the sheet text, one line per sheet line; - for standard "
-                            "output")),
-         .Apply = [&result](TOptionArgs& args) { result.TextFile = args.Value(); }});
-    group.Options.push_back(
-        {.Name = "--text-encoding",
-         .Value = "ENC",
-         .Kind = TValueKind::Choice,
-         .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "of --text: utf-8 (lines end in LF) or cp932 (Shift-JIS, CR LF); "
-                            "also utf8, sjis, shift_jis, shift-jis, windows-31j, in any case")),
-         .Default = "utf-8",
-         .Choices = ChoiceList(kEncodings),
-         .Apply = [&result](TOptionArgs& args) {
-             result.TextEncoding = ChoiceValue(args.Name(), args.Value(), kEncodings);
-         }});
-    group.Options.push_back({.Name = "--png",
-                             .Value = "FILE",
-                             .Kind = TValueKind::File,
-                             .Help = Message(QT_TRANSLATE_NOOP(
-                                 "CommandLine", "write the picture as PNG; - for standard output")),
-                             .Extensions = "png",
-                             .Apply = [&result](TOptionArgs& args) {
-                                 result.PngFile = args.Value();
-                                 CheckExportName(args.Name(), *result.PngFile, "PNG", "png");
-                             }});
+        ExportFileOption("--png",
+                         Message(QT_TRANSLATE_NOOP(
+                             "CommandLine", "write the picture as PNG; - for standard output")),
+                         result.PngFile, "PNG", "png"));
     group.Options.push_back(
         {.Name = "--info",
          .Help = Message(QT_TRANSLATE_NOOP(

@@ -108,3 +108,16 @@ void CheckExportName(const QString& option, const QString& path, const char* for
                 {option, Quoted(path), QString::fromLatin1(other.Format),
                  QString::fromLatin1(format), QString::fromLatin1(extension)}));
 }
+
+TOption ExportFileOption(const std::string& name, const std::string& help,
+                         std::optional<QString>& file, const char* format, const char* extension) {
+    return {.Name = name,
+            .Value = "FILE",
+            .Kind = TValueKind::File,
+            .Help = help,
+            .Extensions = extension ? extension : "",
+            .Apply = [&file, format, extension](TOptionArgs& args) {
+                file = args.Value();
+                if (format) CheckExportName(args.Name(), *file, format, extension);
+            }};
+}

@@ -60,3 +60,25 @@ T ChoiceValue(const QString& option, const QString& text, const std::vector<TCho
 // extension names another format: --png a.jpg, --pdf a.png.
 void CheckExportName(const QString& option, const QString& path, const char* format,
                      const char* extension);
+
+// An export's option FILE, which sets `file`; with a format, a name that says another one is
+// refused, and the shell offers the names with its extension.
+TOption ExportFileOption(const std::string& name, const std::string& help,
+                         std::optional<QString>& file, const char* format = nullptr,
+                         const char* extension = nullptr);
+
+// An option that takes one of `choices`, by name in any case, into `target`.
+template <typename T>
+TOption ChoiceOption(const std::string& name, const std::string& value, const std::string& help,
+                     const std::vector<TChoice<T>>& choices, const std::string& fallback,
+                     T& target) {
+    return {.Name = name,
+            .Value = value,
+            .Kind = TValueKind::Choice,
+            .Help = help,
+            .Default = fallback,
+            .Choices = ChoiceList(choices),
+            .Apply = [&choices, &target](TOptionArgs& args) {
+                target = ChoiceValue(args.Name(), args.Value(), choices);
+            }};
+}

@@ -52,53 +52,27 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
         .Note = Message(QT_TRANSLATE_NOOP(
             "CommandLine",
             "--paper, --orientation, --margin, --dpi, --line-width and --pdf-pages need --pdf."))};
-    group.Options.push_back(
-        {.Name = "--pdf",
-         .Value = "FILE",
-         .Kind = TValueKind::File,
-         .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "write the calendar as PDF, in vector (text as text, lines as "
-                            "strokes); - for standard output")),
-         .Extensions = "pdf",
-         .Apply = [&print](TOptionArgs& args) {
-             print.PdfFile = args.Value();
-             CheckExportName(args.Name(), *print.PdfFile, "PDF", "pdf");
-         }});
-    group.Options.push_back(
-        {.Name = "--svg",
-         .Value = "FILE",
-         .Kind = TValueKind::File,
-         .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "the same drawing as SVG, one unit a pixel of --png; - for standard "
-                            "output")),
-         .Extensions = "svg",
-         .Apply = [&print](TOptionArgs& args) {
-             print.SvgFile = args.Value();
-             CheckExportName(args.Name(), *print.SvgFile, "SVG", "svg");
-         }});
-    group.Options.push_back(
-        {.Name = "--paper",
-         .Value = "NAME",
-         .Kind = TValueKind::Choice,
-         .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "paper size (B4, B5: JIS)")),
-         .Accepted = ChoiceNames(kPapers),
-         .Default = "A4",
-         .Choices = ChoiceList(kPapers),
-         .Apply = [&settings](TOptionArgs& args) {
-             settings.Paper = ChoiceValue(args.Name(), args.Value(), kPapers);
-         }});
-    group.Options.push_back(
-        {.Name = "--orientation",
-         .Value = "O",
-         .Kind = TValueKind::Choice,
-         .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "portrait, landscape, or auto: the one in which the sheet comes "
-                            "out larger")),
-         .Default = "auto",
-         .Choices = ChoiceList(kOrientations),
-         .Apply = [&settings](TOptionArgs& args) {
-             settings.Orientation = ChoiceValue(args.Name(), args.Value(), kOrientations);
-         }});
+    group.Options.push_back(ExportFileOption(
+        "--pdf",
+        Message(QT_TRANSLATE_NOOP("CommandLine", "write the calendar as PDF, in vector (text as "
+                                                 "text, lines as strokes); - for standard output")),
+        print.PdfFile, "PDF", "pdf"));
+    group.Options.push_back(ExportFileOption(
+        "--svg",
+        Message(QT_TRANSLATE_NOOP("CommandLine", "the same drawing as SVG, one unit a pixel of "
+                                                 "--png; - for standard output")),
+        print.SvgFile, "SVG", "svg"));
+    TOption paper = ChoiceOption(
+        "--paper", "NAME", Message(QT_TRANSLATE_NOOP("CommandLine", "paper size (B4, B5: JIS)")),
+        kPapers, "A4", settings.Paper);
+    paper.Accepted = ChoiceNames(kPapers);
+    group.Options.push_back(std::move(paper));
+    group.Options.push_back(ChoiceOption(
+        "--orientation", "O",
+        Message(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "portrait, landscape, or auto: the one in which the sheet comes out larger")),
+        kOrientations, "auto", settings.Orientation));
     group.Options.push_back(
         {.Name = "--margin",
          .Value = "MM",
