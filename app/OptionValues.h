@@ -41,6 +41,7 @@ template <typename T> std::string ChoiceNames(const std::vector<TChoice<T>>& cho
 
 template <typename T> std::vector<std::string> ChoiceList(const std::vector<TChoice<T>>& choices) {
     std::vector<std::string> names;
+    names.reserve(choices.size());
     for (const TChoice<T>& choice : choices)
         names.emplace_back(choice.Name);
     return names;

@@ -20,7 +20,7 @@
 namespace {
 
 QString Spelled(const std::pair<std::string, QString>& output) {
-    const QString option = QString::fromStdString(output.first);
+    QString option = QString::fromStdString(output.first);
     if (output.first == "--info") return option;
     if (output.second == QLatin1String("-")) return option + QLatin1String(" -");
     return option + QLatin1Char(' ') + Quoted(output.second);

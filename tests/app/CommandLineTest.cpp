@@ -306,10 +306,10 @@ TEST(CommandLine, ExportNameMustNotPromiseAnotherFormat) {
         SCOPED_TRACE(std::string(option) + " " + name);
         const std::string extension = std::string(option).substr(2);
         const std::string written = QString::fromStdString(extension).toUpper().toStdString();
-        EXPECT_EQ(Refusal(List({option, name})), std::string(option) + ": '" + name + "' names a " +
-                                                     format + " file, but " + option + " writes " +
-                                                     written + "; give the name the extension ." +
-                                                     extension);
+        std::string expected = std::string(option) + ": '" + name + "' names a ";
+        expected += std::string(format) + " file, but " + option + " writes " + written;
+        expected += "; give the name the extension ." + extension;
+        EXPECT_EQ(Refusal(List({option, name})), expected);
     }
     for (const char* name : {"a.png", "A.PNG", "calendar", "-", "a.jpg.png", "pictures.jpg/a",
                              "/dev/stdout", "a.txt"}) {
