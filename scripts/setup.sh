@@ -16,7 +16,7 @@ program=(
 )
 tests=(
   libgtest-dev libbenchmark-dev libpng-dev poppler-utils librsvg2-bin hyperfine
-  xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file
+  xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file gcal ncal
 )
 
 print=0
