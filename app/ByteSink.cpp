@@ -12,8 +12,8 @@
 namespace {
 
 [[noreturn]] void Fail() {
-    throw Exception(Message(QT_TRANSLATE_NOOP("CommandLine", "standard output: %1"),
-                            {QString::fromLocal8Bit(std::strerror(errno))}));
+    throw Exception(
+        Message(QT_TRANSLATE_NOOP("CommandLine", "standard output: %1"), {std::strerror(errno)}));
 }
 
 } // namespace

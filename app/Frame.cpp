@@ -1,11 +1,13 @@
 #include "Frame.h"
 
 #include "Calculate.h"
+#include "CommandLineRequests.h"
 #include "EventHandler.h"
 #include "Export.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
 #include "Underlay.h"
+#include "WindowFonts.h"
 #include "WindowSettings.h"
 
 #include "Exceptions.h"
@@ -115,7 +117,7 @@ void TFrameForm::FillSettings(const TCommandLine& settings) {
         else if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->setText(QString::number(value));
     }
-    Memo1->SetFont(settings.Font);
+    Memo1->SetFont(RequestedFont(settings.Font));
     // StartPoint is assigned before RowB and ColB: the grid asked for is put in force first, so
     // that the first Calculate keeps a StartPoint the command line accepted for it.
     CalendarX1->SetRowB(settings.Settings[cpRowB]);

@@ -20,7 +20,7 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, const std::string& reason) {
     throw Exception(Message(QT_TRANSLATE_NOOP("CommandLine", "cannot write %1: %2"),
-                            {Quoted(path), QString::fromStdString(reason)}));
+                            {Quoted(path.toStdString()), reason}));
 }
 
 [[noreturn]] void Fail(const QSaveFile& file) {

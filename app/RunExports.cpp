@@ -1,6 +1,7 @@
 #include "RunExports.h"
 
 #include "ApplyCommandLine.h"
+#include "CommandLineRequests.h"
 #include "Export.h"
 #include "FontInUse.h"
 #include "Messages.h"
@@ -12,18 +13,16 @@
 #include "SvgExport.h"
 #include "Underlay.h"
 
-#include <QtGlobal>
 #include <exception>
 #include <string>
 #include <vector>
 
 namespace {
 
-QString Spelled(const std::pair<std::string, QString>& output) {
-    QString option = QString::fromStdString(output.first);
-    if (output.first == "--info") return option;
-    if (output.second == QLatin1String("-")) return option + QLatin1String(" -");
-    return option + QLatin1Char(' ') + Quoted(output.second);
+std::string Spelled(const std::pair<std::string, std::string>& output) {
+    if (output.first == "--info") return output.first;
+    if (output.second == "-") return output.first + " -";
+    return output.first + " " + Quoted(output.second);
 }
 
 } // namespace
@@ -51,7 +50,7 @@ void CheckDistinctOutputs(const TCommandLine& commandLine) {
     std::vector<TTargetIdentity> identities;
     identities.reserve(outputs.size());
     for (const auto& output : outputs)
-        identities.push_back(ClassifyTarget(output.second).Identity);
+        identities.push_back(ClassifyTarget(FileName(output.second)).Identity);
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (identities[i] == identities[j] && identities[i] != TTargetIdentity{})
@@ -73,7 +72,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            OpenUnderlay(calendar, back, *commandLine.Underlay);
+            OpenUnderlay(calendar, back, FileName(*commandLine.Underlay));
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
@@ -81,7 +80,8 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     }
     try {
         TRunTimes& times = TRunTimes::Process();
-        commandLine.Font.Metrics();
+        const TFont font = RequestedFont(commandLine.Font);
+        font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
         calendar.SetDrawsPictures(commandLine.PngFile.has_value());
@@ -92,21 +92,22 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         std::vector<TOutput> outputs;
         if (commandLine.TextFile)
             outputs.push_back(
-                {*commandLine.TextFile, commandLine.TextEncoding == TTextEncoding::Cp932
-                                            ? SheetTextCp932(calculation.SheetLines)
-                                            : SheetTextUtf8(calculation.SheetLines)});
-        if (commandLine.PngFile) outputs.push_back({*commandLine.PngFile, PictureAsPng(calendar)});
+                {FileName(*commandLine.TextFile), commandLine.TextEncoding == TTextEncoding::Cp932
+                                                      ? SheetTextCp932(calculation.SheetLines)
+                                                      : SheetTextUtf8(calculation.SheetLines)});
+        if (commandLine.PngFile)
+            outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(calendar)});
         if (commandLine.Info)
-            outputs.push_back(
-                {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
+            outputs.push_back({QStringLiteral("-"), InfoJson(calendar, FamilyInUse(font))});
         const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
-                {*commandLine.Print.PdfFile, PdfFromCalendar(calendar, commandLine.Font, underlay,
-                                                             commandLine.Print.Settings)});
+                {FileName(*commandLine.Print.PdfFile),
+                 PdfFromCalendar(calendar, font, underlay,
+                                 RequestedPrintSettings(commandLine.Print.Settings))});
         if (commandLine.Print.SvgFile)
-            outputs.push_back({*commandLine.Print.SvgFile,
-                               SvgFromCalendar(calendar, commandLine.Font, underlay)});
+            outputs.push_back(
+                {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(calendar, font, underlay)});
         times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");

@@ -30,9 +30,7 @@ int main(int argc, char* argv[]) {
     GuardStandardDescriptors();
     TDescriptorSink standardOutput(STDOUT_FILENO);
     TRunTimes& times = TRunTimes::Process();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
 
     TCommandLine commandLine;
     try {

@@ -2,6 +2,7 @@
 
 #include "ResolvedFont_p.h"
 #include "ShiftJis.h"
+#include "WindowsFontNames.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -99,44 +100,11 @@ const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
     return FRuns.emplace(std::string(sjis), std::move(run)).first->second;
 }
 
-namespace {
-
-// Fixed pitch to IPAGothic and IPAMincho, proportional to IPAPGothic and IPAPMincho.
-const std::vector<std::pair<QString, QString>>& WindowsFonts() {
-    static const std::vector<std::pair<QString, QString>> fonts = {
-        {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
-        {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
-        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")},
-        {QStringLiteral("MS Mincho"), QStringLiteral("IPAMincho")},
-        {QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho")},
-        {QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho")},
-        {QStringLiteral("メイリオ"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("Meiryo"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("Meiryo UI"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("游ゴシック"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("Yu Gothic"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("游明朝"), QStringLiteral("IPAPMincho")},
-        {QStringLiteral("Yu Mincho"), QStringLiteral("IPAPMincho")},
-    };
-    return fonts;
-}
-
-} // namespace
-
 QString MappedFontFamily(const QString& family) {
-    for (const auto& [windows, ipa] : WindowsFonts())
-        if (windows == family) return ipa;
+    const QByteArray name = family.toUtf8();
+    for (const TWindowsFontName& font : kWindowsFontNames)
+        if (name == font.Windows) return QString::fromUtf8(font.Ipa);
     return family;
-}
-
-std::vector<std::string> WindowsFontNames() {
-    std::vector<std::string> names;
-    for (const auto& font : WindowsFonts())
-        names.push_back(font.first.toStdString());
-    return names;
 }
 
 QString ResolveFontFamily(const QString& family) {

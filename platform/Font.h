@@ -32,8 +32,6 @@ QString ResolveFontFamily(const QString& family);
 // MS Mincho, their proportional forms, Meiryo, Yu Gothic, Yu Mincho): IPAGothic, IPAPGothic,
 // IPAMincho or IPAPMincho. Any other family as it is. No fallback.
 QString MappedFontFamily(const QString& family);
-// The Windows names MappedFontFamily knows.
-std::vector<std::string> WindowsFontNames();
 
 class TFont {
   public:

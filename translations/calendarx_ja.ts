@@ -290,10 +290,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
 法律で認められる範囲で、一切の保証はありません。</translation>
     </message>
     <message>
-        <source>Qt %1 (built with Qt %2)</source>
-        <translation>Qt %1 (ビルド時は Qt %2)</translation>
-    </message>
-    <message>
         <source>year of the first month</source>
         <translation>最初の月の年</translation>
     </message>
@@ -388,6 +384,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>grid lines on paper in millimetres</source>
         <translation>用紙上の罫線の太さ (ミリメートル)</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1.</source>
+        <translation>Qt %1 でビルドされています。</translation>
     </message>
 </context>
 <context>

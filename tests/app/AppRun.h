@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "CommandLineRequests.h"
 #include "RunExports.h"
 
 #include "CalendarX.h"

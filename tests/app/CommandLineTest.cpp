@@ -1,6 +1,7 @@
 // Parsing: defaults, the window's number conversion, and that the command line accepts exactly
 // what the calendar's setters accept.
 #include "CommandLine.h"
+#include "CommandLineRequests.h"
 
 #include "CalendarProperties.h"
 #include "CalendarX.h"
@@ -12,11 +13,15 @@
 
 namespace {
 
-QStringList List(const std::vector<const char*>& arguments) {
-    QStringList list;
-    for (const char* argument : arguments)
-        list.append(QString::fromUtf8(argument));
-    return list;
+std::vector<std::string> List(const std::vector<const char*>& arguments) {
+    return {arguments.begin(), arguments.end()};
+}
+
+std::string Joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments)
+        text += (text.empty() ? "" : " ") + argument;
+    return text;
 }
 
 TCommandLine Parse(std::initializer_list<const char*> arguments) {
@@ -24,7 +29,7 @@ TCommandLine Parse(std::initializer_list<const char*> arguments) {
 }
 
 // The message of the refusal, or "parsed".
-std::string Refusal(const QStringList& arguments) {
+std::string Refusal(const std::vector<std::string>& arguments) {
     try {
         ParseCommandLine(arguments);
     } catch (const ECommandLineError& e) {
@@ -47,11 +52,12 @@ TEST(CommandLine, DefaultsAreTheWindowsInitialSettingsAndTextBoxFont) {
         SCOPED_TRACE(std::string(CalendarProperties[property].Name));
         EXPECT_EQ(c.Settings[property], value);
     }
-    EXPECT_EQ(c.Font.Name(), QStringLiteral("ＭＳ ゴシック"));
-    EXPECT_EQ(c.Font.Height(), -16);
-    EXPECT_EQ(c.Font.Charset(), SHIFTJIS_CHARSET);
-    EXPECT_EQ(c.Font.Color(), clWindowText);
-    EXPECT_EQ(c.Font.Style(), 0);
+    const TFont font = RequestedFont(c.Font);
+    EXPECT_EQ(font.Name(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(font.Height(), -16);
+    EXPECT_EQ(font.Charset(), SHIFTJIS_CHARSET);
+    EXPECT_EQ(font.Color(), clWindowText);
+    EXPECT_EQ(font.Style(), 0);
     EXPECT_FALSE(c.Exports());
     EXPECT_FALSE(c.Help);
 }
@@ -95,13 +101,14 @@ TEST(CommandLine, SwitchesFontAndExports) {
     EXPECT_EQ(c.Settings[cpHolidayRed], 1);
     EXPECT_EQ(c.Settings[cpCalendarOnly], 0);
     EXPECT_EQ(c.Settings[cpCount], 7); // the last one given
-    EXPECT_EQ(c.Font.Name(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(c.Font.Height(), -24);
-    EXPECT_TRUE(c.Font.Bold());
-    EXPECT_EQ(c.Font.Charset(), SHIFTJIS_CHARSET);
-    EXPECT_EQ(c.TextFile, QStringLiteral("-"));
+    const TFont font = RequestedFont(c.Font);
+    EXPECT_EQ(font.Name(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(font.Height(), -24);
+    EXPECT_TRUE(font.Bold());
+    EXPECT_EQ(font.Charset(), SHIFTJIS_CHARSET);
+    EXPECT_EQ(c.TextFile, "-");
     EXPECT_EQ(c.TextEncoding, TTextEncoding::Cp932);
-    EXPECT_EQ(c.PngFile, QStringLiteral("out.png"));
+    EXPECT_EQ(c.PngFile, "out.png");
     EXPECT_FALSE(c.Info);
     EXPECT_TRUE(c.Exports());
     EXPECT_TRUE(Parse({"--info"}).Exports());
@@ -139,13 +146,12 @@ TEST(CommandLine, AcceptsExactlyWhatTheSettersAccept) {
                 SCOPED_TRACE(std::string(setting.Option) + " " + std::to_string(value) +
                              " with RowB " + std::to_string(rowB) + " x ColB " +
                              std::to_string(colB));
-                const QStringList arguments = {QStringLiteral("--row-b"),
-                                               QString::number(rowB),
-                                               QStringLiteral("--col-b"),
-                                               QString::number(colB),
-                                               QStringLiteral("--") +
-                                                   QString::fromUtf8(setting.Option),
-                                               QString::number(value)};
+                const std::vector<std::string> arguments = {"--row-b",
+                                                            std::to_string(rowB),
+                                                            "--col-b",
+                                                            std::to_string(colB),
+                                                            "--" + std::string(setting.Option),
+                                                            std::to_string(value)};
                 bool parsed = true;
                 try {
                     ParseCommandLine(arguments);
@@ -199,7 +205,7 @@ TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
 TEST(CommandLine, HelpFitsEightyColumnsInGroups) {
     const QStringList lines = QString::fromStdString(HelpText()).split('\n');
     for (const QString& line : lines)
-        EXPECT_LE(DisplayWidth(line), 80) << line.toStdString();
+        EXPECT_LE(DisplayWidth(line.toStdString()), 80) << line.toStdString();
     qsizetype previous = -1;
     for (const char* title :
          {"Layout:", "Switches:", "Font (of the text and the picture):", "Picture:",
@@ -211,18 +217,18 @@ TEST(CommandLine, HelpFitsEightyColumnsInGroups) {
 }
 
 TEST(CommandLine, TextWrapCountsWideCharactersTwice) {
-    EXPECT_EQ(DisplayWidth(QStringLiteral("ＭＳ ゴシック")), 13);
-    EXPECT_EQ(WrapText(QStringLiteral("aaa bbb ccc"), 7), QStringList({"aaa bbb", "ccc"}));
+    using TLines = std::vector<std::string>;
+    EXPECT_EQ(DisplayWidth("ＭＳ ゴシック"), 13);
+    EXPECT_EQ(WrapText("aaa bbb ccc", 7), TLines({"aaa bbb", "ccc"}));
     // Japanese breaks between characters, never before closing punctuation.
-    EXPECT_EQ(WrapText(QStringLiteral("日本語の文です。"), 14),
-              QStringList({"日本語の文で", "す。"}));
-    EXPECT_EQ(WrapText(QStringLiteral("月の数（既定値 12）"), 10),
-              QStringList({"月の数（既", "定値 12）"}));
-    EXPECT_EQ(WrapText(QStringLiteral("月の数（既定値 12）"), 7),
-              QStringList({"月の数", "（既定", "値 12）"}));
+    EXPECT_EQ(WrapText("日本語の文です。", 14), TLines({"日本語の文で", "す。"}));
+    EXPECT_EQ(WrapText("月の数（既定値 12）", 10), TLines({"月の数（既", "定値 12）"}));
+    EXPECT_EQ(WrapText("月の数（既定値 12）", 7), TLines({"月の数", "（既定", "値 12）"}));
     // A word longer than the line keeps a line of its own.
-    EXPECT_EQ(WrapText(QStringLiteral("a --text-encoding b"), 6),
-              QStringList({"a", "--text-encoding", "b"}));
+    EXPECT_EQ(WrapText("a --text-encoding b", 6), TLines({"a", "--text-encoding", "b"}));
+    // UTF-8 back and forth, and a stray byte as one replacement character.
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("日 a 𠮷")), "日 a 𠮷");
+    EXPECT_EQ(DecodeUtf8("a\xFF"), std::u32string(U"a\uFFFD"));
 }
 
 TEST(CommandLine, EncodingSpellingsIgnoreCase) {
@@ -262,14 +268,14 @@ TEST(CommandLine, OptionsEndAtDoubleDashAndValuesAreNotOptions) {
         EXPECT_EQ(Refusal(List({"--count", next})), "--count needs a value (N: 1..144)");
     }
     // Attached, a value may begin with --; a single dash is a value.
-    EXPECT_EQ(Parse({"--text=--sheet.txt"}).TextFile, QStringLiteral("--sheet.txt"));
-    EXPECT_EQ(Parse({"--text", "-"}).TextFile, QStringLiteral("-"));
+    EXPECT_EQ(Parse({"--text=--sheet.txt"}).TextFile, "--sheet.txt");
+    EXPECT_EQ(Parse({"--text", "-"}).TextFile, "-");
     EXPECT_EQ(Parse({"--start-year", "-5"}).Settings[cpStartYear], -5);
 }
 
 TEST(CommandLine, BoldVersionAndHelp) {
-    EXPECT_FALSE(Parse({"--bold", "--no-bold"}).Font.Bold());
-    EXPECT_TRUE(Parse({"--no-bold", "--bold"}).Font.Bold());
+    EXPECT_FALSE(Parse({"--bold", "--no-bold"}).Font.Bold);
+    EXPECT_TRUE(Parse({"--no-bold", "--bold"}).Font.Bold);
     EXPECT_THROW(Parse({"--no-bold=1"}), ECommandLineError);
 
     EXPECT_TRUE(Parse({"--version"}).Version);
@@ -314,9 +320,9 @@ TEST(CommandLine, ExportNameMustNotPromiseAnotherFormat) {
     for (const char* name : {"a.png", "A.PNG", "calendar", "-", "a.jpg.png", "pictures.jpg/a",
                              "/dev/stdout", "a.txt"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Parse({"--png", name}).PngFile, QString::fromUtf8(name));
+        EXPECT_EQ(Parse({"--png", name}).PngFile, name);
     }
-    EXPECT_EQ(Parse({"--pdf", "A.PDF"}).Print.PdfFile, QStringLiteral("A.PDF"));
+    EXPECT_EQ(Parse({"--pdf", "A.PDF"}).Print.PdfFile, "A.PDF");
 }
 
 // [[MONTH] YEAR] as cal takes them; an export without a year starts in the current one, the
@@ -341,8 +347,8 @@ TEST(CommandLine, MonthAndYearOperands) {
         {{"--lines"}, 2025, 1},
     };
     for (const Case& c : cases) {
-        const QStringList arguments = List(c.Arguments);
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const std::vector<std::string> arguments = List(c.Arguments);
+        SCOPED_TRACE(Joined(arguments));
         const TCommandLine parsed = ParseCommandLine(arguments, 2031);
         EXPECT_EQ(parsed.Settings[cpStartYear], c.Year);
         EXPECT_EQ(parsed.Settings[cpStartMonth], c.Month);
@@ -371,7 +377,7 @@ TEST(CommandLine, RefusalsSayWhatWasWrong) {
          "MONTH '3' and --start-month both give the month of the first month"},
     };
     for (const auto& [arguments, message] : cases) {
-        SCOPED_TRACE(List(arguments).join(' ').toStdString());
+        SCOPED_TRACE(Joined(List(arguments)));
         EXPECT_EQ(Refusal(List(arguments)), message);
     }
 }
@@ -389,12 +395,13 @@ TEST(CommandLine, OptionsWithoutTheirExportAreRefused) {
          "--text-encoding has no effect without --text"},
     };
     for (const auto& [arguments, message] : cases) {
-        QStringList list = List(arguments);
-        SCOPED_TRACE(list.join(' ').toStdString());
+        std::vector<std::string> list = List(arguments);
+        SCOPED_TRACE(Joined(list));
         EXPECT_EQ(Refusal(list), message);
         // With their export they are taken.
-        list << (std::string(message).find("--pdf") != std::string::npos ? "--pdf" : "--text")
-             << "out.pdf";
+        list.emplace_back(std::string(message).find("--pdf") != std::string::npos ? "--pdf"
+                                                                                  : "--text");
+        list.emplace_back("out.pdf");
         EXPECT_NO_THROW(ParseCommandLine(list));
     }
 }

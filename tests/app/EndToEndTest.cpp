@@ -129,5 +129,5 @@ TEST(Program, SpeaksJapaneseUnderAJapaneseLocale) {
     ASSERT_EQ(help.Status, kExitOk);
     EXPECT_TRUE(help.Out.rfind("使い方: calendarx ", 0) == 0) << help.Out;
     for (const QString& line : QString::fromStdString(help.Out).split('\n'))
-        EXPECT_LE(DisplayWidth(line), 80) << line.toStdString();
+        EXPECT_LE(DisplayWidth(line.toStdString()), 80) << line.toStdString();
 }

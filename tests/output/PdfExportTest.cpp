@@ -1,6 +1,7 @@
 // PDF for printing, read back with poppler's tools: paper, placement, text, colours, sharpness.
 #include "PdfExport.h"
 #include "AppRun.h"
+#include "WindowFonts.h"
 
 #include "CalendarX.h"
 #include "WindowSettings.h"

@@ -4,49 +4,85 @@
 #include "Messages.h"
 #include "OptionValues.h"
 
-#include <QPageSize>
-#include <QtGlobal>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string_view>
 
 namespace {
 
 // B4 and B5 in the JIS sizes (257 x 364 and 182 x 257 mm) that Japanese users mean.
-const std::vector<TChoice<QPageSize::PageSizeId>> kPapers = {
-    {"A5", QPageSize::A5},       {"A4", QPageSize::A4},    {"A3", QPageSize::A3},
-    {"B5", QPageSize::JisB5},    {"B4", QPageSize::JisB4}, {"Letter", QPageSize::Letter},
-    {"Legal", QPageSize::Legal},
+const std::vector<TChoice<TPaper>> kPapers = {
+    {"A5", TPaper::A5},       {"A4", TPaper::A4},    {"A3", TPaper::A3},
+    {"B5", TPaper::JisB5},    {"B4", TPaper::JisB4}, {"Letter", TPaper::Letter},
+    {"Legal", TPaper::Legal},
 };
 
-const std::vector<TChoice<TPrintOrientation>> kOrientations = {
-    {"portrait", TPrintOrientation::Portrait},
-    {"landscape", TPrintOrientation::Landscape},
-    {"auto", TPrintOrientation::Auto},
+const std::vector<TChoice<TPaperOrientation>> kOrientations = {
+    {"portrait", TPaperOrientation::Portrait},
+    {"landscape", TPaperOrientation::Landscape},
+    {"auto", TPaperOrientation::Auto},
 };
 
 // The options that set up the PDF's pages, which do nothing without it.
 constexpr const char* kPageOptions[] = {"--paper", "--orientation", "--margin",
                                         "--dpi",   "--line-width",  "--pdf-pages"};
 
+// A number as it is shown: at most six significant digits, no trailing zeros.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 // A length in millimetres from `least` to `most`; `accepted` says so in the message.
 double MillimetresValue(TOptionArgs& args, double least, double most, const std::string& accepted) {
-    const QString text = args.Value();
-    bool ok = false;
-    const double millimetres = text.toDouble(&ok);
-    if (!ok || !std::isfinite(millimetres) || millimetres < least || millimetres > most)
+    const std::string text = args.Value();
+    // Blanks around it and a plus sign are allowed; the decimal point is always a full stop.
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    std::string_view number;
+    if (first != std::string::npos) number = std::string_view(text).substr(first, last - first + 1);
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    double millimetres = 0;
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), millimetres);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+        !std::isfinite(millimetres) || millimetres < least || millimetres > most)
         RefuseValue(args.Name(), text, accepted);
     return millimetres;
 }
 
 } // namespace
 
+TPaperSize PaperSize(TPaper paper) {
+    switch (paper) {
+    case TPaper::A5:
+        return {"A5", 148, 210};
+    case TPaper::A4:
+        return {"A4", 210, 297};
+    case TPaper::A3:
+        return {"A3", 297, 420};
+    case TPaper::JisB5:
+        return {"JIS B5", 182, 257};
+    case TPaper::JisB4:
+        return {"JIS B4", 257, 364};
+    case TPaper::Letter:
+        return {"Letter", 215.9, 279.4};
+    case TPaper::Legal:
+        return {"Legal", 215.9, 355.6};
+    }
+    return {"A4", 210, 297};
+}
+
 TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
     TPrintOptions& print = parse.Result.Print;
-    TPrintSettings& settings = print.Settings;
-    const TPrintSettings defaults;
+    TPrintRequest& settings = print.Settings;
+    const TPrintRequest defaults;
     const TIntegerRange dpi{kMinPrintDpi, kMaxPrintDpi};
-    const std::string lines = QString::number(kMinLineMillimetres).toStdString() + ".." +
-                              QString::number(kMaxLineMillimetres).toStdString();
+    const std::string lines = Number(kMinLineMillimetres) + ".." + Number(kMaxLineMillimetres);
     TOptionGroup group{
         .Title = Message(QT_TRANSLATE_NOOP("CommandLine", "Printing (no display needed)")),
         .Note = Message(QT_TRANSLATE_NOOP(
@@ -78,7 +114,7 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
          .Value = "MM",
          .Kind = TValueKind::Text,
          .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "margin on every side in millimetres")),
-         .Default = QString::number(defaults.MarginMillimetres).toStdString(),
+         .Default = Number(defaults.MarginMillimetres),
          .Apply = [&settings](TOptionArgs& args) {
              settings.MarginMillimetres = MillimetresValue(
                  args, 0, std::numeric_limits<double>::infinity(),
@@ -102,7 +138,7 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
          .Kind = TValueKind::Text,
          .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "grid lines on paper in millimetres")),
          .Accepted = lines,
-         .Default = QString::number(defaults.LineMillimetres).toStdString(),
+         .Default = Number(defaults.LineMillimetres),
          .Apply = [&settings, lines](TOptionArgs& args) {
              settings.LineMillimetres =
                  MillimetresValue(args, kMinLineMillimetres, kMaxLineMillimetres, lines);
@@ -121,11 +157,11 @@ void CheckPrintOptions(const TPrintOptions& options, const std::set<std::string>
             if (given.count(option))
                 throw ECommandLineError(
                     Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
-                            {QString::fromLatin1(option), QStringLiteral("--pdf")}));
+                            {option, "--pdf"}));
 
-    const TPrintSettings& settings = options.Settings;
-    const QSizeF paper = QPageSize(settings.Paper).size(QPageSize::Millimeter);
-    const double shorter = std::min(paper.width(), paper.height());
+    const TPrintRequest& settings = options.Settings;
+    const TPaperSize paper = PaperSize(settings.Paper);
+    const double shorter = std::min(paper.Width, paper.Height);
     // At least a millimetre of room, and a pixel of it at the resolution asked for.
     const double room = shorter - 2 * settings.MarginMillimetres;
     if (room < std::max(1.0, 25.4 / settings.Dpi))
@@ -133,7 +169,6 @@ void CheckPrintOptions(const TPrintOptions& options, const std::set<std::string>
             QT_TRANSLATE_NOOP("CommandLine",
                               "--margin: %1 mm leaves no room on %2 (%3 x %4 mm; accepted: 0 to "
                               "%5)"),
-            {QString::number(settings.MarginMillimetres), QPageSize(settings.Paper).name(),
-             QString::number(paper.width()), QString::number(paper.height()),
-             QString::number((shorter - 1) / 2)}));
+            {Number(settings.MarginMillimetres), paper.Name, Number(paper.Width),
+             Number(paper.Height), Number((shorter - 1) / 2)}));
 }

@@ -4,16 +4,16 @@
 
 #include "OptionTable.h"
 
-#include <QStringList>
 #include <set>
 #include <string>
+#include <vector>
 
 struct TParsedArguments {
-    QStringList Operands;        // the arguments that are not options, in order
-    std::set<std::string> Given; // the options given, by name ("--paper")
+    std::vector<std::string> Operands; // the arguments that are not options, in order
+    std::set<std::string> Given;       // the options given, by name ("--paper")
 };
 
 // Runs the action of every option given, in order, and stops after one that ends parsing.
 // Raises ECommandLineError for an unknown option, a missing value and a value given to a
 // switch; the actions raise it for a value they refuse.
-TParsedArguments ParseOptions(const TOptionTable& table, const QStringList& arguments);
+TParsedArguments ParseOptions(const TOptionTable& table, const std::vector<std::string>& arguments);

@@ -2,8 +2,6 @@
 
 #include "Messages.h"
 
-#include <QtGlobal>
-
 namespace {
 
 TOptionGroup InformationOptions(TCommandLineParse& parse) {

@@ -4,8 +4,6 @@
 #include "Messages.h"
 #include "OptionValues.h"
 
-#include <QtGlobal>
-
 namespace {
 
 // Spellings of the two encodings. Shift-JIS is always code page 932 here.

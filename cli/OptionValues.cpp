@@ -1,26 +1,25 @@
 #include "OptionValues.h"
 
-#include "IntConv.h"
+#include "IntParse.h"
 #include "Messages.h"
 
 #include <string_view>
 
 namespace {
 
-bool IsDigit(QChar c, bool hex) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
-    return hex && ((c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
-                   (c >= QLatin1Char('A') && c <= QLatin1Char('F')));
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsDigit(char c, bool hex) {
+    if (c >= '0' && c <= '9') return true;
+    return hex && Lower(c) >= 'a' && Lower(c) <= 'f';
 }
 
 // Whether `text` is written as the window's conversion writes integers, whatever its size.
-bool HasIntegerForm(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
+bool HasIntegerForm(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
         ++i;
-    const auto at = [&](qsizetype k, char c) {
-        return k < text.size() && text[k].toLower() == QLatin1Char(c);
-    };
+    const auto at = [&](std::size_t k, char c) { return k < text.size() && Lower(text[k]) == c; };
     bool hex = false;
     if (at(i, '$') || at(i, 'x')) {
         hex = true;
@@ -37,11 +36,11 @@ bool HasIntegerForm(const QString& text) {
     return true;
 }
 
-[[noreturn]] void OutOfRange(const QString& option, const QString& shown,
+[[noreturn]] void OutOfRange(const std::string& option, const std::string& shown,
                              const std::string& accepted) {
     throw ECommandLineError(
         Message(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 is out of range (accepted: %3)"),
-                {option, shown, QString::fromStdString(accepted)}));
+                {option, shown, accepted}));
 }
 
 // Extensions of formats that no export writes, and of the ones that one does.
@@ -67,50 +66,56 @@ std::string RangeText(const TIntegerRange& range) {
     return std::to_string(range.first) + ".." + std::to_string(range.second);
 }
 
-void RefuseOutOfRange(const QString& option, const QString& text, std::int32_t value,
+void RefuseOutOfRange(const std::string& option, const std::string& text, std::int32_t value,
                       const std::string& accepted) {
-    QString shown = Quoted(text);
-    if (text != QString::number(value)) shown += QStringLiteral(" (%1)").arg(value);
+    std::string shown = Quoted(text);
+    if (text != std::to_string(value)) shown += " (" + std::to_string(value) + ")";
     OutOfRange(option, shown, accepted);
 }
 
-std::int32_t IntegerValue(const QString& option, const QString& text,
+std::int32_t IntegerValue(const std::string& option, const std::string& text,
                           const std::optional<TIntegerRange>& range, const std::string& accepted) {
-    const std::optional<std::int32_t> value = TryStrToInt(text);
+    const std::optional<std::int32_t> value = TryBytesToInt(text);
     if (!value) {
         if (HasIntegerForm(text)) OutOfRange(option, Quoted(text), accepted);
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 is not an integer (accepted: %3)"),
-                    {option, Quoted(text), QString::fromStdString(accepted)}));
+                    {option, Quoted(text), accepted}));
     }
     if (range && (*value < range->first || *value > range->second))
         RefuseOutOfRange(option, text, *value, accepted);
     return *value;
 }
 
-void RefuseValue(const QString& option, const QString& text, const std::string& accepted) {
-    throw ECommandLineError(
-        Message(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 is not accepted (accepted: %3)"),
-                {option, Quoted(text), QString::fromStdString(accepted)}));
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
 }
 
-void CheckExportName(const QString& option, const QString& path, const char* format,
+void RefuseValue(const std::string& option, const std::string& text, const std::string& accepted) {
+    throw ECommandLineError(
+        Message(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 is not accepted (accepted: %3)"),
+                {option, Quoted(text), accepted}));
+}
+
+void CheckExportName(const std::string& option, const std::string& path, const char* format,
                      const char* extension) {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0) return;
-    const QString given = path.mid(dot + 1);
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return;
+    const std::string given = path.substr(dot + 1);
     for (const TFileFormat& other : kFileFormats)
-        if (given.compare(QLatin1String(other.Extension), Qt::CaseInsensitive) == 0 &&
-            std::string_view(other.Format) != format)
+        if (SameIgnoringCase(given, other.Extension) && std::string_view(other.Format) != format)
             throw ECommandLineError(Message(
                 QT_TRANSLATE_NOOP("CommandLine", "%1: %2 names a %3 file, but %1 writes %4; give "
                                                  "the name the extension .%5"),
-                {option, Quoted(path), QString::fromLatin1(other.Format),
-                 QString::fromLatin1(format), QString::fromLatin1(extension)}));
+                {option, Quoted(path), other.Format, format, extension}));
 }
 
 TOption ExportFileOption(const std::string& name, const std::string& help,
-                         std::optional<QString>& file, const char* format, const char* extension) {
+                         std::optional<std::string>& file, const char* format,
+                         const char* extension) {
     return {.Name = name,
             .Value = "FILE",
             .Kind = TValueKind::File,

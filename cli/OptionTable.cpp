@@ -2,8 +2,6 @@
 
 #include "Messages.h"
 
-#include <QtGlobal>
-
 std::string TOption::Synopsis() const {
     std::string text = Negatable ? "--[no-]" + Name.substr(2) : Name;
     if (!Short.empty()) text = Short + ", " + text;
@@ -14,19 +12,16 @@ std::string TOption::Synopsis() const {
 std::string TOption::Description() const {
     std::string text = Help;
     if (!Accepted.empty())
-        text = Message(QT_TRANSLATE_NOOP("CommandLine", "%1; %2"),
-                       {QString::fromStdString(text), QString::fromStdString(Accepted)});
+        text = Message(QT_TRANSLATE_NOOP("CommandLine", "%1; %2"), {text, Accepted});
     if (!Default.empty())
-        text += " " + Message(QT_TRANSLATE_NOOP("CommandLine", "(default %1)"),
-                              {QString::fromStdString(Default)});
+        text += " " + Message(QT_TRANSLATE_NOOP("CommandLine", "(default %1)"), {Default});
     return text;
 }
 
-const TOption* FindOption(const TOptionTable& table, const QString& name) {
-    const std::string wanted = name.toStdString();
+const TOption* FindOption(const TOptionTable& table, const std::string& name) {
     for (const TOptionGroup& group : table)
         for (const TOption& option : group.Options)
-            if (option.Name == wanted || (!option.Short.empty() && option.Short == wanted))
+            if (option.Name == name || (!option.Short.empty() && option.Short == name))
                 return &option;
     return nullptr;
 }

@@ -3,7 +3,6 @@
 
 #include "OptionTable.h"
 
-#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,11 +18,14 @@ std::string RangeText(const TIntegerRange& range);
 // checked against `range` when there is one. `accepted` says what is accepted, for the
 // message: "is not an integer" for a text that is none, "is out of range" for one that does not
 // fit in 32 bits or lies outside the range.
-std::int32_t IntegerValue(const QString& option, const QString& text,
+std::int32_t IntegerValue(const std::string& option, const std::string& text,
                           const std::optional<TIntegerRange>& range, const std::string& accepted);
 // Raises the "is out of range" message for `value`, converted from `text`.
-[[noreturn]] void RefuseOutOfRange(const QString& option, const QString& text, std::int32_t value,
-                                   const std::string& accepted);
+[[noreturn]] void RefuseOutOfRange(const std::string& option, const std::string& text,
+                                   std::int32_t value, const std::string& accepted);
+
+// Whether two texts are the same but for the case of ASCII letters.
+bool SameIgnoringCase(const std::string& a, const std::string& b);
 
 // A value an option takes by name, compared without regard to case.
 template <typename T> struct TChoice {
@@ -47,25 +49,26 @@ template <typename T> std::vector<std::string> ChoiceList(const std::vector<TCho
     return names;
 }
 
-[[noreturn]] void RefuseValue(const QString& option, const QString& text,
+[[noreturn]] void RefuseValue(const std::string& option, const std::string& text,
                               const std::string& accepted);
 
 template <typename T>
-T ChoiceValue(const QString& option, const QString& text, const std::vector<TChoice<T>>& choices) {
+T ChoiceValue(const std::string& option, const std::string& text,
+              const std::vector<TChoice<T>>& choices) {
     for (const TChoice<T>& choice : choices)
-        if (text.compare(QLatin1String(choice.Name), Qt::CaseInsensitive) == 0) return choice.Value;
+        if (SameIgnoringCase(text, choice.Name)) return choice.Value;
     RefuseValue(option, text, ChoiceNames(choices));
 }
 
 // Refuses a file name for an export that writes `format` (extension `extension`) when its
 // extension names another format: --png a.jpg, --pdf a.png.
-void CheckExportName(const QString& option, const QString& path, const char* format,
+void CheckExportName(const std::string& option, const std::string& path, const char* format,
                      const char* extension);
 
 // An export's option FILE, which sets `file`; with a format, a name that says another one is
 // refused, and the shell offers the names with its extension.
 TOption ExportFileOption(const std::string& name, const std::string& help,
-                         std::optional<QString>& file, const char* format = nullptr,
+                         std::optional<std::string>& file, const char* format = nullptr,
                          const char* extension = nullptr);
 
 // An option that takes one of `choices`, by name in any case, into `target`.

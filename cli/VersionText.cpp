@@ -3,8 +3,6 @@
 
 #include "Messages.h"
 
-#include <QtGlobal>
-
 std::string VersionText() {
     std::string text = "calendarx " CALENDARX_VERSION "\n"
                        "Copyright (C) " CALENDARX_COPYRIGHT "\n"
@@ -14,8 +12,7 @@ std::string VersionText() {
                                       "redistribute it.\nThere is NO WARRANTY, to the extent "
                                       "permitted by law.")) +
             "\n\n";
-    text += Message(QT_TRANSLATE_NOOP("CommandLine", "Qt %1 (built with Qt %2)"),
-                    {QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)}) +
+    text += Message(QT_TRANSLATE_NOOP("CommandLine", "Built with Qt %1."), {CALENDARX_QT_VERSION}) +
             "\n";
     return text;
 }

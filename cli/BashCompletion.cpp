@@ -7,7 +7,7 @@
 namespace {
 
 // A word of the script in single quotes.
-std::string Quoted(const std::string& text) {
+std::string ShellQuoted(const std::string& text) {
     std::string out = "'";
     for (const char c : text)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -27,13 +27,13 @@ std::string ValueAction(const TOption& option) {
     case TValueKind::None:
         return "";
     case TValueKind::File:
-        return "_calendarx_files " + Quoted(option.Extensions) + "\n";
+        return "_calendarx_files " + ShellQuoted(option.Extensions) + "\n";
     case TValueKind::Choice:
-        return "_calendarx_words " + Quoted(Words(option.Choices)) + "\n";
+        return "_calendarx_words " + ShellQuoted(Words(option.Choices)) + "\n";
     case TValueKind::Family: {
         std::string names;
         for (const std::string& name : option.Choices)
-            names += " " + Quoted(name);
+            names += " " + ShellQuoted(name);
         return "_calendarx_fonts" + names + "\n";
     }
     case TValueKind::Integer:

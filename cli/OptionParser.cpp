@@ -2,7 +2,6 @@
 
 #include "Messages.h"
 
-#include <QtGlobal>
 #include <optional>
 #include <utility>
 
@@ -10,22 +9,20 @@ namespace {
 
 class TGivenOption : public TOptionArgs {
   public:
-    TGivenOption(const QStringList& arguments, qsizetype& index, QString name, bool negated,
-                 std::optional<QString> attached, const TOption& option)
+    TGivenOption(const std::vector<std::string>& arguments, std::size_t& index, std::string name,
+                 bool negated, std::optional<std::string> attached, const TOption& option)
         : FArguments(arguments), FIndex(index), FName(std::move(name)), FNegated(negated),
           FAttached(std::move(attached)), FOption(option) {}
 
-    const QString& Name() const override { return FName; }
+    const std::string& Name() const override { return FName; }
     bool Negated() const override { return FNegated; }
 
-    QString Value() override {
+    std::string Value() override {
         if (FAttached) return *FAttached;
         // An option in the place of a value: the value was left out.
-        if (FIndex + 1 >= FArguments.size() ||
-            FArguments[FIndex + 1].startsWith(QLatin1String("--")))
-            throw ECommandLineError(
-                Message(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value (%2)"),
-                        {FName, QString::fromStdString(What())}));
+        if (FIndex + 1 >= FArguments.size() || FArguments[FIndex + 1].rfind("--", 0) == 0)
+            throw ECommandLineError(Message(
+                QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value (%2)"), {FName, What()}));
         return FArguments[++FIndex];
     }
 
@@ -42,40 +39,40 @@ class TGivenOption : public TOptionArgs {
         return FOption.Value + ": " + FOption.Accepted;
     }
 
-    const QStringList& FArguments;
-    qsizetype& FIndex;
-    QString FName;
+    const std::vector<std::string>& FArguments;
+    std::size_t& FIndex;
+    std::string FName;
     bool FNegated;
-    std::optional<QString> FAttached;
+    std::optional<std::string> FAttached;
     const TOption& FOption;
 };
 
 } // namespace
 
-TParsedArguments ParseOptions(const TOptionTable& table, const QStringList& arguments) {
+TParsedArguments ParseOptions(const TOptionTable& table,
+                              const std::vector<std::string>& arguments) {
     TParsedArguments result;
     bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || argument == QLatin1String("-") ||
-            !argument.startsWith(QLatin1Char('-'))) {
-            result.Operands.append(argument);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+            result.Operands.push_back(argument);
             continue;
         }
-        if (argument == QLatin1String("--")) {
+        if (argument == "--") {
             optionsEnded = true;
             continue;
         }
 
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        QString name = equals < 0 ? argument : argument.left(equals);
-        std::optional<QString> attached;
-        if (equals >= 0) attached = argument.mid(equals + 1);
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        std::optional<std::string> attached;
+        if (equals != std::string::npos) attached = argument.substr(equals + 1);
 
         const TOption* option = FindOption(table, name);
         bool negated = false;
-        if (!option && name.startsWith(QLatin1String("--no-"))) {
-            const TOption* positive = FindOption(table, QLatin1String("--") + name.mid(5));
+        if (!option && name.rfind("--no-", 0) == 0) {
+            const TOption* positive = FindOption(table, "--" + name.substr(5));
             if (positive && positive->Negatable) {
                 option = positive;
                 negated = true;

@@ -5,8 +5,8 @@
 #include "CommandLine.h"
 #include "OptionTable.h"
 
-#include <QString>
 #include <optional>
+#include <string>
 #include <utility>
 
 // A command line while it is parsed: what the options set, and what can be checked only once
@@ -14,7 +14,7 @@
 struct TCommandLineParse {
     TCommandLine Result = DefaultCommandLine();
     // --start-point as given (option, text): its range needs the final RowB and ColB.
-    std::optional<std::pair<QString, QString>> StartPoint;
+    std::optional<std::pair<std::string, std::string>> StartPoint;
 };
 
 // Every group in the order --help shows them.

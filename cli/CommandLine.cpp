@@ -5,48 +5,45 @@
 #include "OptionParser.h"
 #include "OptionValues.h"
 
-#include <QDate>
-#include <QtGlobal>
 #include <algorithm>
+#include <ctime>
+#include <limits>
 
 namespace {
 
-bool IsDecimal(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
+bool IsDecimal(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // [[MONTH] YEAR], as cal takes them; an operand that is no number is none of them.
-void ApplyOperands(const QStringList& operands, const std::set<std::string>& given,
+void ApplyOperands(const std::vector<std::string>& operands, const std::set<std::string>& given,
                    TCommandLine& result) {
-    for (qsizetype i = 0; i < operands.size(); ++i)
+    for (std::size_t i = 0; i < operands.size(); ++i)
         if (i >= 2 || !IsDecimal(operands[i]))
             throw ECommandLineError(
                 Message(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1 (see --help)"),
                         {Quoted(operands[i])}));
-    if (operands.isEmpty()) return;
+    if (operands.empty()) return;
 
-    const QString& year = operands.back();
+    const std::string& year = operands.back();
     if (given.count("--start-year"))
         throw ECommandLineError(Message(
             QT_TRANSLATE_NOOP("CommandLine",
                               "YEAR %1 and --start-year both give the year of the first month"),
             {Quoted(year)}));
-    result.Settings[cpStartYear] =
-        IntegerValue(QStringLiteral("YEAR"), year, std::nullopt,
-                     RangeText({0, std::numeric_limits<std::int32_t>::max()}));
+    result.Settings[cpStartYear] = IntegerValue(
+        "YEAR", year, std::nullopt, RangeText({0, std::numeric_limits<std::int32_t>::max()}));
     if (operands.size() < 2) return;
 
-    const QString& month = operands.front();
+    const std::string& month = operands.front();
     if (given.count("--start-month"))
         throw ECommandLineError(Message(
             QT_TRANSLATE_NOOP("CommandLine",
                               "MONTH %1 and --start-month both give the month of the first month"),
             {Quoted(month)}));
     const auto months = AcceptedRange(cpStartMonth, result.Settings);
-    result.Settings[cpStartMonth] =
-        IntegerValue(QStringLiteral("MONTH"), month, months, RangeText(*months));
+    result.Settings[cpStartMonth] = IntegerValue("MONTH", month, months, RangeText(*months));
 }
 
 void CheckStartPoint(const TCommandLineParse& parse) {
@@ -64,14 +61,14 @@ void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given
     if (!result.TextFile && given.count("--text-encoding"))
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
-                    {QStringLiteral("--text-encoding"), QStringLiteral("--text")}));
+                    {"--text-encoding", "--text"}));
 
-    std::vector<QString> toStandardOutput;
-    if (result.TextFile == QLatin1String("-")) toStandardOutput.emplace_back("--text -");
-    if (result.PngFile == QLatin1String("-")) toStandardOutput.emplace_back("--png -");
+    std::vector<std::string> toStandardOutput;
+    if (result.TextFile == "-") toStandardOutput.emplace_back("--text -");
+    if (result.PngFile == "-") toStandardOutput.emplace_back("--png -");
     if (result.Info) toStandardOutput.emplace_back("--info");
-    if (result.Print.PdfFile == QLatin1String("-")) toStandardOutput.emplace_back("--pdf -");
-    if (result.Print.SvgFile == QLatin1String("-")) toStandardOutput.emplace_back("--svg -");
+    if (result.Print.PdfFile == "-") toStandardOutput.emplace_back("--pdf -");
+    if (result.Print.SvgFile == "-") toStandardOutput.emplace_back("--svg -");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 both write to standard output"),
@@ -88,16 +85,21 @@ std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProp
 
 TCommandLine DefaultCommandLine() {
     TCommandLine result;
-    for (std::size_t property = 0; property < CalendarProperties.size(); ++property)
-        result.Settings[property] = CalendarProperties[property].Initial;
+    for (std::size_t property = 0; property < PropertyRules.size(); ++property)
+        result.Settings[property] = PropertyRules[property].Initial;
     for (const TWindowSetting& setting : WindowSettings)
         result.Settings[setting.Property] = setting.InitialValue();
     return result;
 }
 
-std::int32_t CurrentYear() { return QDate::currentDate().year(); }
+std::int32_t CurrentYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
 
-TCommandLine ParseCommandLine(const QStringList& arguments, std::int32_t currentYear) {
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::int32_t currentYear) {
     TCommandLineParse parse;
     const TOptionTable table = CommandLineOptions(parse);
     const TParsedArguments parsed = ParseOptions(table, arguments);
@@ -105,7 +107,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, std::int32_t current
     if (result.Help || result.Version) return result;
 
     ApplyOperands(parsed.Operands, parsed.Given, result);
-    const bool yearGiven = parsed.Given.count("--start-year") || !parsed.Operands.isEmpty();
+    const bool yearGiven = parsed.Given.count("--start-year") || !parsed.Operands.empty();
     if (!yearGiven && result.Exports()) result.Settings[cpStartYear] = currentYear;
 
     CheckStartPoint(parse);
@@ -114,11 +116,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments, std::int32_t current
     return result;
 }
 
-std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& commandLine) {
-    std::vector<std::pair<std::string, QString>> outputs;
+std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLine& commandLine) {
+    std::vector<std::pair<std::string, std::string>> outputs;
     if (commandLine.TextFile) outputs.emplace_back("--text", *commandLine.TextFile);
     if (commandLine.PngFile) outputs.emplace_back("--png", *commandLine.PngFile);
-    if (commandLine.Info) outputs.emplace_back("--info", QStringLiteral("-"));
+    if (commandLine.Info) outputs.emplace_back("--info", "-");
     if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
     if (commandLine.Print.SvgFile) outputs.emplace_back("--svg", *commandLine.Print.SvgFile);
     return outputs;

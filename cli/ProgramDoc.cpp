@@ -2,8 +2,6 @@
 
 #include "Messages.h"
 
-#include <QtGlobal>
-
 TProgramDoc ProgramDoc() {
     TProgramDoc doc;
     doc.Summary = Message(QT_TRANSLATE_NOOP(

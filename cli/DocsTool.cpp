@@ -3,8 +3,8 @@
 #include "BashCompletion.h"
 #include "CommandLineOptions.h"
 #include "ManPage.h"
+#include "Messages.h"
 #include "ProgramDoc.h"
-#include "Translations.h"
 
 #include <fstream>
 #include <iostream>
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // The sources' language, whatever the locale of the build.
-    LoadTranslations(QLocale(QLocale::English));
+    SetCommandLineLanguage("");
     TCommandLineParse parse;
     const TOptionTable table = CommandLineOptions(parse);
     const bool written = WriteFile(argv[1], ManPage(table, ProgramDoc(), CALENDARX_VERSION)) &&

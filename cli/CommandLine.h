@@ -1,16 +1,13 @@
 // The command line: options that mirror the main window's edits and check boxes, the calendar
-// font, and the exports that make the program run without a display.
+// font, and the exports that make the program run without a display. Standard C++ only: the
+// program starts on it before it knows whether it needs Qt. Texts and file names are UTF-8
+// bytes as given.
 #pragma once
 
 #include "OptionTable.h"
 #include "PrintOptions.h"
 #include "WindowSettings.h"
 
-#include "CalendarProperties.h"
-#include "Font.h"
-
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,14 +24,22 @@ enum class TTextEncoding { Utf8, Cp932 };
 // Indexed by property; the entries of the window's settings are the ones used.
 using TPropertyValues = std::array<std::int32_t, cpPropertyCount>;
 
+// The font asked for: of the text box, and of the calendar.
+struct TFontRequest {
+    std::string Family = kTextBoxFamily;
+    std::int32_t Pixels = kTextBoxPixels; // character height
+    bool Bold = false;
+};
+
 struct TCommandLine {
     TPropertyValues Settings{};
-    TFont Font = TextBoxFont();
+    TFontRequest Font;
+    bool FontGiven = false; // --font: the family must be looked up and may be warned of
 
     // "-" stands for standard output.
-    std::optional<QString> TextFile;
+    std::optional<std::string> TextFile;
     TTextEncoding TextEncoding = TTextEncoding::Utf8;
-    std::optional<QString> PngFile;
+    std::optional<std::string> PngFile;
     bool Info = false;
     TPrintOptions Print;
     bool Verbose = false; // the time of each stage on standard error
@@ -44,7 +49,7 @@ struct TCommandLine {
     // A picture file opened as the window's Open command opens it (CalendarOnly off), for the
     // pages to be drawn over; without one and without CalendarOnly the pages go on the
     // calendar's blank picture.
-    std::optional<QString> Underlay;
+    std::optional<std::string> Underlay;
 
     // With any export the program draws without a display, writes and exits.
     bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile; }
@@ -63,7 +68,7 @@ std::int32_t CurrentYear();
 // refusals. An export with no start year starts in `currentYear`; the window keeps its own.
 // Raises ECommandLineError naming the option, the value and what is accepted, and for options
 // that would do nothing.
-TCommandLine ParseCommandLine(const QStringList& arguments,
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                               std::int32_t currentYear = CurrentYear());
 
 // The values the command line accepts for a numeric setting when the others are as given;
@@ -73,10 +78,10 @@ std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProp
 
 // The exports that name a file or standard output, in the order they are written: the option
 // ("--text", "--png", "--info") and the path, "-" for standard output.
-std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& commandLine);
+std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLine& commandLine);
 
 // Every option with its default, in groups, in the user's language; lines of at most 80
 // columns.
 std::string HelpText();
-// The version, the licence and the Qt version, in the GNU layout.
+// The version, the licence and the Qt version the program is built with, in the GNU layout.
 std::string VersionText();

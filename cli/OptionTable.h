@@ -1,9 +1,8 @@
 // The command line's options as data: names, values, help and defaults in groups, each with
 // what it does to the command line being parsed. --help, the manual page and the shell
-// completion are all written from this one table.
+// completion are all written from this one table. Texts are UTF-8.
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -30,12 +29,12 @@ class TOptionArgs {
   public:
     virtual ~TOptionArgs() = default;
     // As written, without an attached value: "--count" for "--count=3", "--no-lines".
-    virtual const QString& Name() const = 0;
+    virtual const std::string& Name() const = 0;
     // Given as --no-NAME.
     virtual bool Negated() const = 0;
     // The value, attached with = or the next argument; raises ECommandLineError when it is
     // missing.
-    virtual QString Value() = 0;
+    virtual std::string Value() = 0;
     // Raises ECommandLineError when a value is attached.
     virtual void NoValue() = 0;
 };
@@ -72,4 +71,4 @@ struct TOptionGroup {
 using TOptionTable = std::vector<TOptionGroup>;
 
 // The option called `name` ("--count", or its short name "-h"), or nullptr.
-const TOption* FindOption(const TOptionTable& table, const QString& name);
+const TOption* FindOption(const TOptionTable& table, const std::string& name);

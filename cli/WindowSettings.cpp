@@ -1,8 +1,7 @@
 #include "WindowSettings.h"
 
-#include "IntConv.h"
-
-#include <QtGlobal>
+#include "IntParse.h"
+#include "Messages.h"
 
 const std::array<TWindowSetting, kWindowSettingCount> WindowSettings = {{
     {cpStartYear, "Edit1", "StartYear", "start-year", "2025", false,
@@ -43,18 +42,5 @@ const std::array<TWindowSetting, kWindowSettingCount> WindowSettings = {{
 
 std::int32_t TWindowSetting::InitialValue() const {
     if (IsSwitch()) return InitiallyTicked ? 1 : 0;
-    return StrToInt(
-        QString::fromUtf8(InitialText.data(), static_cast<qsizetype>(InitialText.size())));
+    return TryBytesToInt(InitialText).value_or(0);
 }
-
-TFont StoredFont(const QString& family, int pixels) {
-    TFont font;
-    font.SetName(family);
-    font.SetHeight(-pixels);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    font.SetColor(clWindowText);
-    font.SetStyle(0);
-    return font;
-}
-
-TFont TextBoxFont() { return StoredFont(QStringLiteral("ＭＳ ゴシック"), 16); }

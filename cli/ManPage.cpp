@@ -1,7 +1,8 @@
 #include "ManPage.h"
 
-#include <QList>
-#include <QString>
+#include "TextWrap.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -9,15 +10,15 @@ namespace {
 // of a line made harmless, and characters beyond ASCII by their code.
 std::string Roff(const std::string& text) {
     std::string out;
-    for (const uint c : QString::fromStdString(text).toUcs4()) {
+    for (const char32_t c : DecodeUtf8(text)) {
         if (c == '\\') {
             out += "\\e";
         } else if (c == '-') {
             out += "\\-";
         } else if (c >= 0x80) {
-            out += "\\[u" +
-                   QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper().toStdString() +
-                   "]";
+            char code[16];
+            std::snprintf(code, sizeof code, "\\[u%04X]", static_cast<unsigned>(c));
+            out += code;
         } else {
             out += static_cast<char>(c);
         }

@@ -4,14 +4,14 @@
 #include "Messages.h"
 #include "OptionValues.h"
 
-#include <QtGlobal>
+#include "WindowsFontNames.h"
 
 namespace {
 
 // For --help and for the messages: what a setting accepts with the others as given.
 std::string AcceptedText(TCalendarProperty property, const TPropertyValues& values) {
-    if (CalendarProperties[property].Range == TRangeKind::StartPoint)
-        return std::to_string(CalendarProperties[property].Min) + "..(--row-b x --col-b)";
+    if (PropertyRules[property].Range == TRangeKind::StartPoint)
+        return std::to_string(PropertyRules[property].Min) + "..(--row-b x --col-b)";
     if (const auto range = AcceptedRange(property, values)) return RangeText(*range);
     return RangeText({INT32_MIN, INT32_MAX});
 }
@@ -30,16 +30,14 @@ TOption NumberOption(TCommandLineParse& parse, const TWindowSetting& setting) {
                    .Help = Message(setting.Help.data()),
                    .Accepted = AcceptedText(property, defaults.Settings),
                    .Default = std::string(setting.InitialText)};
-    if (CalendarProperties[property].Range == TRangeKind::Any)
+    if (PropertyRules[property].Range == TRangeKind::Any)
         option.Accepted = Message(QT_TRANSLATE_NOOP("CommandLine", "any 32-bit integer"));
     if (property == cpStartYear)
-        option.Default =
-            Message(QT_TRANSLATE_NOOP("CommandLine", "this year; the window %1"),
-                    {QString::fromUtf8(setting.InitialText.data(),
-                                       static_cast<qsizetype>(setting.InitialText.size()))});
+        option.Default = Message(QT_TRANSLATE_NOOP("CommandLine", "this year; the window %1"),
+                                 {std::string(setting.InitialText)});
     option.Apply = [&parse, property](TOptionArgs& args) {
         TPropertyValues& values = parse.Result.Settings;
-        const QString text = args.Value();
+        const std::string text = args.Value();
         const std::string accepted = AcceptedText(property, values);
         if (property == cpStartPoint) {
             // Checked once RowB and ColB are final.
@@ -85,8 +83,12 @@ TOptionGroup SwitchOptions(TCommandLineParse& parse) {
 }
 
 TOptionGroup FontOptions(TCommandLineParse& parse) {
-    const TFont defaults = TextBoxFont();
+    TFontRequest& font = parse.Result.Font;
+    const TFontRequest defaults;
     const TIntegerRange pixels{kMinFontPixels, kMaxFontPixels};
+    std::vector<std::string> windowsNames;
+    for (const TWindowsFontName& name : kWindowsFontNames)
+        windowsNames.emplace_back(name.Windows);
     TOptionGroup group{
         .Title = Message(QT_TRANSLATE_NOOP("CommandLine", "Font (of the text and the picture)")),
         .Note = Message(QT_TRANSLATE_NOOP(
@@ -94,33 +96,30 @@ TOptionGroup FontOptions(TCommandLineParse& parse) {
             "MS Gothic, MS Mincho and the other Windows Japanese fonts stand for the IPA fonts; "
             "a family that is not installed is replaced, with a warning. Pick a fixed-pitch font "
             "for a clean grid."))};
-    group.Options.push_back(
-        {.Name = "--font",
-         .Value = "FAMILY",
-         .Kind = TValueKind::Family,
-         .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "font family")),
-         .Default = defaults.Name().toStdString(),
-         .Choices = WindowsFontNames(),
-         .Apply = [&parse](TOptionArgs& args) { parse.Result.Font.SetName(args.Value()); }});
+    group.Options.push_back({.Name = "--font",
+                             .Value = "FAMILY",
+                             .Kind = TValueKind::Family,
+                             .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "font family")),
+                             .Default = defaults.Family,
+                             .Choices = windowsNames,
+                             .Apply = [&parse](TOptionArgs& args) {
+                                 parse.Result.Font.Family = args.Value();
+                                 parse.Result.FontGiven = true;
+                             }});
     group.Options.push_back(
         {.Name = "--font-size",
          .Value = "PIXELS",
          .Kind = TValueKind::Integer,
          .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "character height in pixels")),
          .Accepted = RangeText(pixels),
-         .Default = std::to_string(-defaults.Height()),
-         .Apply = [&parse, pixels](TOptionArgs& args) {
-             parse.Result.Font.SetHeight(
-                 -IntegerValue(args.Name(), args.Value(), pixels, RangeText(pixels)));
+         .Default = std::to_string(defaults.Pixels),
+         .Apply = [&font, pixels](TOptionArgs& args) {
+             font.Pixels = IntegerValue(args.Name(), args.Value(), pixels, RangeText(pixels));
          }});
     group.Options.push_back({.Name = "--bold",
                              .Negatable = true,
                              .Help = Message(QT_TRANSLATE_NOOP("CommandLine", "bold")),
                              .Default = OnOff(false),
-                             .Apply = [&parse](TOptionArgs& args) {
-                                 TFont& font = parse.Result.Font;
-                                 font.SetStyle(args.Negated() ? font.Style() & ~fsBold
-                                                              : font.Style() | fsBold);
-                             }});
+                             .Apply = [&font](TOptionArgs& args) { font.Bold = !args.Negated(); }});
     return group;
 }
