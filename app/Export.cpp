@@ -2,25 +2,11 @@
 
 #include "Exceptions.h"
 #include "PngEncoder.h"
-#include "ShiftJis.h"
 
 #include <QImage>
 #include <cstdint>
 #include <string>
 #include <utility>
-
-QByteArray SheetTextUtf8(const TStringList& lines) {
-    QByteArray text;
-    for (const std::string& line : lines.Lines()) {
-        text += SjisToUnicode(line).toUtf8();
-        text += '\n';
-    }
-    return text;
-}
-
-QByteArray SheetTextCp932(const TStringList& lines) {
-    return QByteArray::fromStdString(lines.Text());
-}
 
 QByteArray PictureAsPng(const TCalendarX& calendar) {
     const TBitmap* bitmap = calendar.Picture().AsBitmap();

@@ -1,4 +1,5 @@
-// What the exports write: the sheet text, the picture as PNG, and the layout figures as JSON.
+// What the exports write besides the sheet text (SheetTextExport.h): the picture as PNG, and the
+// layout figures as JSON.
 #pragma once
 
 #include "CalendarX.h"
@@ -6,11 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-
-// The sheet text as the text box shows it, in UTF-8, every line followed by LF.
-QByteArray SheetTextUtf8(const TStringList& lines);
-// The sheet's Shift-JIS bytes, every line followed by CR LF.
-QByteArray SheetTextCp932(const TStringList& lines);
 
 // The component's picture as PNG.
 QByteArray PictureAsPng(const TCalendarX& calendar);

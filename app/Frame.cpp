@@ -6,6 +6,7 @@
 #include "Export.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
+#include "SheetTextExport.h"
 #include "Underlay.h"
 #include "WindowFonts.h"
 #include "WindowSettings.h"
@@ -235,7 +236,7 @@ void TFrameForm::Calculate() {
         return StrToInt(static_cast<QLineEdit*>(control)->text());
     };
     const TCalculation calculation = ::Calculate(*CalendarX1, valueOf, Memo1->Font());
-    Memo1->setPlainText(QString::fromUtf8(SheetTextUtf8(calculation.SheetLines)));
+    Memo1->setPlainText(QString::fromStdString(SheetTextUtf8(calculation.SheetLines)));
     Edit4->setText(QString::fromStdString(IntToStr(calculation.Count)));
     emit Calculated();
 }
@@ -285,8 +286,8 @@ void TFrameForm::CopyPictureClick(QObject* /*Sender*/) {
 
 void TFrameForm::SaveTextClick(QObject* /*Sender*/, TTextEncoding encoding) {
     const TStringList& lines = CalendarX1->SheetLines();
-    const QByteArray text =
-        encoding == TTextEncoding::Utf8 ? SheetTextUtf8(lines) : SheetTextCp932(lines);
+    const QByteArray text = QByteArray::fromStdString(
+        encoding == TTextEncoding::Utf8 ? SheetTextUtf8(lines) : SheetTextCp932(lines));
     TextSaveDialog.Title = encoding == TTextEncoding::Utf8 ? tr("テキストを UTF-8 で保存")
                                                            : tr("テキストを Shift-JIS で保存");
     if (!TextSaveDialog.Execute(this)) return;

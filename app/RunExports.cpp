@@ -10,6 +10,7 @@
 #include "PdfExport.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
+#include "SheetTextExport.h"
 #include "SvgExport.h"
 #include "Underlay.h"
 
@@ -92,9 +93,10 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         std::vector<TOutput> outputs;
         if (commandLine.TextFile)
             outputs.push_back(
-                {FileName(*commandLine.TextFile), commandLine.TextEncoding == TTextEncoding::Cp932
-                                                      ? SheetTextCp932(calculation.SheetLines)
-                                                      : SheetTextUtf8(calculation.SheetLines)});
+                {FileName(*commandLine.TextFile),
+                 QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
+                                               ? SheetTextCp932(calculation.SheetLines)
+                                               : SheetTextUtf8(calculation.SheetLines))});
         if (commandLine.PngFile)
             outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(calendar)});
         if (commandLine.Info)

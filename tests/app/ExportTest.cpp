@@ -3,6 +3,7 @@
 #include "AppRun.h"
 
 #include "ApplyCommandLine.h"
+#include "SheetTextExport.h"
 
 #include "CalendarProperties.h"
 #include "ShiftJis.h"
@@ -312,4 +313,29 @@ TEST(Export, LinkToARegularFileKeepsTheLink) {
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
     EXPECT_EQ(ReadFile(real).left(8), QByteArray("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(Entries(dir.path()), QStringList({"link.png", "real.png"}));
+}
+
+// The text export decodes the engine's Shift-JIS as the window shows it: every character of
+// code page 932, single bytes and pairs, comes out the same from both converters.
+TEST(Export, TextExportDecodesAsTheWindow) {
+    const auto same = [](const std::string& bytes) {
+        const QString shown = SjisToUnicode(bytes);
+        // Bytes that are no character: the two converters stand in for them differently.
+        if (shown.isEmpty() || shown.contains(QChar(0xFFFD)) || shown.contains(QChar(0x1A)))
+            return true;
+        return Cp932ToUtf8(bytes) == shown.toStdString();
+    };
+    int characters = 0;
+    for (int lead = 0x20; lead <= 0xFF; ++lead) {
+        const std::string single(1, static_cast<char>(lead));
+        EXPECT_TRUE(same(single)) << std::hex << lead;
+        const bool leads = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        for (int trail = 0x40; leads && trail <= 0xFC; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            EXPECT_TRUE(same(pair)) << std::hex << lead << " " << trail;
+            characters += SjisToUnicode(pair).size() == 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(characters, 7000); // JIS X 0208 and the NEC and IBM extensions
+    EXPECT_EQ(Cp932ToUtf8("\x93\xfa \x8c\x8e"), "日 月");
 }

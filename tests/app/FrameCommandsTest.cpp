@@ -1,6 +1,7 @@
 // The Font command with its dialog, and what the window offers beyond its stored commands:
 // saving and copying the picture, saving the sheet text.
 #include "FrameFixture.h"
+#include "SheetTextExport.h"
 
 #include "Export.h"
 #include "FontColorDialog.h"
@@ -133,8 +134,10 @@ TEST_F(FrameTest, SavesTheSheetTextInEitherEncoding) {
     };
     form.SaveTextClick(nullptr, TTextEncoding::Utf8);
     form.SaveTextClick(nullptr, TTextEncoding::Cp932);
-    EXPECT_EQ(Contents(dir.filePath("utf8.txt")), SheetTextUtf8(Calendar().SheetLines()));
-    EXPECT_EQ(Contents(dir.filePath("sjis.txt")), SheetTextCp932(Calendar().SheetLines()));
+    EXPECT_EQ(Contents(dir.filePath("utf8.txt")).toStdString(),
+              SheetTextUtf8(Calendar().SheetLines()));
+    EXPECT_EQ(Contents(dir.filePath("sjis.txt")).toStdString(),
+              SheetTextCp932(Calendar().SheetLines()));
     EXPECT_EQ(QString::fromUtf8(Contents(dir.filePath("utf8.txt"))), form.Memo1->toPlainText());
     EXPECT_TRUE(Contents(dir.filePath("sjis.txt")).contains("\r\n"));
 }
