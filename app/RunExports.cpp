@@ -28,24 +28,6 @@ std::string Spelled(const std::pair<std::string, std::string>& output) {
 
 } // namespace
 
-void ReportError(std::ostream& err, std::string_view message) {
-    std::string line(message);
-    for (char& c : line)
-        if (c == '\n' || c == '\r') c = ' ';
-    err << "calendarx: " << line << '\n' << std::flush;
-}
-
-int PrintText(TByteSink& out, const std::string& text, std::ostream& err) {
-    try {
-        out.Write(QByteArray::fromStdString(text));
-        out.Close();
-    } catch (const std::exception& e) {
-        ReportError(err, e.what());
-        return kExitFailure;
-    }
-    return kExitOk;
-}
-
 void CheckDistinctOutputs(const TCommandLine& commandLine) {
     const auto outputs = OutputOptions(commandLine);
     std::vector<TTargetIdentity> identities;

@@ -3,8 +3,6 @@
 #include "Exceptions.h"
 #include "Messages.h"
 
-#include <QtGlobal>
-
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -18,22 +16,22 @@ namespace {
 
 } // namespace
 
-bool WriteAll(int descriptor, const QByteArray& data) {
-    const char* next = data.constData();
-    qsizetype left = data.size();
+bool WriteAll(int descriptor, std::string_view data) {
+    const char* next = data.data();
+    std::size_t left = data.size();
     while (left > 0) {
-        const ssize_t written = write(descriptor, next, static_cast<std::size_t>(left));
+        const ssize_t written = write(descriptor, next, left);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         next += written;
-        left -= written;
+        left -= static_cast<std::size_t>(written);
     }
     return true;
 }
 
-void TDescriptorSink::Write(const QByteArray& data) {
+void TDescriptorSink::Write(std::string_view data) {
     if (FDescriptor < 0) {
         errno = EBADF;
         Fail();
