@@ -389,6 +389,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Built with Qt %1.</source>
         <translation>Qt %1 でビルドされています。</translation>
     </message>
+    <message>
+        <source>cannot load the program&apos;s Qt part: %1</source>
+        <translation>プログラムの Qt の部分を読み込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFontColorDialog</name>

@@ -58,15 +58,18 @@ struct TProgramOutput {
 };
 
 // The real program, with no display, no Qt platform chosen, no XDG_RUNTIME_DIR and the C locale,
-// as in a root shell, cron or CI; `locale` sets LANG instead.
+// as in a root shell, cron or CI; `variables` ("LANG=ja_JP.UTF-8") are set besides.
 inline TRunResult RunProgram(const QStringList& arguments, const QString& workingDirectory,
-                             const TProgramOutput& output = {}, const QString& locale = {}) {
+                             const TProgramOutput& output = {}, const QStringList& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
                              "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LANG"), locale.isEmpty() ? QStringLiteral("C") : locale);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    for (const QString& variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     if (!output.File.isEmpty())

@@ -1,3 +1,5 @@
-# The built program's RUNPATH: cmake -DPROGRAM=... -P CheckRunpath.cmake
+# The RUNPATH of the built program and its Qt part: cmake "-DBINARIES=a;b" -P CheckRunpath.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/Runpath.cmake)
-calendarx_check_runpath("${PROGRAM}")
+foreach(binary IN LISTS BINARIES)
+  calendarx_check_runpath("${binary}")
+endforeach()

@@ -121,13 +121,94 @@ TEST(Program, SpeaksJapaneseUnderAJapaneseLocale) {
     };
     for (const auto& [locale, message] : cases) {
         SCOPED_TRACE(locale.toStdString());
-        const TRunResult run = RunProgram({"--count", "abc", "--info"}, dir.path(), {}, locale);
+        const TRunResult run =
+            RunProgram({"--count", "abc", "--info"}, dir.path(), {}, {"LANG=" + locale});
         EXPECT_EQ(run.Status, kExitUsage);
         EXPECT_EQ(run.Err, message);
     }
-    const TRunResult help = RunProgram({"--help"}, dir.path(), {}, "ja_JP.UTF-8");
+    const TRunResult help = RunProgram({"--help"}, dir.path(), {}, {"LANG=ja_JP.UTF-8"});
     ASSERT_EQ(help.Status, kExitOk);
     EXPECT_TRUE(help.Out.rfind("使い方: calendarx ", 0) == 0) << help.Out;
     for (const QString& line : QString::fromStdString(help.Out).split('\n'))
         EXPECT_LE(DisplayWidth(line.toStdString()), 80) << line.toStdString();
+}
+
+namespace {
+
+// The libraries the program loaded for these arguments, as the dynamic loader reports them, and
+// what it wrote on standard output.
+std::pair<QStringList, TRunResult> LoadedLibraries(const QStringList& arguments) {
+    QTemporaryDir dir;
+    TRunResult run = RunProgram(arguments, dir.path(), {}, {"LD_DEBUG=files"});
+    QStringList libraries;
+    std::string messages;
+    for (const QString& line : QString::fromStdString(run.Err).split('\n')) {
+        const qsizetype at = line.indexOf(QLatin1String("file="));
+        if (at >= 0 && line.contains(QLatin1String("needed by")))
+            libraries.append(line.mid(at + 5).section(QLatin1Char(' '), 0, 0));
+        else if (!line.contains(QLatin1String("\t")) && !line.isEmpty())
+            messages += line.toStdString() + "\n";
+    }
+    run.Err = messages;
+    return {libraries, run};
+}
+
+} // namespace
+
+// The sheet text alone, --help, --version and a refused command line start on the C++ library:
+// no Qt and no fontconfig; anything that draws loads the Qt part.
+TEST(Program, TextHelpAndVersionStartWithoutQt) {
+    const QStringList quick[] = {
+        {"--version"},
+        {"--help"},
+        {"--text", "-", "2027"},
+        {"--text", "-", "--count", "144", "--row-b", "4", "--col-b", "3", "--row-c", "3", "--col-c",
+         "4", "--text-encoding", "cp932", "--bold", "--font-size", "20"},
+        {"--count", "abc"},
+    };
+    for (const QStringList& arguments : quick) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto [libraries, run] = LoadedLibraries(arguments);
+        EXPECT_FALSE(libraries.isEmpty()) << "the loader said nothing";
+        for (const QString& library : libraries) {
+            EXPECT_FALSE(library.startsWith(QLatin1String("libQt6"))) << library.toStdString();
+            EXPECT_FALSE(library.startsWith(QLatin1String("libfontconfig")))
+                << library.toStdString();
+        }
+        EXPECT_FALSE(run.Out.empty() && run.Status == kExitOk);
+    }
+    for (const QStringList& arguments :
+         {QStringList{"--info"}, QStringList{"--text", "-", "--font", "IPAGothic"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto [libraries, run] = LoadedLibraries(arguments);
+        EXPECT_EQ(run.Status, kExitOk) << run.Err;
+        EXPECT_TRUE(libraries.contains(QStringLiteral("libQt6Gui.so.6")));
+    }
+}
+
+// The sheet text written without Qt is the text of the engine that the window runs, warnings
+// included.
+TEST(Program, TextWithoutQtIsTheEnginesText) {
+    const QStringList layouts[] = {
+        {"--count", "1"},
+        {"--start-year", "2027", "--count", "144", "--row-b", "4", "--col-b", "3", "--row-c", "3",
+         "--col-c", "4"},
+        {"--start-point", "5", "--count", "24", "--col-c", "2"},
+        {"--count", "13", "--text-encoding", "sjis"},
+        {"--day-h", "3", "--day-w", "6", "--gap-h", "0", "--gap-w", "0", "--lines",
+         "--no-sunday-red"},
+        {"--start-year", "-3", "--start-month", "11"},
+        {"--start-year", "12345", "--row-b", "1", "--col-b", "1", "--count", "2"},
+        {"4", "2031", "--row-c", "2"},
+    };
+    for (const QStringList& layout : layouts) {
+        const QStringList arguments = QStringList{"--text", "-"} + layout;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto [libraries, run] = LoadedLibraries(arguments);
+        EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Core.so.6")));
+        const TRunResult engine = RunInProcess(arguments);
+        EXPECT_EQ(run.Status, engine.Status);
+        EXPECT_EQ(run.Out, engine.Out);
+        EXPECT_EQ(run.Err, engine.Err);
+    }
 }

@@ -30,8 +30,13 @@ first=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$program" --version | head -1)
 [ "$first" = "calendarx $version" ] || fail "--version from the package says '$first'"
 sheet=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$program" --text - --count 1 1 2027)
 grep -q '日 月 火 水 木 金 土' <<<"$sheet" || fail "the packaged program draws no sheet: $sheet"
-if readelf -d "$program" | grep -qE 'RUNPATH|RPATH'; then fail "the packaged program has a RUNPATH"; fi
-if readelf -S "$program" | grep -qE '\.debug_|\.symtab'; then fail "the packaged program is not stripped"; fi
+png=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$program" --png - --count 1 | head -c 4 | od -An -c | tr -d ' ')
+[ "$png" = "211PNG" ] || fail "the packaged program cannot draw with its Qt part: '$png'"
+for binary in "$program" "$root"/usr/lib/*calendarx/calendarx-gui.so; do
+  [ -f "$binary" ] || { fail "the package lacks $binary"; continue; }
+  if readelf -d "$binary" | grep -qE 'RUNPATH|RPATH'; then fail "$binary has a RUNPATH"; fi
+  if readelf -S "$binary" | grep -qE '\.debug_|\.symtab'; then fail "$binary is not stripped"; fi
+done
 
 for file in usr/share/applications/calendarx.desktop \
   usr/share/icons/hicolor/scalable/apps/calendarx.svg usr/share/man/man1/calendarx.1.gz \
