@@ -11,41 +11,15 @@ TFont RequestedFont(const TFontRequest& request) {
 }
 
 TPrintSettings RequestedPrintSettings(const TPrintRequest& request) {
+    // In the order of TPaper and TPaperOrientation.
+    constexpr QPageSize::PageSizeId kPapers[] = {
+        QPageSize::A5,    QPageSize::A4,     QPageSize::A3,   QPageSize::JisB5,
+        QPageSize::JisB4, QPageSize::Letter, QPageSize::Legal};
+    constexpr TPrintOrientation kOrientations[] = {
+        TPrintOrientation::Auto, TPrintOrientation::Portrait, TPrintOrientation::Landscape};
     TPrintSettings settings;
-    switch (request.Paper) {
-    case TPaper::A5:
-        settings.Paper = QPageSize::A5;
-        break;
-    case TPaper::A4:
-        settings.Paper = QPageSize::A4;
-        break;
-    case TPaper::A3:
-        settings.Paper = QPageSize::A3;
-        break;
-    case TPaper::JisB5:
-        settings.Paper = QPageSize::JisB5;
-        break;
-    case TPaper::JisB4:
-        settings.Paper = QPageSize::JisB4;
-        break;
-    case TPaper::Letter:
-        settings.Paper = QPageSize::Letter;
-        break;
-    case TPaper::Legal:
-        settings.Paper = QPageSize::Legal;
-        break;
-    }
-    switch (request.Orientation) {
-    case TPaperOrientation::Auto:
-        settings.Orientation = TPrintOrientation::Auto;
-        break;
-    case TPaperOrientation::Portrait:
-        settings.Orientation = TPrintOrientation::Portrait;
-        break;
-    case TPaperOrientation::Landscape:
-        settings.Orientation = TPrintOrientation::Landscape;
-        break;
-    }
+    settings.Paper = kPapers[static_cast<std::size_t>(request.Paper)];
+    settings.Orientation = kOrientations[static_cast<std::size_t>(request.Orientation)];
     settings.MarginMillimetres = request.MarginMillimetres;
     settings.Dpi = request.Dpi;
     settings.LineMillimetres = request.LineMillimetres;

@@ -58,23 +58,13 @@ double MillimetresValue(TOptionArgs& args, double least, double most, const std:
 } // namespace
 
 TPaperSize PaperSize(TPaper paper) {
-    switch (paper) {
-    case TPaper::A5:
-        return {"A5", 148, 210};
-    case TPaper::A4:
-        return {"A4", 210, 297};
-    case TPaper::A3:
-        return {"A3", 297, 420};
-    case TPaper::JisB5:
-        return {"JIS B5", 182, 257};
-    case TPaper::JisB4:
-        return {"JIS B4", 257, 364};
-    case TPaper::Letter:
-        return {"Letter", 215.9, 279.4};
-    case TPaper::Legal:
-        return {"Legal", 215.9, 355.6};
-    }
-    return {"A4", 210, 297};
+    // In the order of TPaper.
+    constexpr TPaperSize kSizes[] = {
+        {"A5", 148, 210},        {"A4", 210, 297},     {"A3", 297, 420},
+        {"JIS B5", 182, 257},    {"JIS B4", 257, 364}, {"Letter", 215.9, 279.4},
+        {"Legal", 215.9, 355.6},
+    };
+    return kSizes[static_cast<std::size_t>(paper)];
 }
 
 TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {

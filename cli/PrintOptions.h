@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+// The papers in the order of their sizes' tables (PaperSize, the PDF writer's ids).
 enum class TPaper { A5, A4, A3, JisB5, JisB4, Letter, Legal };
 enum class TPaperOrientation { Auto, Portrait, Landscape };
 

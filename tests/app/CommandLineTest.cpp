@@ -405,3 +405,25 @@ TEST(CommandLine, OptionsWithoutTheirExportAreRefused) {
         EXPECT_NO_THROW(ParseCommandLine(list));
     }
 }
+
+// Each paper name reaches the PDF writer as its page size, and the command line's own sizes
+// (for the margin check) are the writer's.
+TEST(CommandLine, PapersAreTheWritersPageSizes) {
+    const std::pair<const char*, QPageSize::PageSizeId> papers[] = {
+        {"A5", QPageSize::A5},       {"a4", QPageSize::A4},    {"A3", QPageSize::A3},
+        {"B5", QPageSize::JisB5},    {"B4", QPageSize::JisB4}, {"letter", QPageSize::Letter},
+        {"Legal", QPageSize::Legal},
+    };
+    for (const auto& [name, id] : papers) {
+        SCOPED_TRACE(name);
+        const TPrintRequest request = Parse({"--pdf", "a.pdf", "--paper", name}).Print.Settings;
+        EXPECT_EQ(RequestedPrintSettings(request).Paper, id);
+        const QSizeF size = QPageSize(id).size(QPageSize::Millimeter);
+        EXPECT_DOUBLE_EQ(PaperSize(request.Paper).Width, size.width());
+        EXPECT_DOUBLE_EQ(PaperSize(request.Paper).Height, size.height());
+    }
+    EXPECT_EQ(RequestedPrintSettings(
+                  Parse({"--pdf", "a.pdf", "--orientation", "landscape"}).Print.Settings)
+                  .Orientation,
+              TPrintOrientation::Landscape);
+}
