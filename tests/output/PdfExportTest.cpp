@@ -1,6 +1,7 @@
 // PDF for printing, read back with poppler's tools: paper, placement, text, colours, sharpness.
 #include "PdfExport.h"
 #include "AppRun.h"
+#include "ReaderFixtures.h"
 
 #include "CalendarX.h"
 #include "WindowSettings.h"
@@ -447,6 +448,40 @@ TEST_F(PdfTest, CalendarOverAPicture) {
     const double share = static_cast<double>(notBlue) / (ink.width() * ink.height());
     EXPECT_NEAR(share, 1.0 * calendar.PageWidth() * calendar.PageHeight() / (900 * 800), 0.02);
     EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 3 日 月")) << Text(pdf).toStdString();
+}
+
+// A JPEG under the calendar goes into the PDF as the file it is, once, at its own pixels; CMYK
+// is encoded by Qt's writer instead. The pages are vector over it.
+TEST_F(PdfTest, JpegUnderlayEmbeddedAsItIs) {
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, 160));
+    for (const TJpegKind kind : {TJpegKind::Rgb, TJpegKind::Grey, TJpegKind::AdobeCmyk}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QByteArray jpeg = JpegFile(photo, kind);
+        const QString path = FDir.filePath("photo.jpg");
+        WriteFile(path, jpeg);
+        const TRunResult run = RunProgram(
+            {"--underlay", path, "--count", "2", "--row-b", "1", "--pdf", "over.pdf"}, FDir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const QString pdf = FDir.filePath("over.pdf");
+        const std::vector<TImageInfo> images = Images(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].Width, 640);
+        EXPECT_EQ(images[0].Height, 480);
+        const QByteArray file = ReadFile(pdf);
+        if (kind != TJpegKind::AdobeCmyk) {
+            EXPECT_TRUE(file.contains(jpeg));
+            EXPECT_LT(file.size(), jpeg.size() + 16 * 1024);
+        }
+        // The photo shows around the page, the page is white with the calendar on it.
+        const QImage page = Render(pdf, 50);
+        const QRect ink = InkBounds(page);
+        const QRgb corner = page.pixel(ink.right() - 2, ink.bottom() - 2);
+        EXPECT_GT(qRed(corner) + qGreen(corner), 300);
+        EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 日 月")) << Text(pdf).toStdString();
+    }
 }
 
 TEST(PdfOptions, BadValuesExitTwoAndWriteNothing) {
