@@ -37,8 +37,8 @@ class TMonthPainter {
 
     TCanvas& FCanvas;
     TDateRules& FDates;
-    const TLayoutSettings& FSettings;
-    const TSheetMetrics& FMetrics;
+    const TLayoutSettings FSettings;
+    const TSheetMetrics FMetrics;
     const TStringList& FHolidays;
     const TStringList& FEquinoxes;
 };

@@ -30,7 +30,7 @@ class TSheetPainter : public TSheetVisitor {
 
     TCanvas& FCanvas;
     const TSheetPlan& FPlan;
-    const TSheetMetrics& FMetrics;
+    const TSheetMetrics FMetrics;
     TMonthPainter FMonths;
     const TPoint FOrigin;
     std::int32_t FOnlyPage = 0;
