@@ -450,6 +450,31 @@ TEST_F(PdfTest, CalendarOverAPicture) {
     EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 3 日 月")) << Text(pdf).toStdString();
 }
 
+// A picture under the calendar that would print finer than --dpi is embedded at --dpi; one
+// that would not, at its own pixels.
+TEST_F(PdfTest, UnderlayNoFinerThanTheDpi) {
+    const QString photo = FDir.filePath("photo.bmp");
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    image.fill(qRgb(40, 120, 200));
+    ASSERT_TRUE(image.save(photo, "BMP"));
+    for (const int dpi : {100, 1200}) {
+        SCOPED_TRACE(dpi);
+        const TRunResult run = RunProgram({"--underlay", photo, "--count", "1", "--dpi",
+                                           QString::number(dpi), "--pdf", "over.pdf"},
+                                          FDir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const std::vector<TImageInfo> images = Images(FDir.filePath("over.pdf"));
+        ASSERT_EQ(images.size(), 1u);
+        // 3000 pixels over the 277 mm of A4 landscape inside the margins: 275 pixels an inch.
+        if (dpi == 100) {
+            EXPECT_NEAR(images[0].Ppi, 100, 2);
+        } else {
+            EXPECT_EQ(images[0].Width, 3000);
+            EXPECT_NEAR(images[0].Ppi, 275, 2);
+        }
+    }
+}
+
 // A JPEG under the calendar goes into the PDF as the file it is, once, at its own pixels; CMYK
 // is encoded by Qt's writer instead. The pages are vector over it.
 TEST_F(PdfTest, JpegUnderlayEmbeddedAsItIs) {
