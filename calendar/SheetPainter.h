@@ -12,7 +12,7 @@
 class TSheetPainter : public TSheetVisitor {
   public:
     // Positions are those of the picture (CalendarLeft and CalendarTop included), offset by the
-    // canvas's origin at construction.
+    // canvas's origin at construction. The canvas and the plan must outlive the painter.
     TSheetPainter(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
                   TDateRules& dates, const TStringList& holidays, const TStringList& equinoxes);
 
