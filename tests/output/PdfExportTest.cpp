@@ -237,7 +237,7 @@ TEST_F(PdfTest, VectorWithoutAnyImage) {
             QRegularExpression(QStringLiteral("/CreationDate \\(D:[^)]*\\)")));
     };
     EXPECT_EQ(withoutDate(ReadFile(low)), withoutDate(ReadFile(high)));
-    EXPECT_LT(ReadFile(low).size(), 60 * 1024);
+    EXPECT_LT(ReadFile(low).size(), qsizetype{60} * 1024);
 }
 
 // Grid lines are strokes that print: 0.2 mm by default, as --line-width says, never under
@@ -498,7 +498,7 @@ TEST_F(PdfTest, JpegUnderlayEmbeddedAsItIs) {
         const QByteArray file = ReadFile(pdf);
         if (kind != TJpegKind::AdobeCmyk) {
             EXPECT_TRUE(file.contains(jpeg));
-            EXPECT_LT(file.size(), jpeg.size() + 16 * 1024);
+            EXPECT_LT(file.size(), jpeg.size() + qsizetype{16} * 1024);
         }
         // The photo shows around the page, the page is white with the calendar on it.
         const QImage page = Render(pdf, 50);
