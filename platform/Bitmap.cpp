@@ -14,7 +14,7 @@
 namespace {
 
 // Pictures of at least this many bytes are made white on all cores.
-constexpr std::size_t kParallelFillBytes = std::size_t{64} << 20;
+constexpr std::size_t kParallelFillBytes = std::size_t{8} << 20;
 
 // Large pictures get memory in 2 MiB pages where the system offers them (Linux): a first redraw
 // of a big sheet then costs a few hundred page faults instead of a quarter million.
