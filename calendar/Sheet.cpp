@@ -42,10 +42,11 @@ void TCalendarX::Redraw() {
     std::optional<TSheetPainter> painter;
     if (FDrawsPictures) {
         PrepareSheet();
-        painter.emplace(Canvas(), FPlan, Metrics(), *FDates, *FHolidays, *FEquinoxes);
+        painter.emplace(FPlan, Metrics(), *FDates, *FHolidays, *FEquinoxes);
     }
     BuildSheetText(FPlan, *FDates, *FSheetLines, *FPageLines, *FMonthLines,
                    painter ? &*painter : nullptr);
+    if (painter) painter->PaintInParallel(Canvas());
 }
 
 void TCalendarX::PrepareSheet() {
