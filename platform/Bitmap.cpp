@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "Exceptions.h"
+#include "ReadBudget.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -40,12 +41,7 @@ QImage AllocateImage(int width, int height) {
 } // namespace
 
 void CheckBitmapSize(std::int64_t width, std::int64_t height) {
-    width = std::max<std::int64_t>(width, 0);
-    height = std::max<std::int64_t>(height, 0);
-    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBitmapPixels)
-        throw EOutOfResources("画像が大きすぎます: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル (上限 " +
-                              std::to_string(kMaxBitmapPixels) + " ピクセル)");
+    CheckPictureSize(width, height, kMaxBitmapPixels);
 }
 
 TBitmap::TBitmap() : FCanvas(*this) {}

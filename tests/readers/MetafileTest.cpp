@@ -26,16 +26,21 @@ int CountDark(const QImage& image, const QRect& rect) {
     return count;
 }
 
-TEST_F(MetafileTest, EnhancedMetafileSizeComesFromItsFrameAndReferenceDevice) {
-    // 50 x 30 mm on a device of 1024 x 768 pixels over 320 x 240 mm: 160 x 96 pixels.
+TEST_F(MetafileTest, EnhancedMetafileSizeIsItsFrameAt96PixelsPerInch) {
+    // 50 x 30 mm, whatever the reference device: 189 x 113 pixels.
     Load("drawing.emf", TEmfBuilder(5000, 3000).Finish());
-    EXPECT_EQ(Picture.Width(), 160);
-    EXPECT_EQ(Picture.Height(), 96);
+    EXPECT_EQ(Picture.Width(), 189);
+    EXPECT_EQ(Picture.Height(), 113);
     EXPECT_TRUE(Picture.Graphic()->Pixels().isNull());
 }
 
+// A reference device of 96 pixels per inch: logical units are the picture's pixels.
+TEmfBuilder EmfAt96(int frameWidth, int frameHeight) {
+    return TEmfBuilder(frameWidth, frameHeight, 1890, 1134, 500, 300);
+}
+
 TEST_F(MetafileTest, EnhancedMetafileDrawsShapesAndJapaneseText) {
-    TEmfBuilder emf(5000, 3000);
+    TEmfBuilder emf = EmfAt96(5000, 3000);
     emf.SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96);
     emf.Font(2, -24, "IPAGothic").Select(2).TextOut(90, 20, QStringLiteral("日本"));
     Load("japanese.emf", emf.Finish());
@@ -77,7 +82,7 @@ TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgn
     // A description of 1000 characters at byte 100 of a 108-byte header, and a pixel format
     // past the end of the file: found by fuzzing, where libemf2svg read past the header.
     QByteArray emf =
-        TEmfBuilder(5000, 3000).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96).Finish();
+        EmfAt96(5000, 3000).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96).Finish();
     const auto put = [&](qsizetype at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             emf[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -92,7 +97,7 @@ TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgn
 }
 
 TEST_F(MetafileTest, EnhancedRecordsOfUnknownTypesAreSkippedSilently) {
-    TEmfBuilder emf(5000, 3000);
+    TEmfBuilder emf = EmfAt96(5000, 3000);
     emf.Record(69, {1, 2}).Record(500, {}).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96);
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
