@@ -35,14 +35,16 @@ bool KnownCoding(std::uint16_t bitCount, std::uint32_t compression) {
     }
 }
 
-// The table that takes a channel of `bits` bits, as Qt's decoder widened it, to 0..255.
+// The table that takes a channel of `bits` bits, as Qt's decoder widened it (by a shift), to
+// 0..255 by repeating its bits, as other decoders widen them (5-bit 31 is 255).
 std::array<uchar, 256> WideningTable(int bits) {
     std::array<uchar, 256> table{};
-    const int shift = 8 - bits;
-    const int largest = (1 << bits) - 1;
-    for (int v = 0; v < 256; ++v)
-        table[static_cast<std::size_t>(v)] =
-            static_cast<uchar>(((v >> shift) * 255 + largest / 2) / largest);
+    for (int v = 0; v < 256; ++v) {
+        int wide = (v >> (8 - bits)) << (8 - bits);
+        for (int filled = bits; filled < 8; filled *= 2)
+            wide |= wide >> filled;
+        table[static_cast<std::size_t>(v)] = static_cast<uchar>(wide);
+    }
     return table;
 }
 

@@ -260,6 +260,8 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data, TReadBudget& budget) {
         RaiseJpegError(result);
     const std::int64_t width = decoder.Info.image_width, height = decoder.Info.image_height;
     budget.DeclarePicture(width, height);
+    // Saved markers live until the decoding finishes.
+    const int orientation = OrientationOf(decoder.Info);
 
     const std::int64_t blocks = CoefficientBlocks(decoder.Info);
     const std::int64_t scanData = ScanDataBytes(bytes, size);
@@ -288,5 +290,5 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data, TReadBudget& budget) {
         RaiseJpegError(result);
 
     if (decoder.Info.out_color_space == JCS_CMYK) CmykToRgb(image, decoder.Info.saw_Adobe_marker);
-    return std::make_unique<TJPEGImage>(std::move(image), OrientationOf(decoder.Info));
+    return std::make_unique<TJPEGImage>(std::move(image), orientation);
 }

@@ -87,6 +87,9 @@ std::vector<TTextCharacter> TCharsetDecoder::Decode(QByteArrayView bytes, std::u
             char* outAt = reinterpret_cast<char*>(out);
             std::size_t outLeft = sizeof out;
             const std::size_t result = iconv(converter, &in, &inLeft, &outAt, &outLeft);
+            // Code pages that compose (cp1255, cp1258) hold a character back until flushed.
+            if (result != static_cast<std::size_t>(-1) && inLeft == 0)
+                iconv(converter, nullptr, nullptr, &outAt, &outLeft);
             if (result != static_cast<std::size_t>(-1) && inLeft == 0 && outLeft < sizeof out) {
                 const auto produced = static_cast<qsizetype>((sizeof out - outLeft) / 4);
                 characters.push_back({QString::fromUcs4(out, produced), n});
