@@ -16,11 +16,15 @@ namespace {
 // of a big sheet then costs a few hundred page faults instead of a quarter million.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-QImage AllocateImage(int width, int height) {
-    const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
+} // namespace
+
+QImage AllocateImage(int width, int height, QImage::Format format) {
+    const auto bytesPerLine =
+        static_cast<std::size_t>(width) *
+        static_cast<std::size_t>(QImage::toPixelFormat(format).bitsPerPixel() / 8);
     const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
 #if defined(__linux__)
-    if (bytes >= kHugePageImageBytes) {
+    if (bytes >= kHugePageImageBytes && bytesPerLine % 4 == 0) {
         const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         void* data = std::aligned_alloc(kHugePage, rounded);
         if (!data) return {};
@@ -29,16 +33,14 @@ QImage AllocateImage(int width, int height) {
                 width,
                 height,
                 static_cast<qsizetype>(bytesPerLine),
-                QImage::Format_RGB32,
+                format,
                 [](void* p) { std::free(p); },
                 data};
     }
 #endif
     (void)bytes;
-    return {width, height, QImage::Format_RGB32};
+    return {width, height, format};
 }
-
-} // namespace
 
 void CheckBitmapSize(std::int64_t width, std::int64_t height) {
     CheckPictureSize(width, height, kMaxBitmapPixels);
@@ -58,7 +60,7 @@ void TBitmap::SetSize(int width, int height) {
         FHeight = height;
         return;
     }
-    QImage image = AllocateImage(width, height);
+    QImage image = AllocateImage(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
                               std::to_string(height) + " ピクセル");

@@ -82,6 +82,6 @@ const TResolvedFont& TGdiFont::Resolve(double scale) const {
     font.setUnderline(Underline);
     font.setStrikeOut(StrikeOut);
     cache.Scale = scale;
-    cache.Resolved = {font.pixelSize(), font, QFontMetricsF(font)};
+    cache.Resolved = {font.pixelSize(), font, QFontMetricsF(font), QRawFont::fromFont(font)};
     return cache.Resolved;
 }

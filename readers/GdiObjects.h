@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPen>
+#include <QRawFont>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,7 @@ struct TResolvedFont {
     int PixelSize = 0;
     QFont Font;
     QFontMetricsF Metrics{QFont()};
+    QRawFont Raw; // the font Qt chose for the family, for glyph runs
 };
 
 struct TGdiFont {

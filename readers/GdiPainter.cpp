@@ -15,6 +15,10 @@ namespace {
 // What a record costs besides the pixels it covers, and each point or glyph of it.
 constexpr double kRecordWork = 64;
 constexpr double kElementWork = 4;
+// Each scanline an edge of a filled shape crosses.
+constexpr double kCrossingWork = 64;
+// A glyph costs this besides its box: laying it out and looking it up.
+constexpr double kGlyphWork = 64;
 constexpr int kTransparent = 1;
 constexpr int kR2Nop = 11;
 constexpr int kR2CopyPen = 13;
@@ -54,6 +58,17 @@ QPainter::CompositionMode Rop2Mode(int rop) {
     default:
         return QPainter::CompositionMode_SourceOver;
     }
+}
+
+// Scanlines crossed by the path's edges (curves by their control polygon): what filling it costs
+// the rasterizer besides its area, large for a polygon whose many edges each span the picture.
+double ScanlineCrossings(const QPainterPath& path) {
+    double crossings = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!e.isMoveTo()) crossings += std::abs(e.y - path.elementAt(i - 1).y);
+    }
+    return crossings;
 }
 
 double Area(const QRectF& rect) {
@@ -166,6 +181,7 @@ void TGdiPainter::DrawPath(const QPainterPath& path, bool fill, bool stroke, dou
         path.controlPointRect().adjusted(-width / 2, -width / 2, width / 2, width / 2);
     SpendArea(bounds);
     Spend(static_cast<double>(path.elementCount()) * (kElementWork + width));
+    if (brush) Spend(ScanlineCrossings(path) * kCrossingWork);
     if ((!pen && !brush) || !UseRop2()) return;
     FPainter.setPen(pen ? State.Pen.ToQPen(penScale) : QPen(Qt::NoPen));
     FPainter.setBrush(brush ? State.Brush.ToQBrush() : QBrush(Qt::NoBrush));
@@ -188,31 +204,54 @@ void TGdiPainter::FillRect(const QRectF& rect, const QColor& color) {
     FPainter.fillRect(rect, color);
 }
 
+namespace {
+
+// The font's own glyphs for the characters when it has every one of them (one glyph each), or
+// nothing: text that needs another font for some character is laid out by Qt, with fallback.
+std::optional<QList<quint32>> OwnGlyphs(const QRawFont& raw,
+                                        const std::vector<TTextCharacter>& characters) {
+    if (!raw.isValid()) return std::nullopt;
+    QString whole;
+    whole.reserve(static_cast<qsizetype>(characters.size()));
+    for (const TTextCharacter& c : characters) {
+        if (c.Text.size() != 1) return std::nullopt;
+        whole += c.Text;
+    }
+    QList<quint32> glyphs = raw.glyphIndexesForString(whole);
+    if (glyphs.size() != whole.size() || glyphs.contains(0)) return std::nullopt;
+    return glyphs;
+}
+
+} // namespace
+
 double TGdiPainter::DrawText(const TTextRun& run) {
     if (run.Rect && run.Opaque) FillRect(*run.Rect, State.BackgroundColor);
-    const bool glyphs = !run.Glyphs.empty();
-    const std::size_t count = glyphs ? run.Glyphs.size() : run.Characters.size();
+    const std::size_t count = run.Glyphs.empty() ? run.Characters.size() : run.Glyphs.size();
     if (count == 0) return 0;
     const TResolvedFont& font = State.Font.Resolve(run.FontScale);
     const QFontMetricsF& metrics = font.Metrics;
 
-    // Each glyph costs its own box, wherever the advances put it.
+    // Glyphs of the font are drawn as a glyph run, without shaping; other text through Qt.
+    std::optional<QList<quint32>> glyphs;
+    if (!run.Glyphs.empty())
+        glyphs = QList<quint32>(run.Glyphs.begin(), run.Glyphs.end());
+    else
+        glyphs = OwnGlyphs(font.Raw, run.Characters);
     std::vector<double> natural(count);
-    QRawFont raw;
     if (glyphs) {
-        raw = QRawFont::fromFont(font.Font);
-        const QList<quint32> indexes(run.Glyphs.begin(), run.Glyphs.end());
         const QList<QPointF> advances =
-            raw.isValid() ? raw.advancesForGlyphIndexes(indexes) : QList<QPointF>(indexes.size());
+            font.Raw.isValid() ? font.Raw.advancesForGlyphIndexes(*glyphs, QRawFont::KernedAdvances)
+                               : QList<QPointF>(glyphs->size());
         for (std::size_t i = 0; i < count; ++i)
             natural[i] = advances[static_cast<qsizetype>(i)].x();
     } else {
         for (std::size_t i = 0; i < count; ++i)
             natural[i] = metrics.horizontalAdvance(run.Characters[i].Text);
     }
+    // Each glyph costs its own box, wherever the advances put it.
     double cost = 0, width = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        cost += std::max(std::abs(natural[i]), 1.0) * metrics.height() + kElementWork;
+        cost += std::max(std::abs(natural[i]), 1.0) * metrics.height() + kGlyphWork;
         width += run.Advances.empty() ? natural[i] : std::abs(run.Advances[i]);
     }
     Spend(cost);
@@ -247,31 +286,36 @@ double TGdiPainter::DrawText(const TTextRun& run) {
     if (run.Rect && run.Clipped) FPainter.setClipRect(*run.Rect, Qt::IntersectClip);
     FPainter.translate(run.Origin);
     if (State.Font.Escapement != 0) FPainter.rotate(-State.Font.Escapement / 10.0);
-    FPainter.setFont(font.Font);
     if (State.BackgroundMode != kTransparent) FPainter.fillRect(box, State.BackgroundColor);
     FPainter.setPen(State.TextColor);
     if (glyphs) {
         QList<QPointF> positions;
+        positions.reserve(static_cast<qsizetype>(count));
         double at = x;
         for (std::size_t i = 0; i < count; ++i) {
             positions.append(QPointF(at, baseline));
             at += run.Advances.empty() ? natural[i] : std::abs(run.Advances[i]);
         }
         QGlyphRun glyphRun;
-        glyphRun.setRawFont(raw);
-        glyphRun.setGlyphIndexes(QList<quint32>(run.Glyphs.begin(), run.Glyphs.end()));
+        glyphRun.setRawFont(font.Raw);
+        glyphRun.setGlyphIndexes(*glyphs);
         glyphRun.setPositions(positions);
-        if (raw.isValid()) FPainter.drawGlyphRun(QPointF(0, 0), glyphRun);
-    } else if (run.Advances.empty()) {
-        QString whole;
-        for (const TTextCharacter& c : run.Characters)
-            whole += c.Text;
-        FPainter.drawText(QPointF(x, baseline), whole);
+        glyphRun.setUnderline(font.Font.underline());
+        glyphRun.setStrikeOut(font.Font.strikeOut());
+        if (font.Raw.isValid()) FPainter.drawGlyphRun(QPointF(0, 0), glyphRun);
     } else {
-        double at = x;
-        for (std::size_t i = 0; i < count; ++i) {
-            FPainter.drawText(QPointF(at, baseline), run.Characters[i].Text);
-            at += std::abs(run.Advances[i]);
+        FPainter.setFont(font.Font);
+        if (run.Advances.empty()) {
+            QString whole;
+            for (const TTextCharacter& c : run.Characters)
+                whole += c.Text;
+            FPainter.drawText(QPointF(x, baseline), whole);
+        } else {
+            double at = x;
+            for (std::size_t i = 0; i < count; ++i) {
+                FPainter.drawText(QPointF(at, baseline), run.Characters[i].Text);
+                at += std::abs(run.Advances[i]);
+            }
         }
     }
     FPainter.restore();

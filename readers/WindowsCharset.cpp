@@ -1,6 +1,5 @@
 #include "WindowsCharset.h"
 
-#include <cerrno>
 #include <iconv.h>
 
 namespace {
@@ -52,57 +51,68 @@ const char* CharsetEncoding(std::uint8_t charset) {
 }
 
 TCharsetDecoder::~TCharsetDecoder() {
-    for (const auto& [charset, converter] : FConverters)
-        if (converter != kNoConverter) iconv_close(AsConverter(converter));
+    for (const auto& [charset, page] : FCodePages)
+        if (page.Converter != kNoConverter) iconv_close(AsConverter(page.Converter));
+}
+
+QString TCharsetDecoder::Convert(void* converter, const char* bytes, std::size_t count) {
+    const iconv_t cd = AsConverter(converter);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char32_t out[4];
+    char* in = const_cast<char*>(bytes);
+    std::size_t inLeft = count;
+    char* outAt = reinterpret_cast<char*>(out);
+    std::size_t outLeft = sizeof out;
+    if (iconv(cd, &in, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
+        return {};
+    // Code pages that compose (cp1255, cp1258) hold a character back until flushed.
+    iconv(cd, nullptr, nullptr, &outAt, &outLeft);
+    return QString::fromUcs4(out, static_cast<qsizetype>((sizeof out - outLeft) / 4));
+}
+
+TCharsetDecoder::TCodePage& TCharsetDecoder::CodePage(std::uint8_t charset) {
+    auto [at, added] = FCodePages.try_emplace(charset);
+    TCodePage& page = at->second;
+    if (!added) return page;
+    const iconv_t converter = iconv_open("UTF-32LE", CharsetEncoding(charset));
+    page.Converter = converter == reinterpret_cast<iconv_t>(-1) ? kNoConverter : converter;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        if (charset == kSymbolCharset)
+            // Symbol fonts map their bytes into the private use area from U+F000, as Windows does.
+            page.Bytes[b] = QChar(0xF000 + b);
+        else if (page.Converter == kNoConverter)
+            page.Bytes[b] = QChar(b);
+        else
+            page.Bytes[b] = Convert(page.Converter, &byte, 1);
+    }
+    return page;
 }
 
 std::vector<TTextCharacter> TCharsetDecoder::Decode(QByteArrayView bytes, std::uint8_t charset) {
+    TCodePage& page = CodePage(charset);
     std::vector<TTextCharacter> characters;
     characters.reserve(static_cast<std::size_t>(bytes.size()));
-    if (charset == kSymbolCharset) {
-        // Symbol fonts map their bytes into the private use area from U+F000, as Windows does.
-        for (const char byte : bytes)
-            characters.push_back({QString(QChar(0xF000 + static_cast<unsigned char>(byte))), 1});
-        return characters;
-    }
-    auto [at, added] = FConverters.try_emplace(charset, nullptr);
-    if (added) {
-        const iconv_t converter = iconv_open("UTF-32LE", CharsetEncoding(charset));
-        at->second = converter == reinterpret_cast<iconv_t>(-1) ? kNoConverter : converter;
-    }
-    if (at->second == kNoConverter) {
-        for (const char byte : bytes)
-            characters.push_back({QString(QChar(static_cast<unsigned char>(byte))), 1});
-        return characters;
-    }
-    const iconv_t converter = AsConverter(at->second);
-    for (qsizetype i = 0; i < bytes.size();) {
-        // One character at a time: a lead byte alone is incomplete, with its trail it converts.
-        char32_t out[4];
-        int taken = 0;
-        for (int n = 1; n <= 2 && i + n <= bytes.size() && taken == 0; ++n) {
-            iconv(converter, nullptr, nullptr, nullptr, nullptr);
-            char* in = const_cast<char*>(bytes.data() + i);
-            std::size_t inLeft = static_cast<std::size_t>(n);
-            char* outAt = reinterpret_cast<char*>(out);
-            std::size_t outLeft = sizeof out;
-            const std::size_t result = iconv(converter, &in, &inLeft, &outAt, &outLeft);
-            // Code pages that compose (cp1255, cp1258) hold a character back until flushed.
-            if (result != static_cast<std::size_t>(-1) && inLeft == 0)
-                iconv(converter, nullptr, nullptr, &outAt, &outLeft);
-            if (result != static_cast<std::size_t>(-1) && inLeft == 0 && outLeft < sizeof out) {
-                const auto produced = static_cast<qsizetype>((sizeof out - outLeft) / 4);
-                characters.push_back({QString::fromUcs4(out, produced), n});
-                taken = n;
-            } else if (errno != EINVAL) {
-                break;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (!page.Bytes[lead].isEmpty()) {
+            characters.push_back({page.Bytes[lead], 1});
+            continue;
+        }
+        // A lead byte: with its trail byte it makes one character, or it does not decode.
+        if (i + 1 < bytes.size() && page.Converter != kNoConverter) {
+            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+            const auto key = static_cast<std::uint16_t>((lead << 8) | trail);
+            auto pair = page.Pairs.find(key);
+            if (pair == page.Pairs.end())
+                pair = page.Pairs.emplace(key, Convert(page.Converter, bytes.data() + i, 2)).first;
+            if (!pair->second.isEmpty()) {
+                characters.push_back({pair->second, 2});
+                ++i;
+                continue;
             }
         }
-        if (taken == 0) {
-            characters.push_back({QString(QChar::ReplacementCharacter), 1});
-            taken = 1;
-        }
-        i += taken;
+        characters.push_back({QString(QChar::ReplacementCharacter), 1});
     }
     return characters;
 }

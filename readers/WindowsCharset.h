@@ -25,8 +25,17 @@ class TCharsetDecoder {
     std::vector<TTextCharacter> Decode(QByteArrayView bytes, std::uint8_t charset);
 
   private:
-    // iconv descriptors by charset, opened on first use.
-    std::map<std::uint8_t, void*> FConverters;
+    // What each byte of a charset is alone: its character, or a lead byte (empty text), made
+    // once with iconv; pairs of lead and trail bytes are converted when first met.
+    struct TCodePage {
+        void* Converter = nullptr;
+        QString Bytes[256];
+        std::map<std::uint16_t, QString> Pairs;
+    };
+    TCodePage& CodePage(std::uint8_t charset);
+    // Converts `count` bytes; an empty text when they do not make one character.
+    static QString Convert(void* converter, const char* bytes, std::size_t count);
+    std::map<std::uint8_t, TCodePage> FCodePages;
 };
 
 // The code page name iconv knows for a Windows charset (cp1252 for ANSI and unknown ones).
