@@ -5,8 +5,9 @@
 #include "PictureReaders.h"
 #include "PlatformCheck.h"
 #include "RunExports.h"
-#include "Screenshot.h"
 #include "RunTimes.h"
+#include "Screenshot.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
     times.Mark("command line");
     InstallQtMessageFilter();
     QApplication app(argc, argv);
+    InstallTranslations(app);
     RegisterPictureReaders();
     try {
         CheckPlatform();
