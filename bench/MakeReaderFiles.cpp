@@ -22,11 +22,6 @@ void PutLe16(QByteArray& bytes, qsizetype at, std::uint16_t v) {
     bytes[at + 1] = static_cast<char>(v >> 8);
 }
 
-void PutBe16(QByteArray& bytes, qsizetype at, std::uint16_t v) {
-    bytes[at] = static_cast<char>(v >> 8);
-    bytes[at + 1] = static_cast<char>(v & 0xFF);
-}
-
 std::int16_t W(int v) { return static_cast<std::int16_t>(v); }
 
 // The same files at every run.
@@ -51,24 +46,6 @@ QByteArray ManyTexts(int count) {
     for (int i = 0; i < count; ++i)
         wmf.TextOut(i % 1900, (i / 7) % 1980, "calendar text");
     return wmf.Finish();
-}
-
-QByteArray WidePen() {
-    TWmfBuilder wmf(0, 0, 4096, 4096, 96);
-    wmf.Pen(0, 4096, 0).Select(0);
-    for (int i = 0; i < 6500; ++i)
-        wmf.Record(0x0213, {W(i % 2 ? 4000 : 0), W(i % 4000)});
-    return wmf.Finish();
-}
-
-QByteArray ZeroAdvanceText() {
-    TWmfBuilder wmf(0, 0, 4096, 4096, 96);
-    wmf.Font(-4096, 0, "IPAGothic").Select(0);
-    QByteArray params;
-    for (int v : {0, 0, 1000, 0})
-        params.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
-    params.append(QByteArray(1000, 'W')).append(QByteArray(2000, '\0'));
-    return wmf.RecordBytes(0x0A32, params).Finish();
 }
 
 // A BITMAPINFOHEADER of an 8-bit RLE DIB of 16384 x 16384 whose bits only end the bitmap.
@@ -168,12 +145,7 @@ QByteArray OrdinaryWmf(int records) {
 
 // A progressive CMYK JPEG that declares 16384 x 16384 over a small scan, padded by comments.
 QByteArray PaddedProgressiveCmyk() {
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::red);
-    QByteArray jpeg = JpegFile(small, TJpegKind::AdobeCmyk, TJpegCoding::Progressive);
-    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
-    PutBe16(jpeg, sof + 5, 16384);
-    PutBe16(jpeg, sof + 7, 16384);
+    const QByteArray jpeg = ProgressiveJpegDeclaring(TJpegKind::AdobeCmyk, 16384);
     QByteArray comments;
     for (int i = 0; i < 5; ++i)
         comments += QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, ' ');
@@ -182,12 +154,7 @@ QByteArray PaddedProgressiveCmyk() {
 
 // A progressive JPEG of 16384 x 16384 whose first (DC) scan carries 2 MB of data.
 QByteArray DcOnlyProgressive() {
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::gray);
-    QByteArray jpeg = JpegFile(small, TJpegKind::Rgb, TJpegCoding::Progressive);
-    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
-    PutBe16(jpeg, sof + 5, 16384);
-    PutBe16(jpeg, sof + 7, 16384);
+    const QByteArray jpeg = ProgressiveJpegDeclaring(TJpegKind::Rgb, 16384);
     const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
     const qsizetype data =
         sos + 2 + ((static_cast<uchar>(jpeg[sos + 2]) << 8) | static_cast<uchar>(jpeg[sos + 3]));
@@ -250,8 +217,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, QByteArray> files[] = {
         {"object-churn.wmf", ObjectChurn()},
         {"many-texts.wmf", ManyTexts(120000)},
-        {"wide-pen.wmf", WidePen()},
-        {"zero-advance-text.wmf", ZeroAdvanceText()},
+        {"wide-pen.wmf", WidePenLinesWmf(4096, 6500)},
+        {"zero-advance-text.wmf", ZeroAdvanceTextWmf(4096, 1000)},
         {"scaled-rle-dibs.wmf", ScaledRleDibs()},
         {"rle-pattern-brush.wmf", RlePatternBrush()},
         {"full-canvas-rectangles.emf", FullCanvasRectangles()},

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     ok &= Write(jpeg, "cmyk.jpg", JpegFile(Sample(8, 8), TJpegKind::AdobeCmyk));
     ok &= Write(jpeg, "progressive-cmyk.jpg",
                 JpegFile(Sample(16, 16), TJpegKind::AdobeCmyk, TJpegCoding::Progressive));
-    ok &= Write(jpeg, "many-scans.jpg", JpegFile(Sample(8, 8), TJpegKind::Rgb, TJpegCoding::ManyScans));
+    ok &= Write(jpeg, "many-scans.jpg",
+                JpegFile(Sample(8, 8), TJpegKind::Rgb, TJpegCoding::ManyScans));
 
     const QString gif = root + "/fuzz_gif";
     const std::vector<QRgb> colors = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)};
@@ -100,16 +101,8 @@ int main(int argc, char** argv) {
     dib.StretchDib(0, 0, 40, 20, Sample(4, 2));
     ok &= Write(wmf, "dib.wmf", dib.Finish());
     // The costly kinds: a wide pen, text with zero advances, a small DIB scaled up.
-    TWmfBuilder pen(0, 0, 400, 400, 96);
-    pen.Pen(0, 400, qRgb(0, 0, 0)).Select(0);
-    for (int i = 0; i < 8; ++i)
-        pen.Record(0x0213, {static_cast<std::int16_t>(i % 2 ? 390 : 0), 10});
-    ok &= Write(wmf, "wide-pen.wmf", pen.Finish());
-    TWmfBuilder zero(0, 0, 400, 400, 96);
-    zero.Font(-200, 0, "IPAGothic").Select(0);
-    QByteArray params("\0\0\0\0\x10\0\0\0", 8);
-    params.append(QByteArray(16, 'W')).append(QByteArray(32, '\0'));
-    ok &= Write(wmf, "zero-advances.wmf", zero.RecordBytes(0x0A32, params).Finish());
+    ok &= Write(wmf, "wide-pen.wmf", WidePenLinesWmf(400, 8));
+    ok &= Write(wmf, "zero-advances.wmf", ZeroAdvanceTextWmf(400, 16));
     TWmfBuilder scaled(0, 0, 8, 8, 96);
     scaled.StretchDib(0, 0, 4000, 4000, Sample(2, 2));
     ok &= Write(wmf, "scaled-dib.wmf", scaled.Finish());

@@ -95,17 +95,8 @@ TEST_F(WorkLimitTest, RecordsChargeTheBudget) {
     TWmfBuilder wmf(0, 0, 10, 10, 96);
     for (int i = 0; i < 1000; ++i)
         wmf.Record(0x0102, {1});
-    const QByteArray bytes = wmf.Finish();
-    TReadLimits limits;
-    limits.BaseWork = 64 * 300;
-    limits.WorkPerByte = 0;
-    TReadBudget budget(limits);
-    try {
-        ReadMetafile(QByteArrayView(bytes), budget);
-        FAIL() << "read";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "メタファイルの描画が多すぎます");
-    }
+    EXPECT_EQ(ErrorWithinWork(ReadMetafile, wmf.Finish(), 64 * 300),
+              "メタファイルの描画が多すぎます");
 }
 
 TEST_F(WorkLimitTest, SmallDrawingsInLargeNumbersAreDrawn) {
@@ -113,26 +104,6 @@ TEST_F(WorkLimitTest, SmallDrawingsInLargeNumbersAreDrawn) {
     for (int i = 0; i < 100000; ++i)
         wmf.Rectangle(i % 90, i % 90, i % 90 + 10, i % 90 + 10);
     EXPECT_EQ(LoadError("small.wmf", wmf.Finish()), "");
-}
-
-QByteArray WidePenLines() {
-    TWmfBuilder wmf(0, 0, 4096, 4096, 96);
-    wmf.Pen(0, 4096, qRgb(0, 0, 0)).Select(0);
-    for (int i = 0; i < 200; ++i)
-        wmf.Record(0x0213, {static_cast<std::int16_t>(i % 2 ? 4000 : 0), 10});
-    return wmf.Finish();
-}
-
-QByteArray ZeroAdvanceText() {
-    // EXTTEXTOUT of 1000 characters at 4096 pixels, every advance 0.
-    TWmfBuilder wmf(0, 0, 4096, 4096, 96);
-    wmf.Font(-4096, 0, "IPAGothic").Select(0);
-    QByteArray params;
-    for (int v : {0, 0, 1000, 0})
-        params.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
-    params.append(QByteArray(1000, 'W'));
-    params.append(QByteArray(2000, '\0'));
-    return wmf.RecordBytes(0x0A32, params).Finish();
 }
 
 QByteArray DibsScaledOntoATinyPicture() {
@@ -167,8 +138,8 @@ TEST_P(CostlyDrawingTest, IsRefusedAtItsRealCost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CostlyDrawingTest,
-    ::testing::Values(CostlyCase{"WidePenLines", "pen.wmf", WidePenLines()},
-                      CostlyCase{"ZeroAdvanceText", "text.wmf", ZeroAdvanceText()},
+    ::testing::Values(CostlyCase{"WidePenLines", "pen.wmf", WidePenLinesWmf(4096, 200)},
+                      CostlyCase{"ZeroAdvanceText", "text.wmf", ZeroAdvanceTextWmf(4096, 1000)},
                       CostlyCase{"DibsScaledOntoATinyPicture", "dib.wmf",
                                  DibsScaledOntoATinyPicture()},
                       CostlyCase{"FullCanvasRectangles", "rects.emf", FullCanvasRectangles()}),

@@ -70,18 +70,8 @@ TEST_F(JpegErrorTest, ATruncatedPhotoShowsAsFarAsItDecodes) {
 
 TEST_F(JpegErrorTest, ScansChargeTheBudget) {
     const QByteArray jpeg = JpegFile(Quarters(8, 8), TJpegKind::Rgb, TJpegCoding::ManyScans);
-    TReadLimits limits;
-    limits.BaseWork = 4096.0 * 100;
-    limits.WorkPerByte = 0;
-    TReadBudget budget(limits);
-    try {
-        ReadJpeg(QByteArrayView(jpeg), budget);
-        FAIL() << "read";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_STREQ(e.what(), "JPEG エラー: スキャンが多すぎます");
-    }
-    TReadBudget enough;
-    EXPECT_EQ(ReadJpeg(QByteArrayView(jpeg), enough)->Width(), 8);
+    EXPECT_EQ(ErrorWithinWork(ReadJpeg, jpeg, 4096.0 * 100), "JPEG エラー: スキャンが多すぎます");
+    EXPECT_EQ(ErrorWithinWork(ReadJpeg, jpeg, 4096.0 * 100000), "");
 }
 
 // Found by fuzzing: an arithmetic-coded file of 354 bytes that declared 2015 x 63496 pixels

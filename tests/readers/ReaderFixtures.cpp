@@ -587,3 +587,34 @@ QByteArray TWmfBuilder::Finish() const {
     PutU16(header, 0);
     return placeable + header + FRecords + eof;
 }
+
+QByteArray WidePenLinesWmf(int size, int lines) {
+    TWmfBuilder wmf(0, 0, size, size, 96);
+    wmf.Pen(0, size, qRgb(0, 0, 0)).Select(0);
+    for (int i = 0; i < lines; ++i)
+        wmf.Record(0x0213, {W(i % 2 ? size - size / 40 : 0), W(i % size)});
+    return wmf.Finish();
+}
+
+QByteArray ZeroAdvanceTextWmf(int size, int characters) {
+    TWmfBuilder wmf(0, 0, size, size, 96);
+    wmf.Font(-size, 0, "IPAGothic").Select(0);
+    QByteArray params;
+    for (int v : {0, 0, characters, 0})
+        PutU16(params, static_cast<std::uint32_t>(v));
+    params.append(QByteArray(characters, 'W'));
+    params.append(QByteArray(2 * qsizetype{characters}, '\0'));
+    return wmf.RecordBytes(0x0A32, params).Finish();
+}
+
+QByteArray ProgressiveJpegDeclaring(TJpegKind kind, int side) {
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QByteArray jpeg = JpegFile(small, kind, TJpegCoding::Progressive);
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+    for (const qsizetype at : {sof + 5, sof + 7}) {
+        jpeg[at] = static_cast<char>(side >> 8);
+        jpeg[at + 1] = static_cast<char>(side & 0xFF);
+    }
+    return jpeg;
+}

@@ -94,5 +94,13 @@ class TWmfBuilder {
     bool FBadChecksum = false;
 };
 
+// Costly drawing in few bytes, on a picture of `size` x `size` pixels: lines with a pen as wide as
+// the picture, and one EXTTEXTOUT of `characters` characters at `size` pixels, every advance 0.
+QByteArray WidePenLinesWmf(int size, int lines);
+QByteArray ZeroAdvanceTextWmf(int size, int characters);
+
+// A progressive JPEG of 16 x 16 pixels whose frame header declares `side` x `side`.
+QByteArray ProgressiveJpegDeclaring(TJpegKind kind, int side);
+
 // A BITMAPINFOHEADER and bits of a 24-bit bottom-up DIB.
 QByteArray DibBytes(const QImage& image);
