@@ -22,7 +22,7 @@ constexpr int kPollMilliseconds = 50;
 // The bytes of the name as the system knows the file: the locale's encoding, or the one entry of
 // its folder whose decoded name is the given one.
 QByteArray SystemName(const QString& fileName) {
-    const QByteArray encoded = QFile::encodeName(fileName);
+    QByteArray encoded = QFile::encodeName(fileName);
     struct stat status {};
     if (::stat(encoded.constData(), &status) == 0 ||
         !fileName.contains(QChar::ReplacementCharacter))

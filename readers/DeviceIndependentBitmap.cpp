@@ -134,8 +134,8 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
     if (!header) return {};
     // Its memory is backed by its bits: a bitmap of a few bytes cannot make a large one.
     budget.NoteCodedData(static_cast<std::int64_t>(size));
-    budget.DeclareBitmap(header->Width, header->Height);
     if (header->BitsOffset > size) return {};
+    budget.DeclareBitmap(header->Width, header->Height);
 
     // Qt's reader takes the DIB as a bitmap file: "BM", the file's size, 4 reserved bytes, the
     // offset of the bits.
@@ -152,7 +152,11 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (!reader.read(&image)) return {};
+    if (!reader.read(&image) ||
+        image.size() != QSize(static_cast<int>(header->Width), static_cast<int>(header->Height))) {
+        budget.ReleaseMemory(4 * header->Width * header->Height);
+        return {};
+    }
     ScaleNarrowChannels(image, *header);
     return image;
 }

@@ -522,7 +522,7 @@ void TEmfPlayer::Points(const TEmfRecord& r, bool wide, bool closed, bool bezier
         points.append(wide ? r.Point(28 + 8 * i) : r.Point16(28 + 4 * i));
     if (points.isEmpty()) return;
     QPainterPath path;
-    std::size_t i = 0;
+    qsizetype i = 0;
     if (fromCurrent) {
         path.moveTo(FState.Position);
     } else {
@@ -530,12 +530,11 @@ void TEmfPlayer::Points(const TEmfRecord& r, bool wide, bool closed, bool bezier
         i = 1;
     }
     if (bezier) {
-        for (; i + 3 <= static_cast<std::size_t>(points.size()); i += 3)
-            path.cubicTo(points[static_cast<qsizetype>(i)], points[static_cast<qsizetype>(i + 1)],
-                         points[static_cast<qsizetype>(i + 2)]);
+        for (; i + 3 <= points.size(); i += 3)
+            path.cubicTo(points[i], points[i + 1], points[i + 2]);
     } else {
-        for (; i < static_cast<std::size_t>(points.size()); ++i)
-            path.lineTo(points[static_cast<qsizetype>(i)]);
+        for (; i < points.size(); ++i)
+            path.lineTo(points[i]);
     }
     if (closed) path.closeSubpath();
     if (fromCurrent) FState.Position = path.currentPosition();

@@ -7,7 +7,8 @@ namespace {
 constexpr std::uint8_t kSymbolCharset = 2;
 
 iconv_t AsConverter(void* p) { return static_cast<iconv_t>(p); }
-const auto kNoConverter = reinterpret_cast<void*>(static_cast<std::intptr_t>(-1));
+// A code page iconv does not know: its bytes are taken as Latin-1.
+void* const kNoConverter = nullptr;
 
 } // namespace
 
@@ -75,7 +76,8 @@ TCharsetDecoder::TCodePage& TCharsetDecoder::CodePage(std::uint8_t charset) {
     TCodePage& page = at->second;
     if (!added) return page;
     const iconv_t converter = iconv_open("UTF-32LE", CharsetEncoding(charset));
-    page.Converter = converter == reinterpret_cast<iconv_t>(-1) ? kNoConverter : converter;
+    // iconv_open answers (iconv_t)-1 for an encoding it lacks.
+    page.Converter = reinterpret_cast<std::intptr_t>(converter) == -1 ? kNoConverter : converter;
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
         if (charset == kSymbolCharset)

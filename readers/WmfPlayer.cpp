@@ -73,7 +73,8 @@ TWmfPlayer::TWmfPlayer(QImage& image, TReadBudget& budget, QPoint windowOrigin, 
     FState.Mapping.WindowOrigin = windowOrigin;
     FState.Mapping.WindowExtent = windowExtent;
     FState.Mapping.ViewportExtent = QPointF(image.width(), image.height());
-    FGdi.SetObjectPlaces(kObjectPlaces);
+    FGdi.SetObjectPlaces(
+        std::min<std::size_t>(kObjectPlaces, static_cast<std::size_t>(budget.Limits().MaxObjects)));
 }
 
 bool TWmfPlayer::IsHeader(const TLittleEndian& metafile) {
