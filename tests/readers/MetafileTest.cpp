@@ -105,6 +105,21 @@ TEST_F(MetafileTest, EnhancedMetafileGlyphIndicesAndPolyTextDrawLikeCharacters) 
     EXPECT_EQ(Rendered(), characters);
 }
 
+// A path bracket collects its shapes; FILLPATH fills them with the brush, SELECTCLIPPATH clips to
+// them.
+TEST_F(MetafileTest, EnhancedMetafilePathsFillAndClip) {
+    TEmfBuilder emf = EmfAt96(5000, 3000);
+    emf.SolidBrush(1, kRed).Select(1).Record(59, {}).Rectangle(10, 10, 60, 60).Record(60, {});
+    emf.Record(62, {0, 0, 0, 0});                                                  // FILLPATH
+    emf.Record(59, {}).Rectangle(100, 10, 120, 30).Record(60, {}).Record(67, {5}); // RGN_COPY
+    emf.Rectangle(80, 0, 189, 113);
+    Load("path.emf", emf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_EQ(CountNear(drawn, QRect(15, 15, 40, 40), kRed, 0), 40 * 40);
+    EXPECT_EQ(CountNear(drawn, QRect(103, 13, 14, 14), kRed, 0), 14 * 14);
+    EXPECT_EQ(CountNear(drawn, QRect(85, 40, 100, 70), kRed, 0), 0);
+}
+
 TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgnored) {
     // A description of 1000 characters at byte 100 of a 108-byte header, and a pixel format
     // past the end of the file: found by fuzzing, where libemf2svg read past the header.
