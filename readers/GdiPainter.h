@@ -6,6 +6,7 @@
 
 #include "GdiObjectTable.h"
 #include "GdiObjects.h"
+#include "LittleEndian.h"
 #include "ReadBudget.h"
 #include "WindowsCharset.h"
 
@@ -93,7 +94,7 @@ class TGdiPainter {
     // `image` (whose decoding was charged) scaled onto `target`, which is charged whole.
     void DrawImage(const QRectF& target, const QImage& image, const QRectF& source);
     // A DIB as a metafile record keeps it: decoded and charged, or a null image.
-    QImage DecodeDib(const class TLittleEndian& bytes, std::size_t offset, std::size_t size);
+    QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size);
     // Gives back the memory of a decoded DIB that a record no longer holds.
     void ReleaseBitmap(const QImage& image);
 
