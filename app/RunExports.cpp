@@ -11,6 +11,7 @@
 #include "SvgExport.h"
 #include "Underlay.h"
 
+#include <QFile>
 #include <exception>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ std::string Spelled(const std::pair<std::string, QString>& output) {
     if (output.first == "--info") return output.first;
     if (output.second == QLatin1String("-")) return output.first + " -";
     return output.first + " '" + output.second.toStdString() + "'";
+}
+
+// The underlay's file when it is a JPEG, for the PDF to embed as it is.
+QByteArray JpegFile(const TCommandLine& commandLine) {
+    if (!commandLine.Underlay) return {};
+    const QString extension = TPicture::FileExtension(*commandLine.Underlay).toLower();
+    if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) return {};
+    QFile file(*commandLine.Underlay);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 } // namespace
@@ -98,8 +109,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
-                {*commandLine.Print.PdfFile, PdfFromCalendar(calendar, commandLine.Font, underlay,
-                                                             commandLine.Print.Settings)});
+                {*commandLine.Print.PdfFile,
+                 PdfFromCalendar(calendar, commandLine.Font, underlay, commandLine.Print.Settings,
+                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
         if (commandLine.Print.SvgFile)
             outputs.push_back({*commandLine.Print.SvgFile,
                                SvgFromCalendar(calendar, commandLine.Font, underlay)});

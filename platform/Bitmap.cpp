@@ -1,16 +1,21 @@
 #include "Bitmap.h"
 
 #include "Exceptions.h"
+#include "Parallel.h"
 #include "ReadBudget.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
 namespace {
+
+// Pictures of at least this many bytes are made white on all cores.
+constexpr std::size_t kParallelFillBytes = std::size_t{8} << 20;
 
 // Large pictures get memory in 2 MiB pages where the system offers them (Linux): a first redraw
 // of a big sheet then costs a few hundred page faults instead of a quarter million.
@@ -42,6 +47,26 @@ QImage AllocateImage(int width, int height, QImage::Format format) {
     return {width, height, format};
 }
 
+namespace {
+
+// White, in rows shared out among the cores for a large picture: its memory is then touched
+// for the first time (and cleared by the system) by all of them at once.
+void FillWhite(QImage& image) {
+    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    const auto rows = static_cast<std::size_t>(image.height());
+    const std::size_t parts =
+        rowBytes * rows >= kParallelFillBytes ? std::min(WorkerCount(), rows) : 1;
+    uchar* bits = image.bits();
+    ParallelFor(parts, [&](std::size_t part) {
+        const std::size_t first = rows * part / parts;
+        const std::size_t last = rows * (part + 1) / parts;
+        // 0xFF in every byte is white in RGB32.
+        std::memset(bits + first * rowBytes, 0xFF, (last - first) * rowBytes);
+    });
+}
+
+} // namespace
+
 void CheckBitmapSize(std::int64_t width, std::int64_t height) {
     CheckPictureSize(width, height, kMaxBitmapPixels);
 }
@@ -64,7 +89,7 @@ void TBitmap::SetSize(int width, int height) {
     if (image.isNull())
         throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
                               std::to_string(height) + " ピクセル");
-    image.fill(Qt::white);
+    FillWhite(image);
     if (!FImage.isNull()) {
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
