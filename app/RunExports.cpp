@@ -75,6 +75,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         ReportError(err, e.what());
         return kExitUsage;
     }
+    TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
@@ -84,9 +85,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
         }
+        times.Mark("picture reading (--underlay)");
     }
     try {
-        TRunTimes& times = TRunTimes::Process();
         commandLine.Font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
