@@ -14,6 +14,7 @@
 #include "SvgExport.h"
 #include "Underlay.h"
 
+#include <QFile>
 #include <exception>
 #include <string>
 #include <vector>
@@ -24,6 +25,17 @@ std::string Spelled(const std::pair<std::string, std::string>& output) {
     if (output.first == "--info") return output.first;
     if (output.second == "-") return output.first + " -";
     return output.first + " " + Quoted(output.second);
+}
+
+// The underlay's file when it is a JPEG, for the PDF to embed as it is.
+QByteArray JpegFile(const TCommandLine& commandLine) {
+    if (!commandLine.Underlay) return {};
+    const QString path = FileName(*commandLine.Underlay);
+    const QString extension = TPicture::FileExtension(path).toLower();
+    if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 } // namespace
@@ -51,6 +63,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         ReportError(err, e.what());
         return kExitUsage;
     }
+    TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
@@ -60,9 +73,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
         }
+        times.Mark("picture reading (--underlay)");
     }
     try {
-        TRunTimes& times = TRunTimes::Process();
         const TFont font = RequestedFont(commandLine.Font);
         font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
@@ -88,7 +101,8 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
             outputs.push_back(
                 {FileName(*commandLine.Print.PdfFile),
                  PdfFromCalendar(calendar, font, underlay,
-                                 RequestedPrintSettings(commandLine.Print.Settings))});
+                                 RequestedPrintSettings(commandLine.Print.Settings),
+                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
         if (commandLine.Print.SvgFile)
             outputs.push_back(
                 {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(calendar, font, underlay)});

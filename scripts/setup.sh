@@ -9,7 +9,7 @@ set -euo pipefail
 program=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
-  libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
+  libgif-dev libjpeg62-turbo-dev
   libdeflate-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-wayland

@@ -395,6 +395,17 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>PictureLoading</name>
+    <message>
+        <source>画像を読み込んでいます...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFontColorDialog</name>
     <message>
         <source>色(&amp;C)...</source>
