@@ -1,9 +1,22 @@
 #include "Memo.h"
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QPalette>
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) { SetFont(FFont); }
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    SetFont(FFont);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        insertPlainText(QStringLiteral("\t"));
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
 
 void TMemo::SetFont(const TFont& font) {
     FFont.Assign(font);

@@ -1,9 +1,12 @@
 // The window's text box: plain text in a font of the engine's kind, whose colour is the ink.
+// Tab and Shift+Tab move the focus on, as in every other control; Ctrl+Tab types a tab.
 #pragma once
 
 #include "Font.h"
 
 #include <QPlainTextEdit>
+
+class QKeyEvent;
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -14,6 +17,9 @@ class TMemo : public QPlainTextEdit {
     const TFont& Font() const { return FFont; }
     // Takes a copy of the font: family through the font mapping, height, style and colour.
     void SetFont(const TFont& font);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     TFont FFont;

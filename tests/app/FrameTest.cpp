@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 
 namespace {
 
@@ -147,6 +148,32 @@ TEST_F(FrameTest, TabOrderRunsThroughThePanelThenTextBoxAndPicture) {
         EXPECT_EQ(qobject_cast<QLabel*>(control) == nullptr,
                   (control->focusPolicy() & Qt::TabFocus) != 0);
     }
+}
+
+// Tab and Shift+Tab leave the text box as they leave every other control; Ctrl+Tab types a tab.
+TEST_F(FrameTest, TabMovesFocusOutOfTheTextBoxAndCtrlTabTypesATab) {
+    TFrameForm& form = Show();
+    form.activateWindow();
+    const struct {
+        Qt::KeyboardModifiers Modifiers;
+        QWidget* Expected;
+    } cases[] = {{Qt::NoModifier, form.Edit1}, // the picture takes no Tab focus
+                 {Qt::ShiftModifier, form.Button3}};
+    for (const auto& c : cases) {
+        form.Memo1->setFocus();
+        ASSERT_TRUE(form.Memo1->hasFocus());
+        const QString before = form.Memo1->toPlainText();
+        QTest::keyClick(form.Memo1,
+                        c.Modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab,
+                        c.Modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.Expected);
+        EXPECT_EQ(form.Memo1->toPlainText(), before);
+    }
+    form.Memo1->setFocus();
+    form.Memo1->moveCursor(QTextCursor::Start);
+    QTest::keyClick(form.Memo1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(form.Memo1->hasFocus());
+    EXPECT_TRUE(form.Memo1->toPlainText().startsWith(QLatin1Char('\t')));
 }
 
 TEST_F(FrameTest, FirstShowingSetsTheClientAreaAndCalculates) {
