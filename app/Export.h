@@ -12,6 +12,11 @@ QByteArray SheetTextUtf8(const TStringList& lines);
 // The sheet's Shift-JIS bytes, every line followed by CR LF.
 QByteArray SheetTextCp932(const TStringList& lines);
 
+// A text as the text box holds it (lines ending in LF), as a file: UTF-8 as it stands, or
+// Shift-JIS with CR LF. A character Shift-JIS cannot hold raises Exception naming it and its line.
+QByteArray TextFileUtf8(const QString& text);
+QByteArray TextFileCp932(const QString& text);
+
 // The component's picture as PNG.
 QByteArray PictureAsPng(const TCalendarX& calendar);
 

@@ -278,9 +278,10 @@ void TFrameForm::CopyPictureClick(QObject* /*Sender*/) {
 }
 
 void TFrameForm::SaveTextClick(QObject* /*Sender*/, TTextEncoding encoding) {
-    const TStringList& lines = CalendarX1->SheetLines();
+    // What the user sees, edits included.
+    const QString shown = Memo1->toPlainText();
     const QByteArray text =
-        encoding == TTextEncoding::Utf8 ? SheetTextUtf8(lines) : SheetTextCp932(lines);
+        encoding == TTextEncoding::Utf8 ? TextFileUtf8(shown) : TextFileCp932(shown);
     TextSaveDialog.Title = encoding == TTextEncoding::Utf8 ? tr("テキストを UTF-8 で保存")
                                                            : tr("テキストを Shift-JIS で保存");
     if (!TextSaveDialog.Execute(this)) return;

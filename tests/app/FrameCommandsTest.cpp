@@ -2,9 +2,11 @@
 // saving and copying the picture, saving the sheet text.
 #include "FrameFixture.h"
 
+#include "Exceptions.h"
 #include "Export.h"
 #include "FontColorDialog.h"
 #include "PdfExport.h"
+#include "ShiftJis.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,19 +126,43 @@ TEST_F(FrameTest, SavesThePictureAsPngRememberingTheFile) {
     EXPECT_TRUE(Boxes.empty());
 }
 
-TEST_F(FrameTest, SavesTheSheetTextInEitherEncoding) {
+TEST_F(FrameTest, SavesWhatTheTextBoxShowsInEitherEncoding) {
     TFrameForm& form = Show();
     QTemporaryDir dir;
+    QString saved;
     form.TextSaveDialog.Chooser = [&](TOpenDialog& dialog) {
-        dialog.FileName = dir.filePath(dialog.Title.contains("UTF-8") ? "utf8.txt" : "sjis.txt");
+        dialog.FileName = dir.filePath(saved);
         return true;
     };
-    form.SaveTextClick(nullptr, TTextEncoding::Utf8);
-    form.SaveTextClick(nullptr, TTextEncoding::Cp932);
-    EXPECT_EQ(Contents(dir.filePath("utf8.txt")), SheetTextUtf8(Calendar().SheetLines()));
-    EXPECT_EQ(Contents(dir.filePath("sjis.txt")), SheetTextCp932(Calendar().SheetLines()));
-    EXPECT_EQ(QString::fromUtf8(Contents(dir.filePath("utf8.txt"))), form.Memo1->toPlainText());
-    EXPECT_TRUE(Contents(dir.filePath("sjis.txt")).contains("\r\n"));
+    const auto save = [&](const char* name, TTextEncoding encoding) {
+        saved = QString::fromLatin1(name);
+        form.SaveTextClick(nullptr, encoding);
+        return Contents(dir.filePath(saved));
+    };
+    // As drawn: the sheet text.
+    EXPECT_EQ(save("utf8.txt", TTextEncoding::Utf8), SheetTextUtf8(Calendar().SheetLines()));
+    EXPECT_EQ(save("sjis.txt", TTextEncoding::Cp932), SheetTextCp932(Calendar().SheetLines()));
+
+    // Edited by the user: what the text box shows, not the sheet.
+    form.Memo1->setPlainText(QStringLiteral("予定\n\t1日 会議\n"));
+    EXPECT_EQ(QString::fromUtf8(save("edited-utf8.txt", TTextEncoding::Utf8)),
+              QStringLiteral("予定\n\t1日 会議\n"));
+    EXPECT_EQ(save("edited-sjis.txt", TTextEncoding::Cp932),
+              QByteArray::fromStdString(UnicodeToSjis(QStringLiteral("予定\r\n\t1日 会議\r\n"))));
+    EXPECT_TRUE(Boxes.empty());
+
+    // A character Shift-JIS has no code for is named, and nothing is written.
+    form.Memo1->setPlainText(QStringLiteral("予定\n1日 \U0001F600\n"));
+    try {
+        save("emoji-sjis.txt", TTextEncoding::Cp932);
+        ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "line 2 holds '\U0001F600', which Shift-JIS cannot hold; save the text as UTF-8");
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("emoji-sjis.txt")));
+    EXPECT_EQ(QString::fromUtf8(save("emoji-utf8.txt", TTextEncoding::Utf8)),
+              form.Memo1->toPlainText());
 }
 
 TEST_F(FrameTest, AFailedSaveSaysWhyAndWritesNothing) {
