@@ -45,9 +45,9 @@ QString TErrorBox::Wrappable(const QString& text) {
 }
 
 std::unique_ptr<QMessageBox> TErrorBox::Create(const QString& message, QWidget* parent) {
-    return std::make_unique<QMessageBox>(
-        QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
-        Wrappable(Text(message)), QMessageBox::Ok, parent);
+    return std::make_unique<QMessageBox>(QMessageBox::Critical,
+                                         ApplicationTitle(QCoreApplication::applicationFilePath()),
+                                         Wrappable(Text(message)), QMessageBox::Ok, parent);
 }
 
 void TErrorBox::Show(const QString& message) {

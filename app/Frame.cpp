@@ -206,6 +206,12 @@ void TFrameForm::showEvent(QShowEvent* event) {
     if (FShown || event->spontaneous()) return;
     FShown = true;
     RunEventHandler([this] { FormShow(this); });
+    if (const std::unique_ptr<TPicture> picture = std::move(FStartPicture))
+        RunEventHandler([this, &picture] { OpenLoaded(*picture); });
+}
+
+void TFrameForm::SetStartPicture(std::unique_ptr<TPicture> picture) {
+    FStartPicture = std::move(picture);
 }
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
@@ -255,11 +261,27 @@ void TFrameForm::Button2Click(QObject* /*Sender*/) {
 
 void TFrameForm::Button3Click(QObject* /*Sender*/) {
     if (!OpenDialog1.Execute(this)) return;
-    // Unticking runs Calculate when the box was ticked; its error ends the command here.
-    CallThroughQt([this] { CheckBox4->setChecked(false); });
-    CalendarX1->Picture().LoadFromFile(OpenDialog1.FileName);
+    OpenFile(OpenDialog1.FileName);
+}
+
+void TFrameForm::OpenFile(const QString& fileName) {
+    UntickCalendarOnly();
+    CalendarX1->Picture().LoadFromFile(fileName);
     PictureToBitmap();
     CalendarX1->Picture().Assign(*FBackBitmap);
+}
+
+// As OpenFile, with the file read already.
+void TFrameForm::OpenLoaded(const TPicture& picture) {
+    UntickCalendarOnly();
+    if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
+    ::PictureToBitmap(picture, *FBackBitmap);
+    CalendarX1->Picture().Assign(*FBackBitmap);
+}
+
+void TFrameForm::UntickCalendarOnly() {
+    // Unticking runs Calculate when the box was ticked; its error ends the command here.
+    CallThroughQt([this] { CheckBox4->setChecked(false); });
 }
 
 void TFrameForm::PictureToBitmap() {

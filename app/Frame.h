@@ -9,6 +9,7 @@
 #include "ui_Frame.h"
 
 #include "Bitmap.h"
+#include "Picture.h"
 
 #include <QWidget>
 #include <array>
@@ -58,6 +59,10 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
 
+    // A picture opened as the Open command opens a file, right after the first showing: the
+    // command line's, read before the window opened.
+    void SetStartPicture(std::unique_ptr<TPicture> picture);
+
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
 
@@ -71,6 +76,11 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
 
   private:
     void Calculate();
+    // The Open command's steps after its dialog: CalendarOnly unticked (which calculates when it
+    // was ticked), the file loaded into the calendar's picture, converted, and shown.
+    void OpenFile(const QString& fileName);
+    void OpenLoaded(const TPicture& picture);
+    void UntickCalendarOnly();
     void PictureToBitmap();
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
@@ -84,6 +94,7 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // The edit or check box of each property the window feeds.
     std::array<QWidget*, cpPropertyCount> FSettingControls{};
     std::unique_ptr<TBitmap> FBackBitmap;
+    std::unique_ptr<TPicture> FStartPicture;
     bool FShown = false;
     QAction* FSavePictureAction = nullptr;
     QAction* FCopyPictureAction = nullptr;

@@ -3,6 +3,8 @@
 #include "FontInUse.h"
 #include "Placement.h"
 
+#include <utility>
+
 namespace {
 
 std::string Plural(std::int64_t n, const std::string& word) {
@@ -27,10 +29,7 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
         warnings.push_back(line);
     }
 
-    const QString& family = commandLine.Font.Name();
-    if (!FamilyInstalled(family))
-        warnings.push_back("font '" + family.toStdString() + "' is not installed; using " +
-                           FamilyInUse(commandLine.Font).toStdString());
+    if (auto warning = FontWarning(commandLine.Font)) warnings.push_back(std::move(*warning));
 
     if (commandLine.Settings[cpCalendarOnly] == 0 && !commandLine.Underlay)
         warnings.push_back("--no-calendar-only: there is no picture to draw over, so the pages "
@@ -39,4 +38,10 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
                            std::to_string(calendar.Picture().Height()) +
                            " picture the calendar starts with");
     return warnings;
+}
+
+std::optional<std::string> FontWarning(const TFont& font) {
+    if (FamilyInstalled(font.Name())) return std::nullopt;
+    return "font '" + font.Name().toStdString() + "' is not installed; using " +
+           FamilyInUse(font).toStdString();
 }

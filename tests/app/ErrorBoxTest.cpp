@@ -55,7 +55,8 @@ TEST(ErrorBox, ALongMessageWrapsAndShowsWhole) {
     const QString messages[] = {
         QStringLiteral("'%1' は整数ではありません").arg(value),
         QStringLiteral("ファイル /%1/photo.jpg は開けません").arg(QString(300, QLatin1Char('d'))),
-        QStringLiteral("cannot write 'x': ") + QString(40, QLatin1Char('w')).append(' ').repeated(12),
+        QStringLiteral("cannot write 'x': ") +
+            QString(40, QLatin1Char('w')).append(' ').repeated(12),
     };
     for (const QString& message : messages) {
         SCOPED_TRACE(message.left(40).toStdString());
