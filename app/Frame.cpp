@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "AboutBox.h"
 #include "Calculate.h"
 #include "EventHandler.h"
 #include "Export.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,6 +36,9 @@ constexpr int kClientWidth = 818;
 constexpr int kClientHeight = 517;
 constexpr QPoint kDesignedPosition{193, 115};
 constexpr int kPrintDpiLimit = 600;
+// The entries of the text's save dialog.
+constexpr int kUtf8Filter = 1;
+constexpr int kCp932Filter = 2;
 
 // "ＭＳ Ｐゴシック", height -12, SHIFTJIS_CHARSET, clWindowText, regular.
 TFont WindowFont() { return StoredFont(QStringLiteral("ＭＳ Ｐゴシック"), 12); }
@@ -61,7 +67,7 @@ const TBitmap& PictureBitmap(const TCalendarX& calendar) {
 
 } // namespace
 
-TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QWidget(parent) {
+TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     move(kDesignedPosition);
     setWindowIcon(QIcon(QStringLiteral(":/icons/calendarx.svg")));
@@ -86,20 +92,24 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QWidget(
         QStringLiteral("Bitmap|*.bmp|JPEG|*.jpg;*.jpeg|GIF|*.gif|Metafile|*.emf;*.wmf|"
                        "全てのファイル|*.*");
     OpenDialog1.FilterIndex = 2;
-    PictureSaveDialog.Title = tr("画像を PNG で保存");
+    PictureSaveDialog.Title = tr("Save the Picture as PNG");
     PictureSaveDialog.Filter = QStringLiteral("PNG|*.png");
     PictureSaveDialog.DefaultExt = QStringLiteral("png");
     PictureSaveDialog.FileName = QStringLiteral("calendar.png");
-    TextSaveDialog.Filter = QStringLiteral("テキスト|*.txt|全てのファイル|*.*");
+    // The filter chosen is the encoding: UTF-8 (LF) or Shift-JIS (CR LF).
+    TextSaveDialog.Title = tr("Save the Text");
+    TextSaveDialog.Filter = tr("Text, UTF-8") + QStringLiteral("|*.txt|") + tr("Text, Shift-JIS") +
+                            QStringLiteral("|*.txt");
     TextSaveDialog.DefaultExt = QStringLiteral("txt");
     TextSaveDialog.FileName = QStringLiteral("calendar.txt");
-    PdfSaveDialog.Title = tr("PDF に書き出す");
+    PdfSaveDialog.Title = tr("Export a PDF");
     PdfSaveDialog.Filter = QStringLiteral("PDF|*.pdf");
     PdfSaveDialog.DefaultExt = QStringLiteral("pdf");
     PdfSaveDialog.FileName = QStringLiteral("calendar.pdf");
 
     FillSettings(settings);
     CreateActions();
+    CreateMenus();
     ConnectHandlers();
 }
 
@@ -142,10 +152,16 @@ void TFrameForm::ConnectHandlers() {
     for (QLineEdit* edit : Panel1->findChildren<QLineEdit*>())
         Handle(edit, &QLineEdit::returnPressed, &TFrameForm::Button1Click);
 
+    // The menus' commands run the handlers the buttons and shortcuts run.
+    Handle(FOpenAction, &QAction::triggered, &TFrameForm::Button3Click);
     Handle(FSavePictureAction, &QAction::triggered, &TFrameForm::SavePictureClick);
+    Handle(FSaveTextAction, &QAction::triggered, &TFrameForm::SaveTextClick);
     Handle(FCopyPictureAction, &QAction::triggered, &TFrameForm::CopyPictureClick);
     Handle(FPrintAction, &QAction::triggered, &TFrameForm::PrintClick);
     Handle(FExportPdfAction, &QAction::triggered, &TFrameForm::ExportPdfClick);
+    Handle(FQuitAction, &QAction::triggered, &TFrameForm::QuitClick);
+    Handle(FAboutAction, &QAction::triggered, &TFrameForm::AboutClick);
+    connect(FAboutQtAction, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
     connect(FSaveTextUtf8Action, &QAction::triggered, this, [this] {
         RunEventHandler([this] { SaveTextClick(FSaveTextUtf8Action, TTextEncoding::Utf8); });
     });
@@ -158,29 +174,56 @@ void TFrameForm::ConnectHandlers() {
             [this](const QPoint& position) { ShowTextMenu(position); });
 }
 
+QAction* TFrameForm::AddAction(const char* name, const QString& text,
+                               const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
 void TFrameForm::CreateActions() {
-    FSavePictureAction = new QAction(tr("画像を PNG で保存(&S)..."), this);
-    FSavePictureAction->setShortcut(QKeySequence::Save);
-    FSavePictureAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(FSavePictureAction);
+    FOpenAction = AddAction("OpenAction", tr("&Open..."), QKeySequence::Open);
+    FSavePictureAction = AddAction("SavePictureAction", tr("&Save Picture..."), QKeySequence::Save);
+    FSaveTextAction = AddAction("SaveTextAction", tr("Save &Text..."));
+    FExportPdfAction = AddAction("ExportPdfAction", tr("&Export PDF..."),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    FPrintAction = AddAction("PrintAction", tr("&Print..."), QKeySequence::Print);
+    FQuitAction = AddAction("QuitAction", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    FAboutAction = AddAction("AboutAction", tr("&About calendarx"));
+    FAboutQtAction = AddAction("AboutQtAction", tr("About &Qt"));
     // Ctrl+C copies the picture while the picture has the focus; the text box keeps its own.
-    FCopyPictureAction = new QAction(tr("画像をコピー(&C)"), this);
+    FCopyPictureAction = new QAction(tr("&Copy Picture"), this);
+    FCopyPictureAction->setObjectName(QStringLiteral("CopyPictureAction"));
     FCopyPictureAction->setShortcut(QKeySequence::Copy);
     FCopyPictureAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ScrollBox1->addAction(FCopyPictureAction);
-    FPrintAction = new QAction(tr("印刷(&P)..."), this);
-    FPrintAction->setShortcut(QKeySequence::Print);
-    FPrintAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(FPrintAction);
-    FExportPdfAction = new QAction(tr("PDF に書き出す(&E)..."), this);
-    FExportPdfAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    FExportPdfAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(FExportPdfAction);
-    FSaveTextUtf8Action = new QAction(tr("テキストを UTF-8 で保存(&U)..."), this);
-    FSaveTextCp932Action = new QAction(tr("テキストを Shift-JIS で保存(&J)..."), this);
+    FSaveTextUtf8Action = new QAction(tr("Save Text as &UTF-8..."), this);
+    FSaveTextCp932Action = new QAction(tr("Save Text as Shift-&JIS..."), this);
 
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TFrameForm::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(FOpenAction);
+    file->addSeparator();
+    file->addAction(FSavePictureAction);
+    file->addAction(FSaveTextAction);
+    file->addAction(FExportPdfAction);
+    file->addSeparator();
+    file->addAction(FPrintAction);
+    file->addSeparator();
+    file->addAction(FQuitAction);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(FCopyPictureAction);
+    FViewMenu = menuBar()->addMenu(tr("&View"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(FAboutAction);
+    help->addAction(FAboutQtAction);
 }
 
 void TFrameForm::ShowPictureMenu(const QPoint& position) {
@@ -224,8 +267,9 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
 }
 
 void TFrameForm::FormShow(QObject* /*Sender*/) {
+    // The client area, below the menu bar.
     resize(kClientWidth, height());
-    resize(width(), kClientHeight);
+    resize(width(), kClientHeight + menuBar()->sizeHint().height());
     FBackBitmap = std::make_unique<TBitmap>();
     PrepareCalendar(*CalendarX1, Memo1->Font());
     Calculate();
@@ -299,16 +343,23 @@ void TFrameForm::CopyPictureClick(QObject* /*Sender*/) {
     QApplication::clipboard()->setImage(PictureBitmap(*CalendarX1).Image());
 }
 
-void TFrameForm::SaveTextClick(QObject* /*Sender*/, TTextEncoding encoding) {
+void TFrameForm::SaveTextClick(QObject* /*Sender*/) {
+    if (!TextSaveDialog.Execute(this)) return;
     // What the user sees, edits included.
     const QString shown = Memo1->toPlainText();
-    const QByteArray text =
-        encoding == TTextEncoding::Utf8 ? TextFileUtf8(shown) : TextFileCp932(shown);
-    TextSaveDialog.Title = encoding == TTextEncoding::Utf8 ? tr("テキストを UTF-8 で保存")
-                                                           : tr("テキストを Shift-JIS で保存");
-    if (!TextSaveDialog.Execute(this)) return;
-    WriteFile(TextSaveDialog.FileName, text);
+    WriteFile(TextSaveDialog.FileName, TextSaveDialog.FilterIndex == kCp932Filter
+                                           ? TextFileCp932(shown)
+                                           : TextFileUtf8(shown));
 }
+
+void TFrameForm::SaveTextClick(QObject* Sender, TTextEncoding encoding) {
+    TextSaveDialog.FilterIndex = encoding == TTextEncoding::Cp932 ? kCp932Filter : kUtf8Filter;
+    SaveTextClick(Sender);
+}
+
+void TFrameForm::QuitClick(QObject* /*Sender*/) { close(); }
+
+void TFrameForm::AboutClick(QObject* /*Sender*/) { ShowAboutBox(this); }
 
 void TFrameForm::PrintClick(QObject* /*Sender*/) {
     QPrinter printer(QPrinter::HighResolution);

@@ -1,6 +1,6 @@
 // FrameForm, the program's one window: the calendar's settings in a panel of edits and check
 // boxes, the sheet text in a text box on the left and the calendar picture on the right, and the
-// commands Calculate, Font and Open.
+// commands Calculate, Font and Open; above them a menu bar with every command.
 #pragma once
 
 #include "CommandLine.h"
@@ -11,15 +11,17 @@
 #include "Bitmap.h"
 #include "Picture.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QKeySequence;
+class QMenu;
 class QPrinter;
 
-class TFrameForm : public QWidget, public Ui::FrameForm {
+class TFrameForm : public QMainWindow, public Ui::FrameForm {
     Q_OBJECT
 
   public:
@@ -44,11 +46,16 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // Beyond the stored window: the picture as PNG, on the clipboard, and the sheet text.
     void SavePictureClick(QObject* Sender);
     void CopyPictureClick(QObject* Sender);
+    // In the encoding of the dialog's filter chosen (the menu's command), or in this one (the
+    // text box's menu, which chooses the filter for it).
+    void SaveTextClick(QObject* Sender);
     void SaveTextClick(QObject* Sender, TTextEncoding encoding);
     // The calendar on paper, through the same drawing as --pdf: Qt's print dialog (which can
     // also print to a PDF file), and a PDF file of the default paper (A4, 10 mm margins).
     void PrintClick(QObject* Sender);
     void ExportPdfClick(QObject* Sender);
+    void QuitClick(QObject* Sender);
+    void AboutClick(QObject* Sender);
 
     TFontDialog FontDialog1;
     TOpenDialog OpenDialog1;
@@ -62,6 +69,9 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // A picture opened as the Open command opens a file, right after the first showing: the
     // command line's, read before the window opened.
     void SetStartPicture(std::unique_ptr<TPicture> picture);
+
+    // The View menu, which the window's display choices join.
+    QMenu* ViewMenu() const { return FViewMenu; }
 
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
@@ -85,6 +95,11 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
     void CreateActions();
+    void CreateMenus();
+    // A command of the window, named for tests and settings; the shortcut works in the whole
+    // window.
+    QAction* AddAction(const char* name, const QString& text,
+                       const QKeySequence& shortcut = QKeySequence());
     void ShowPictureMenu(const QPoint& position);
     void ShowTextMenu(const QPoint& position);
     // Connects a signal to a handler run through the application's error handling.
@@ -96,10 +111,16 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     std::unique_ptr<TBitmap> FBackBitmap;
     std::unique_ptr<TPicture> FStartPicture;
     bool FShown = false;
+    QAction* FOpenAction = nullptr;
     QAction* FSavePictureAction = nullptr;
+    QAction* FSaveTextAction = nullptr;
     QAction* FCopyPictureAction = nullptr;
     QAction* FSaveTextUtf8Action = nullptr;
     QAction* FSaveTextCp932Action = nullptr;
     QAction* FPrintAction = nullptr;
     QAction* FExportPdfAction = nullptr;
+    QAction* FQuitAction = nullptr;
+    QAction* FAboutAction = nullptr;
+    QAction* FAboutQtAction = nullptr;
+    QMenu* FViewMenu = nullptr;
 };

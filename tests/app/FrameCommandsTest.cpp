@@ -250,14 +250,12 @@ TEST_F(FrameTest, ContextMenusOfferSavingCopyingAndPrinting) {
         return texts;
     };
     const QStringList picture = menuOf(form.CalendarX1);
-    ASSERT_EQ(picture.size(), 4);
-    EXPECT_TRUE(picture[0].contains("PNG"));
-    EXPECT_TRUE(picture[2].startsWith(QStringLiteral("印刷")));
-    EXPECT_TRUE(picture[3].contains("PDF"));
+    EXPECT_EQ(picture, QStringList({"&Save Picture...", "&Copy Picture", "&Print...",
+                                    "&Export PDF..."}));
     const QStringList text = menuOf(form.Memo1);
     EXPECT_GT(text.size(), 2); // the text box's own entries stay
-    EXPECT_TRUE(text.contains(QStringLiteral("テキストを UTF-8 で保存(&U)...")));
-    EXPECT_TRUE(text.contains(QStringLiteral("テキストを Shift-JIS で保存(&J)...")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Save Text as &UTF-8...")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Save Text as Shift-&JIS...")));
     EXPECT_TRUE(Boxes.empty());
 }
 

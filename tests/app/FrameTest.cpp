@@ -10,8 +10,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextCursor>
 
 namespace {
@@ -178,7 +180,14 @@ TEST_F(FrameTest, TabMovesFocusOutOfTheTextBoxAndCtrlTabTypesATab) {
 
 TEST_F(FrameTest, FirstShowingSetsTheClientAreaAndCalculates) {
     TFrameForm& form = Show();
-    EXPECT_EQ(form.size(), QSize(818, 517));
+    // The client area under the menu bar; the window is taller by the menu bar's height.
+    const int menu = form.menuBar()->height();
+    EXPECT_GT(menu, 10);
+    EXPECT_EQ(form.menuBar()->geometry(), QRect(0, 0, 818, menu));
+    EXPECT_EQ(form.centralWidget(), form.ClientArea);
+    EXPECT_EQ(form.ClientArea->geometry(), QRect(0, menu, 818, 517));
+    EXPECT_EQ(form.size(), QSize(818, 517 + menu));
+    EXPECT_FALSE(form.statusBar()->isVisible());
     EXPECT_EQ(form.Panel1->geometry(), QRect(0, 0, 818, 73));
     EXPECT_EQ(form.Memo1->geometry(), QRect(0, 73, 353, 444));
     EXPECT_EQ(form.ScrollBox1->geometry(), QRect(353, 73, 465, 444));
@@ -217,7 +226,7 @@ TEST_F(FrameTest, FirstShowingSetsTheClientAreaAndCalculates) {
 
 TEST_F(FrameTest, PanelTextBoxAndPictureFollowAResize) {
     TFrameForm& form = Show();
-    form.resize(1000, 700);
+    form.resize(1000, 700 + form.menuBar()->height());
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Panel1->geometry(), QRect(0, 0, 1000, 73));
     EXPECT_EQ(form.Memo1->geometry(), QRect(0, 73, 353, 627));

@@ -1,5 +1,5 @@
-// The real program's window on a real X server (Xvfb): it appears at its client size and shows
-// the calendar in red and black right of the text box.
+// The real program's window on a real X server (Xvfb): it appears at its client size under its
+// menu bar and shows the calendar in red and black right of the text box.
 #include "FrameFixture.h"
 
 #include <QProcess>
@@ -37,10 +37,14 @@ TEST(WindowProgram, ShowsTheCalendarOnAnXServer) {
 
     QImage window;
     ASSERT_TRUE(window.load(shot, "PNG"));
-    EXPECT_EQ(window.size(), QSize(818, 517));
-    const QRect picture(353, 73, 818 - 353, 517 - 73);
+    // The client area of 818 x 517 under the menu bar.
+    const int menu = window.height() - 517;
+    EXPECT_EQ(window.width(), 818);
+    EXPECT_GT(menu, 10);
+    EXPECT_LT(menu, 60);
+    const QRect picture(353, menu + 73, 818 - 353, 517 - 73);
     EXPECT_TRUE(HasColor(window, picture, qRgb(255, 0, 0)));
     EXPECT_TRUE(HasColor(window, picture, qRgb(0, 0, 0)));
     EXPECT_TRUE(HasColor(window, picture, qRgb(255, 255, 255)));
-    EXPECT_FALSE(HasColor(window, QRect(0, 73, 353, 444), qRgb(255, 0, 0))); // the text is black
+    EXPECT_FALSE(HasColor(window, QRect(0, menu + 73, 353, 444), qRgb(255, 0, 0))); // black text
 }
