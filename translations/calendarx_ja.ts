@@ -1,4 +1,120 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;Calendars of many months in the Japanese manner, as text and as a picture: Sundays and Japanese national holidays in red.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3. Qt is used under the GNU Lesser General Public License version 3 (About Qt in the Help menu).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;日本式の複数月カレンダーをテキストと画像で作成します。日曜日と国民の祝日は赤で表示します。&lt;/p&gt;&lt;p&gt;Qt %2 でビルド、Qt %3 で動作中。Qt は GNU Lesser General Public License 第 3 版の下で使用しています (ヘルプメニューの「Qt について」)。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About calendarx</source>
+        <translation>calendarx のバージョン情報</translation>
+    </message>
+</context>
+<context>
+    <name>TFontColorDialog</name>
+    <message>
+        <source>色(&amp;C)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrameForm</name>
+    <message>
+        <source>Save the Picture as PNG</source>
+        <translation>画像を PNG で保存</translation>
+    </message>
+    <message>
+        <source>Save the Text</source>
+        <translation>テキストを保存</translation>
+    </message>
+    <message>
+        <source>Text, UTF-8</source>
+        <translation>テキスト (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Text, Shift-JIS</source>
+        <translation>テキスト (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>PDF に書き出す</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>画像を保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Text...</source>
+        <translation>テキストを保存(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>PDF に書き出す(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>印刷(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;About calendarx</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Qt について(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>画像をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save Text as &amp;UTF-8...</source>
+        <translation>テキストを UTF-8 で保存(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Save Text as Shift-&amp;JIS...</source>
+        <translation>テキストを Shift-JIS で保存(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>line %1 holds &apos;%2&apos;, which Shift-JIS cannot hold; save the text as UTF-8</source>
+        <translation>%1 行目の &apos;%2&apos; は Shift-JIS で表せません。UTF-8 で保存してください</translation>
+    </message>
+</context>
 </TS>
