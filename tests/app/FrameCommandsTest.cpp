@@ -250,8 +250,8 @@ TEST_F(FrameTest, ContextMenusOfferSavingCopyingAndPrinting) {
         return texts;
     };
     const QStringList picture = menuOf(form.CalendarX1);
-    EXPECT_EQ(picture, QStringList({"&Save Picture...", "&Copy Picture", "&Print...",
-                                    "&Export PDF..."}));
+    EXPECT_EQ(picture,
+              QStringList({"&Save Picture...", "&Copy Picture", "&Print...", "&Export PDF..."}));
     const QStringList text = menuOf(form.Memo1);
     EXPECT_GT(text.size(), 2); // the text box's own entries stay
     EXPECT_TRUE(text.contains(QStringLiteral("Save Text as &UTF-8...")));

@@ -23,7 +23,7 @@ std::map<QString, QStringList> MenuEntries(const TFrameForm& form) {
     for (const QAction* menu : form.menuBar()->actions())
         for (const QAction* action : menu->menu()->actions())
             menus[menu->text()].append(action->isSeparator() ? QStringLiteral("-")
-                                                              : action->objectName());
+                                                             : action->objectName());
     return menus;
 }
 
@@ -51,10 +51,10 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
     EXPECT_EQ(menus.at("&Help"), QStringList({"AboutAction", "AboutQtAction"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
-        {"OpenAction", "Ctrl+O"},          {"SavePictureAction", "Ctrl+S"},
-        {"SaveTextAction", ""},            {"ExportPdfAction", "Ctrl+Shift+E"},
-        {"PrintAction", "Ctrl+P"},         {"QuitAction", "Ctrl+Q"},
-        {"CopyPictureAction", "Ctrl+C"},   {"AboutAction", ""},
+        {"OpenAction", "Ctrl+O"},        {"SavePictureAction", "Ctrl+S"},
+        {"SaveTextAction", ""},          {"ExportPdfAction", "Ctrl+Shift+E"},
+        {"PrintAction", "Ctrl+P"},       {"QuitAction", "Ctrl+Q"},
+        {"CopyPictureAction", "Ctrl+C"}, {"AboutAction", ""},
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(ActionNamed(form, name).shortcut(), QKeySequence(QString::fromLatin1(keys)))

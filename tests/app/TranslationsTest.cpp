@@ -1,8 +1,8 @@
 // The translations follow the locale: Qt's own texts (dialog buttons) and the program's in
 // Japanese under a Japanese locale. Loading happens once a process, so the first test owns its
 // process's locale; the second installs translators of its own and removes them again.
-#include "Frame.h"
 #include "Translations.h"
+#include "Frame.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
