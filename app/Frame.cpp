@@ -36,6 +36,8 @@ constexpr int kClientWidth = 818;
 constexpr int kClientHeight = 517;
 constexpr QPoint kDesignedPosition{193, 115};
 constexpr int kPrintDpiLimit = 600;
+// Of the panel's bold font, in percent of its width.
+constexpr int kPanelStretch = 94;
 // The entries of the text's save dialog.
 constexpr int kUtf8Filter = 1;
 constexpr int kCp932Filter = 2;
@@ -77,7 +79,11 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWin
     TFont panelFont;
     panelFont.Assign(windowFont);
     panelFont.SetStyle(fsBold);
-    Panel1->setFont(panelFont.QtFont());
+    // A little narrower than the face's own bold, which emboldening makes wider glyph by glyph:
+    // every caption then ends clear of the control to its right, at every screen scale.
+    QFont panel = panelFont.QtFont();
+    panel.setStretch(kPanelStretch);
+    Panel1->setFont(panel);
     // Labels size themselves to their captions; a check box whose caption would be cut off
     // (this platform's boxes are wider than the stored sizes allow for) grows to show it.
     for (QLabel* label : Panel1->findChildren<QLabel*>())

@@ -76,6 +76,7 @@ TEST_F(FrameTest, ControlsAreWhereTheFormStoresThem) {
         }
         if (qobject_cast<const QCheckBox*>(control)) {
             EXPECT_GE(control->width(), place.Geometry.width());
+            EXPECT_GE(control->width(), control->sizeHint().width());
         }
         if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             EXPECT_FALSE(button->autoDefault());
