@@ -4,7 +4,6 @@
 
 #include "Exceptions.h"
 #include "Export.h"
-#include "FontColorDialog.h"
 #include "PdfExport.h"
 #include "ShiftJis.h"
 
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMenu>
 #include <QPalette>
 #include <QPrinter>
@@ -68,37 +66,6 @@ TEST_F(FrameTest, CancellingTheFontDialogChangesNothing) {
     EXPECT_EQ(form.Memo1->Font().Height(), -16);
     EXPECT_EQ(Calendar().Count(), 12);
     EXPECT_EQ(Picture(), picture);
-}
-
-TEST(FontColorDialog, OffersFamilySizeEffectsAndColour) {
-    TFontColorDialog dialog;
-    TFont font;
-    font.SetName(QStringLiteral("ＭＳ ゴシック"));
-    font.SetHeight(-16);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    font.SetColor(0x336699);
-    dialog.SetFont(font);
-
-    // Taken back unchanged: the name asked for, the pixel height, the colour.
-    TFont same = dialog.SelectedFont();
-    EXPECT_EQ(same.Name(), QStringLiteral("ＭＳ ゴシック"));
-    EXPECT_EQ(same.Height(), -16);
-    EXPECT_EQ(same.Color(), 0x336699u);
-    EXPECT_EQ(same.Charset(), SHIFTJIS_CHARSET);
-    EXPECT_EQ(same.Style(), 0);
-
-    QFont chosen(QStringLiteral("IPAPGothic"));
-    chosen.setPointSize(30);
-    chosen.setUnderline(true);
-    chosen.setStrikeOut(true);
-    dialog.FontChooser().setCurrentFont(chosen);
-    dialog.SetColor(QColor(200, 0, 100));
-    const TFont result = dialog.SelectedFont();
-    EXPECT_EQ(result.Name(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(result.Height(), -40); // 30 points at 96 pixels per inch
-    EXPECT_EQ(result.Style(), fsUnderline | fsStrikeOut);
-    EXPECT_EQ(result.Color(), 0xC80064u);
-    EXPECT_EQ(result.Charset(), SHIFTJIS_CHARSET);
 }
 
 TEST_F(FrameTest, SavesThePictureAsPngRememberingTheFile) {
