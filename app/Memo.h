@@ -1,5 +1,6 @@
 // The window's text box: plain text in a font of the engine's kind, whose colour is the ink.
-// Tab and Shift+Tab move the focus on, as in every other control; Ctrl+Tab types a tab.
+// Tab and Shift+Tab move the focus on, as in every other control; Ctrl+Tab types a tab. An
+// underlined font underlines the words, not the blanks around them, so blank lines stay blank.
 #pragma once
 
 #include "Font.h"
@@ -7,6 +8,7 @@
 #include <QPlainTextEdit>
 
 class QKeyEvent;
+class TWordUnderline;
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -23,4 +25,5 @@ class TMemo : public QPlainTextEdit {
 
   private:
     TFont FFont;
+    TWordUnderline* FUnderline;
 };

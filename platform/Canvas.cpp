@@ -71,7 +71,7 @@ QPainter& TCanvas::Painter() {
     }
     const std::shared_ptr<const TResolvedFont>& font = FFont.Resolved();
     if (FPainterFont != font) {
-        FPainter->setFont(font->Font());
+        FPainter->setFont(font->GlyphFont());
         FPainterFont = font;
     }
     return *FPainter;
@@ -96,12 +96,16 @@ void TCanvas::TextOut(int x, int y, std::string_view sjis) {
     QPainter& p = Painter();
     const TResolvedFont& font = *FPainterFont;
     p.fillRect(x, y, run.Advance, font.LineHeight(), ToQColor(FBrushColor));
-    // Spaces draw nothing but their cells, unless underlined or struck out.
-    if (!IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0) {
+    // Spaces draw nothing but their cells, unless struck out.
+    if (!IsBlank(sjis) || (FFont.Style() & fsStrikeOut) != 0) {
         p.setPen(Pen(ToQColor(FFont.Color())));
         p.drawStaticText(QPoint(x, y + font.GlyphOffset()), run.Glyphs);
         p.setPen(Pen(Qt::black));
     }
+    // The underline under each word, inside the line: the next line's cells would cover it.
+    for (const auto& [from, to] : run.Words)
+        p.fillRect(x + from, y + font.UnderlineTop(), to - from, font.UnderlineThickness(),
+                   ToQColor(FFont.Color()));
     Changed();
 }
 
