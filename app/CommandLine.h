@@ -47,7 +47,7 @@ struct TCommandLine {
     std::optional<QString> Underlay;
 
     // With any export the program draws without a display, writes and exits.
-    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile; }
+    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile; }
 };
 
 // A command line that cannot be carried out; the message is one line.

@@ -35,7 +35,6 @@ namespace {
 constexpr int kClientWidth = 818;
 constexpr int kClientHeight = 517;
 constexpr QPoint kDesignedPosition{193, 115};
-constexpr int kPrintDpiLimit = 600;
 // Of the panel's bold font, in percent of its width.
 constexpr int kPanelStretch = 94;
 // The entries of the text's save dialog.
@@ -334,6 +333,11 @@ void TFrameForm::UntickCalendarOnly() {
     CallThroughQt([this] { CheckBox4->setChecked(false); });
 }
 
+QImage TFrameForm::Underlay() const {
+    if (CalendarX1->CalendarOnly() || !FBackBitmap) return {};
+    return FBackBitmap->Image();
+}
+
 void TFrameForm::PictureToBitmap() {
     if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
     ::PictureToBitmap(CalendarX1->Picture(), *FBackBitmap);
@@ -378,16 +382,14 @@ void TFrameForm::PrintClick(QObject* /*Sender*/) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    // The calendar is laid out again at the printer's resolution; more than 600 dots an inch
-    // (Qt's PDF printer asks for 1200) costs memory and time and shows nothing more.
-    if (printer.resolution() > kPrintDpiLimit) printer.setResolution(kPrintDpiLimit);
     QPainter painter(&printer);
     if (!painter.isActive()) throw Exception("the printer cannot be started");
-    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), false);
+    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
 }
 
 void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
-    const QByteArray pdf = PdfFromCalendar(*CalendarX1, Memo1->Font(), TPrintSettings{});
+    const QByteArray pdf =
+        PdfFromCalendar(*CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     WriteFile(PdfSaveDialog.FileName, pdf);
 }

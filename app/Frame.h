@@ -92,6 +92,9 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     void OpenLoaded(const TPicture& picture);
     void UntickCalendarOnly();
     void PictureToBitmap();
+    // The picture the calendar is drawn over, for printing: the one opened (none on a white
+    // sheet).
+    QImage Underlay() const;
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
     void CreateActions();
