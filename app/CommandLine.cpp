@@ -233,6 +233,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             result.TextEncoding = ToEncoding(name, value(EncodingNames()));
         } else if (name == QLatin1String("--underlay")) {
             SetUnderlay(result, value("FILE: bmp, jpg, jpeg, gif, emf, wmf or ico"));
+        } else if (name == QLatin1String("--underlay-fit")) {
+            const QString text = value("none, cover or contain");
+            const auto fit = UnderlayFitNamed(text);
+            if (!fit)
+                throw ECommandLineError(name.toStdString() + ": " + Quoted(text) +
+                                        " is not a fit (accepted: none, cover, contain)");
+            result.UnderlayFit = *fit;
         } else if (name == QLatin1String("--png")) {
             result.PngFile = value("FILE, or - for standard output");
             CheckPngName(name, *result.PngFile);
@@ -340,7 +347,12 @@ std::string HelpText() {
             "With --no-calendar-only and no --underlay the pages go on the blank 105 x 105\n"
             "picture the calendar starts with, and a warning says so.\n";
     line("--underlay FILE", "a picture to draw the calendar over: bmp, jpg, jpeg, gif, emf, wmf");
-    more("or ico (chosen by the extension)");
+    more("or ico (chosen by the extension); a picture file given alone is taken");
+    more("as --underlay's");
+    line("--underlay-fit FIT", "none: the picture at its own size, pages beyond it cut off");
+    more("(default); cover: scaled to cover the sheet, centred; contain: scaled");
+    more("to fit inside the sheet, centred on white; cover and contain start from");
+    more("the picture as opened at every redraw");
     text += "\nFont of the text, also the calendar's:\n";
     line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() +
                               "); one that is not installed is");

@@ -2,6 +2,7 @@
 // font, and the exports that make the program run without a display.
 #pragma once
 
+#include "UnderlayFit.h"
 #include "WindowSettings.h"
 
 #include "CalendarProperties.h"
@@ -45,6 +46,8 @@ struct TCommandLine {
     // pages to be drawn over; without one and without CalendarOnly the pages go on the
     // calendar's blank picture.
     std::optional<QString> Underlay;
+    // How the picture meets the sheet; None is the Open command's way.
+    TUnderlayFit UnderlayFit = TUnderlayFit::None;
 
     // With any export the program draws without a display, writes and exits.
     bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile; }

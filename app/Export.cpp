@@ -1,6 +1,7 @@
 #include "Export.h"
 
 #include "Exceptions.h"
+#include "PictureCoverage.h"
 #include "PngEncoder.h"
 #include "ShiftJis.h"
 
@@ -79,7 +80,7 @@ std::string JsonString(const QString& text) {
 QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {
         {"RCount", c.RCount()},
-        {"Placed", c.Plan().Placed()},
+        {"Placed", PictureCoverage(c).Whole},
         {"FCharWidth", c.CharWidth()},
         {"FCharHeight", c.CharHeight()},
         {"FMonthCols", c.MonthCols()},

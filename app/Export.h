@@ -20,7 +20,8 @@ QByteArray TextFileCp932(const QString& text);
 // The component's picture as PNG.
 QByteArray PictureAsPng(const TCalendarX& calendar);
 
-// One JSON object on one line: RCount, Placed (the months on the sheet), the fourteen layout
-// metrics under their field names, PictureWidth, PictureHeight, and Font (the family the
-// calendar is drawn in, as given).
+// One JSON object on one line: RCount, Placed (the months on the sheet that are drawn whole:
+// wholly on the picture when they are drawn over one), the fourteen layout metrics under their
+// field names, PictureWidth, PictureHeight, and Font (the family the calendar is drawn in, as
+// given).
 QByteArray InfoJson(const TCalendarX& calendar, const QString& fontFamily);

@@ -80,7 +80,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
         calendar.SetDrawsPictures(commandLine.PngFile.has_value());
-        const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
+        const TCalculation calculation = ApplyCommandLine(calendar, commandLine, back.Image());
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
             ReportError(err, warning);
@@ -94,7 +94,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Info)
             outputs.push_back(
                 {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
-        const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
+        const QImage underlay = calendar.CalendarOnly()          ? QImage()
+                                : !calculation.Underlay.isNull() ? calculation.Underlay
+                                                                 : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
                 {*commandLine.Print.PdfFile, PdfFromCalendar(calendar, commandLine.Font, underlay,

@@ -1,6 +1,7 @@
 #include "RunWarnings.h"
 
 #include "FontInUse.h"
+#include "PictureCoverage.h"
 
 #include <utility>
 
@@ -29,6 +30,13 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
     }
 
     if (auto warning = FontWarning(commandLine.Font)) warnings.push_back(std::move(*warning));
+
+    if (commandLine.Underlay && commandLine.UnderlayFit == TUnderlayFit::None &&
+        !calendar.CalendarOnly()) {
+        std::string cut =
+            CutOffWarning(PictureCoverage(calendar), "--underlay-fit cover scales it");
+        if (!cut.empty()) warnings.push_back(std::move(cut));
+    }
 
     if (commandLine.Settings[cpCalendarOnly] == 0 && !commandLine.Underlay)
         warnings.push_back("--no-calendar-only: there is no picture to draw over, so the pages "
