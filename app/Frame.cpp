@@ -6,6 +6,8 @@
 #include "Export.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
+#include "PictureCoverage.h"
+#include "SvgExport.h"
 #include "Underlay.h"
 #include "WindowSettings.h"
 
@@ -13,6 +15,7 @@
 #include "IntConv.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace {
@@ -111,6 +115,12 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWin
     PdfSaveDialog.Filter = QStringLiteral("PDF|*.pdf");
     PdfSaveDialog.DefaultExt = QStringLiteral("pdf");
     PdfSaveDialog.FileName = QStringLiteral("calendar.pdf");
+    SvgSaveDialog.Title = tr("Export an SVG");
+    SvgSaveDialog.Filter = QStringLiteral("SVG|*.svg");
+    SvgSaveDialog.DefaultExt = QStringLiteral("svg");
+    SvgSaveDialog.FileName = QStringLiteral("calendar.svg");
+    FUnderlayFit = settings.UnderlayFit;
+    statusBar()->hide();
 
     FillSettings(settings);
     CreateActions();
@@ -164,6 +174,11 @@ void TFrameForm::ConnectHandlers() {
     Handle(FCopyPictureAction, &QAction::triggered, &TFrameForm::CopyPictureClick);
     Handle(FPrintAction, &QAction::triggered, &TFrameForm::PrintClick);
     Handle(FExportPdfAction, &QAction::triggered, &TFrameForm::ExportPdfClick);
+    Handle(FExportSvgAction, &QAction::triggered, &TFrameForm::ExportSvgClick);
+    for (std::size_t fit = 0; fit < FFitActions.size(); ++fit)
+        connect(FFitActions[fit], &QAction::triggered, this, [this, fit] {
+            RunEventHandler([this, fit] { SetUnderlayFit(static_cast<TUnderlayFit>(fit)); });
+        });
     Handle(FQuitAction, &QAction::triggered, &TFrameForm::QuitClick);
     Handle(FAboutAction, &QAction::triggered, &TFrameForm::AboutClick);
     connect(FAboutQtAction, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
@@ -195,6 +210,7 @@ void TFrameForm::CreateActions() {
     FSaveTextAction = AddAction("SaveTextAction", tr("Save &Text..."));
     FExportPdfAction = AddAction("ExportPdfAction", tr("&Export PDF..."),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    FExportSvgAction = AddAction("ExportSvgAction", tr("Export S&VG..."));
     FPrintAction = AddAction("PrintAction", tr("&Print..."), QKeySequence::Print);
     FQuitAction = AddAction("QuitAction", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     FAboutAction = AddAction("AboutAction", tr("&About calendarx"));
@@ -208,8 +224,25 @@ void TFrameForm::CreateActions() {
     FSaveTextUtf8Action = new QAction(tr("Save Text as &UTF-8..."), this);
     FSaveTextCp932Action = new QAction(tr("Save Text as Shift-&JIS..."), this);
 
+    CreateFitActions();
+
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TFrameForm::CreateFitActions() {
+    const std::pair<const char*, QString> fits[] = {
+        {"FitNoneAction", tr("At Its &Own Size")},
+        {"FitCoverAction", tr("&Cover the Sheet")},
+        {"FitContainAction", tr("Fit &Inside the Sheet")},
+    };
+    auto* group = new QActionGroup(this);
+    for (std::size_t fit = 0; fit < FFitActions.size(); ++fit) {
+        FFitActions[fit] = AddAction(fits[fit].first, fits[fit].second);
+        FFitActions[fit]->setCheckable(true);
+        group->addAction(FFitActions[fit]);
+    }
+    FFitActions[static_cast<std::size_t>(FUnderlayFit)]->setChecked(true);
 }
 
 void TFrameForm::CreateMenus() {
@@ -219,6 +252,7 @@ void TFrameForm::CreateMenus() {
     file->addAction(FSavePictureAction);
     file->addAction(FSaveTextAction);
     file->addAction(FExportPdfAction);
+    file->addAction(FExportSvgAction);
     file->addSeparator();
     file->addAction(FPrintAction);
     file->addSeparator();
@@ -226,6 +260,10 @@ void TFrameForm::CreateMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(FCopyPictureAction);
     FViewMenu = menuBar()->addMenu(tr("&View"));
+    QMenu* fit = FViewMenu->addMenu(tr("&Fit the Picture"));
+    fit->menuAction()->setObjectName(QStringLiteral("FitMenu"));
+    for (QAction* action : FFitActions)
+        fit->addAction(action);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(FAboutAction);
     help->addAction(FAboutQtAction);
@@ -288,10 +326,40 @@ void TFrameForm::Calculate() {
         if (auto* box = qobject_cast<QCheckBox*>(control)) return box->isChecked() ? 1 : 0;
         return StrToInt(static_cast<QLineEdit*>(control)->text());
     };
-    const TCalculation calculation = ::Calculate(*CalendarX1, valueOf, Memo1->Font());
+    const TCalculation calculation =
+        ::Calculate(*CalendarX1, valueOf, Memo1->Font(),
+                    {HasOpenedPicture() ? FBackBitmap->Image() : QImage(), FUnderlayFit});
+    FFittedUnderlay = calculation.Underlay;
     Memo1->setPlainText(QString::fromUtf8(SheetTextUtf8(calculation.SheetLines)));
     Edit4->setText(QString::fromStdString(IntToStr(calculation.Count)));
+    ShowCoverage();
     emit Calculated();
+}
+
+void TFrameForm::ShowCoverage() {
+    const TPictureCoverage coverage = PictureCoverage(*CalendarX1);
+    const bool cut = HasOpenedPicture() && !CalendarX1->CalendarOnly() && coverage.CutOff() > 0;
+    if (cut)
+        statusBar()->showMessage(
+            tr("The picture (%1 x %2) is smaller than the sheet (%3 x %4); months cut off: %5. "
+               "View > Fit the Picture > Cover the Sheet scales it.")
+                .arg(coverage.Picture.cx)
+                .arg(coverage.Picture.cy)
+                .arg(coverage.Sheet.cx)
+                .arg(coverage.Sheet.cy)
+                .arg(coverage.CutOff()));
+    else
+        statusBar()->clearMessage();
+    statusBar()->setVisible(cut);
+}
+
+void TFrameForm::SetUnderlayFit(TUnderlayFit fit) {
+    FUnderlayFit = fit;
+    FFitActions[static_cast<std::size_t>(fit)]->setChecked(true);
+    if (!HasOpenedPicture() || CheckBox4->isChecked()) return;
+    // From the picture as opened, as the Open command leaves it.
+    CalendarX1->Picture().Assign(*FBackBitmap);
+    Calculate();
 }
 
 void TFrameForm::Button1Click(QObject* /*Sender*/) { Calculate(); }
@@ -335,8 +403,10 @@ void TFrameForm::UntickCalendarOnly() {
 
 QImage TFrameForm::Underlay() const {
     if (CalendarX1->CalendarOnly() || !FBackBitmap) return {};
-    return FBackBitmap->Image();
+    return FFittedUnderlay.isNull() ? FBackBitmap->Image() : FFittedUnderlay;
 }
+
+bool TFrameForm::HasOpenedPicture() const { return FBackBitmap && !FBackBitmap->Image().isNull(); }
 
 void TFrameForm::PictureToBitmap() {
     if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
@@ -392,4 +462,10 @@ void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
         PdfFromCalendar(*CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     WriteFile(PdfSaveDialog.FileName, pdf);
+}
+
+void TFrameForm::ExportSvgClick(QObject* /*Sender*/) {
+    const QByteArray svg = SvgFromCalendar(*CalendarX1, Memo1->Font(), Underlay());
+    if (!SvgSaveDialog.Execute(this)) return;
+    WriteFile(SvgSaveDialog.FileName, svg);
 }

@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "FileDialogs.h"
 #include "FontDialog.h"
+#include "UnderlayFit.h"
 #include "ui_Frame.h"
 
 #include "Bitmap.h"
@@ -54,6 +55,7 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     // also print to a PDF file), and a PDF file of the default paper (A4, 10 mm margins).
     void PrintClick(QObject* Sender);
     void ExportPdfClick(QObject* Sender);
+    void ExportSvgClick(QObject* Sender);
     void QuitClick(QObject* Sender);
     void AboutClick(QObject* Sender);
 
@@ -62,6 +64,7 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     TSaveDialog PictureSaveDialog;
     TSaveDialog TextSaveDialog;
     TSaveDialog PdfSaveDialog;
+    TSaveDialog SvgSaveDialog;
     // Replaces Qt's print dialog (for tests): sets the printer up as a user would, and answers
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
@@ -72,6 +75,11 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
 
     // The View menu, which the window's display choices join.
     QMenu* ViewMenu() const { return FViewMenu; }
+
+    // How an opened picture meets the sheet (the View menu's choice). A change recalculates when
+    // the calendar is drawn over an opened picture, starting from the picture as opened.
+    TUnderlayFit UnderlayFit() const { return FUnderlayFit; }
+    void SetUnderlayFit(TUnderlayFit fit);
 
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
@@ -92,9 +100,14 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     void OpenLoaded(const TPicture& picture);
     void UntickCalendarOnly();
     void PictureToBitmap();
-    // The picture the calendar is drawn over, for printing: the one opened (none on a white
-    // sheet).
+    // The picture the calendar is drawn over, for printing: the one opened, or as fitted to the
+    // sheet by the last Calculate (none on a white sheet).
     QImage Underlay() const;
+    // Whether a picture has been opened.
+    bool HasOpenedPicture() const;
+    // Says in the status bar when the picture cuts months off; hides it otherwise.
+    void ShowCoverage();
+    void CreateFitActions();
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
     void CreateActions();
@@ -113,6 +126,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     std::array<QWidget*, cpPropertyCount> FSettingControls{};
     std::unique_ptr<TBitmap> FBackBitmap;
     std::unique_ptr<TPicture> FStartPicture;
+    TUnderlayFit FUnderlayFit = TUnderlayFit::None;
+    QImage FFittedUnderlay; // of the last Calculate
     bool FShown = false;
     QAction* FOpenAction = nullptr;
     QAction* FSavePictureAction = nullptr;
@@ -122,6 +137,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QAction* FSaveTextCp932Action = nullptr;
     QAction* FPrintAction = nullptr;
     QAction* FExportPdfAction = nullptr;
+    QAction* FExportSvgAction = nullptr;
+    std::array<QAction*, 3> FFitActions{}; // indexed by TUnderlayFit
     QAction* FQuitAction = nullptr;
     QAction* FAboutAction = nullptr;
     QAction* FAboutQtAction = nullptr;

@@ -15,16 +15,60 @@
 <context>
     <name>TFontColorDialog</name>
     <message>
-        <source>色(&amp;C)...</source>
-        <translation type="unfinished"></translation>
+        <source>Stri&amp;keout</source>
+        <translation>取り消し線(&amp;K)</translation>
     </message>
     <message>
-        <source>フォント</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Underline</source>
+        <translation>下線(&amp;U)</translation>
     </message>
     <message>
-        <source>色</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Colour...</source>
+        <translation>色(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>太字 斜体</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>フォント名(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>スタイル(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>サイズ(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>文字飾り</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
     </message>
 </context>
 <context>
@@ -108,6 +152,34 @@
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Export an SVG</source>
+        <translation>SVG に書き出す</translation>
+    </message>
+    <message>
+        <source>Export S&amp;VG...</source>
+        <translation>SVG に書き出す(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>At Its &amp;Own Size</source>
+        <translation>元の大きさ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cover the Sheet</source>
+        <translation>シートを覆う(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Inside the Sheet</source>
+        <translation>シートに収める(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Picture</source>
+        <translation>画像の合わせ方(&amp;F)</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is smaller than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) がシート (%3 x %4) より小さく、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
     </message>
 </context>
 <context>

@@ -44,17 +44,28 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
     EXPECT_EQ(form.ViewMenu(), form.menuBar()->actions()[2]->menu());
 
     const std::map<QString, QStringList> menus = MenuEntries(form);
-    EXPECT_EQ(menus.at("&File"),
-              QStringList({"OpenAction", "-", "SavePictureAction", "SaveTextAction",
-                           "ExportPdfAction", "-", "PrintAction", "-", "QuitAction"}));
+    EXPECT_EQ(
+        menus.at("&File"),
+        QStringList({"OpenAction", "-", "SavePictureAction", "SaveTextAction", "ExportPdfAction",
+                     "ExportSvgAction", "-", "PrintAction", "-", "QuitAction"}));
     EXPECT_EQ(menus.at("&Edit"), QStringList({"CopyPictureAction"}));
+    EXPECT_EQ(menus.at("&View"), QStringList({"FitMenu"}));
+    QStringList fits;
+    for (const QAction* action :
+         form.findChild<QAction*>(QStringLiteral("FitMenu"))->menu()->actions()) {
+        fits.append(action->objectName());
+        EXPECT_TRUE(action->isCheckable());
+        EXPECT_EQ(action->isChecked(), action->objectName() == QLatin1String("FitNoneAction"));
+    }
+    EXPECT_EQ(fits, QStringList({"FitNoneAction", "FitCoverAction", "FitContainAction"}));
     EXPECT_EQ(menus.at("&Help"), QStringList({"AboutAction", "AboutQtAction"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
-        {"OpenAction", "Ctrl+O"},        {"SavePictureAction", "Ctrl+S"},
-        {"SaveTextAction", ""},          {"ExportPdfAction", "Ctrl+Shift+E"},
-        {"PrintAction", "Ctrl+P"},       {"QuitAction", "Ctrl+Q"},
-        {"CopyPictureAction", "Ctrl+C"}, {"AboutAction", ""},
+        {"OpenAction", "Ctrl+O"}, {"SavePictureAction", "Ctrl+S"},
+        {"SaveTextAction", ""},   {"ExportPdfAction", "Ctrl+Shift+E"},
+        {"ExportSvgAction", ""},  {"PrintAction", "Ctrl+P"},
+        {"QuitAction", "Ctrl+Q"}, {"CopyPictureAction", "Ctrl+C"},
+        {"AboutAction", ""},
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(ActionNamed(form, name).shortcut(), QKeySequence(QString::fromLatin1(keys)))
@@ -93,6 +104,10 @@ TEST_F(FrameTest, MenuEntriesRunWhatTheirShortcutsRun) {
     }
     form.Button3->click();
     EXPECT_EQ(opened, 3);
+    int svgsExported = 0;
+    form.SvgSaveDialog.Chooser = [&](TOpenDialog&) { return ++svgsExported, false; };
+    ActionNamed(form, "ExportSvgAction").trigger();
+    EXPECT_EQ(svgsExported, 1);
 
     // Save Text: the encoding is the filter chosen in the dialog.
     form.TextSaveDialog.Chooser = [&](TOpenDialog& dialog) {

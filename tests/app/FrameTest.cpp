@@ -7,6 +7,7 @@
 #include "PropertyStorage.h"
 #include "WindowSettings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -498,10 +499,12 @@ TEST_F(FrameTest, ClosingIsNeverRefusedAndReleasesTheBackBitmap) {
 }
 
 TEST_F(FrameTest, CommandLineSettingsOpenTheWindowWithThem) {
-    const TCommandLine settings =
-        ParseCommandLine({"--start-year", "2027", "--lines", "--no-holiday-red", "--row-b", "5",
-                          "--start-point", "14", "--count", "0x10", "--font-size", "20"});
+    const TCommandLine settings = ParseCommandLine(
+        {"--start-year", "2027", "--lines", "--no-holiday-red", "--row-b", "5", "--start-point",
+         "14", "--count", "0x10", "--font-size", "20", "--underlay-fit", "contain"});
     TFrameForm& form = Create(settings);
+    EXPECT_EQ(form.UnderlayFit(), TUnderlayFit::Contain);
+    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("FitContainAction"))->isChecked());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral("2027"));
     EXPECT_EQ(form.Edit3->text(), QStringLiteral("14"));
     EXPECT_EQ(form.Edit4->text(), QStringLiteral("16"));

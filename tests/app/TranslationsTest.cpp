@@ -64,7 +64,8 @@ TEST(Translations, JapaneseGivesTheWindowsMenusInJapaneseAndKeepsItsCaptions) {
     for (const QAction* action : form.menuBar()->actions()[0]->menu()->actions())
         if (!action->isSeparator()) file.append(action->text());
     EXPECT_EQ(file, QStringList({"開く(&O)...", "画像を保存(&S)...", "テキストを保存(&T)...",
-                                 "PDF に書き出す(&E)...", "印刷(&P)...", "終了(&Q)"}));
+                                 "PDF に書き出す(&E)...", "SVG に書き出す(&V)...", "印刷(&P)...",
+                                 "終了(&Q)"}));
     EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("CopyPictureAction"))->text(),
               QStringLiteral("画像をコピー(&C)"));
 

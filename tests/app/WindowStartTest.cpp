@@ -55,9 +55,10 @@ const TWindowStart kStarts[] = {
      false},
     {"NoXServer",
      {},
-     {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":99"}},
+     // A socket path no X server listens on (xvfb-run may be serving :99 meanwhile).
+     {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", "/nonexistent/calendarx:0"}},
      1,
-     "calendarx: cannot open display :99\n",
+     "calendarx: cannot open display /nonexistent/calendarx:0\n",
      false},
     {"NoWaylandServer",
      {},
