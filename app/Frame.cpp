@@ -7,6 +7,7 @@
 #include "OutputFiles.h"
 #include "PdfExport.h"
 #include "PictureCoverage.h"
+#include "PictureDrop.h"
 #include "SvgExport.h"
 #include "Underlay.h"
 #include "WindowSettings.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -126,6 +130,9 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWin
     CreateActions();
     CreateMenus();
     ConnectHandlers();
+    setAcceptDrops(true);
+    // The text box takes dropped text itself; a dropped picture is the window's.
+    Memo1->viewport()->installEventFilter(this);
 }
 
 TFrameForm::~TFrameForm() = default;
@@ -307,6 +314,39 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void TFrameForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() && DroppedPicture(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TFrameForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData() && DroppedPicture(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TFrameForm::dropEvent(QDropEvent* event) {
+    const auto file = event->mimeData() ? DroppedPicture(*event->mimeData()) : std::nullopt;
+    if (!file) return;
+    event->acceptProposedAction();
+    RunEventHandler([this, &file] { OpenFile(*file); });
+}
+
+bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == Memo1->viewport() &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData() && DroppedPicture(*drop->mimeData())) {
+            if (type == QEvent::DragEnter)
+                dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            else if (type == QEvent::DragMove)
+                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+            else
+                dropEvent(drop);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFrameForm::FormShow(QObject* /*Sender*/) {

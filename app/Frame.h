@@ -91,6 +91,12 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A picture file dragged onto the window, the text box included, opens as the Open command
+    // opens the file chosen in its dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Calculate();
