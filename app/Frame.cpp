@@ -70,7 +70,8 @@ QString ToQString(std::string_view text) {
 
 const TBitmap& PictureBitmap(const TCalendarX& calendar) {
     const TBitmap* bitmap = calendar.Picture().AsBitmap();
-    if (!bitmap || bitmap->Image().isNull()) throw Exception("the calendar has no picture");
+    if (!bitmap || bitmap->Image().isNull())
+        throw Exception(TFrameForm::tr("the calendar has no picture").toStdString());
     return *bitmap;
 }
 
@@ -493,7 +494,7 @@ void TFrameForm::PrintClick(QObject* /*Sender*/) {
         if (dialog.exec() != QDialog::Accepted) return;
     }
     QPainter painter(&printer);
-    if (!painter.isActive()) throw Exception("the printer cannot be started");
+    if (!painter.isActive()) throw Exception(tr("the printer cannot be started").toStdString());
     PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
 }
 

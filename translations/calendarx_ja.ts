@@ -181,6 +181,14 @@
         <source>The picture (%1 x %2) is smaller than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
         <translation>画像 (%1 x %2) がシート (%3 x %4) より小さく、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
     </message>
+    <message>
+        <source>the calendar has no picture</source>
+        <translation>カレンダーに画像がありません</translation>
+    </message>
+    <message>
+        <source>the printer cannot be started</source>
+        <translation>プリンターを開始できません</translation>
+    </message>
 </context>
 <context>
     <name>TextFile</name>
