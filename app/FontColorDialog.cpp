@@ -163,7 +163,7 @@ void TFontColorDialog::SetFont(const TFont& font) {
 
 QString TFontColorDialog::ChosenFamily() const {
     const QListWidgetItem* selected = FFamilyList->currentItem();
-    const QString typed = FFamilyEdit->text();
+    QString typed = FFamilyEdit->text();
     if (selected && selected->text().startsWith(typed, Qt::CaseInsensitive))
         return selected->text();
     return typed;

@@ -244,11 +244,11 @@ void TFrameForm::CreateFitActions() {
         {"FitCoverAction", tr("&Cover the Sheet")},
         {"FitContainAction", tr("Fit &Inside the Sheet")},
     };
-    auto* group = new QActionGroup(this);
+    FFitGroup = new QActionGroup(this);
     for (std::size_t fit = 0; fit < FFitActions.size(); ++fit) {
         FFitActions[fit] = AddAction(fits[fit].first, fits[fit].second);
         FFitActions[fit]->setCheckable(true);
-        group->addAction(FFitActions[fit]);
+        FFitGroup->addAction(FFitActions[fit]);
     }
     FFitActions[static_cast<std::size_t>(FUnderlayFit)]->setChecked(true);
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QKeySequence;
 class QMenu;
 class QPrinter;
@@ -145,6 +146,7 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QAction* FExportPdfAction = nullptr;
     QAction* FExportSvgAction = nullptr;
     std::array<QAction*, 3> FFitActions{}; // indexed by TUnderlayFit
+    QActionGroup* FFitGroup = nullptr;
     QAction* FQuitAction = nullptr;
     QAction* FAboutAction = nullptr;
     QAction* FAboutQtAction = nullptr;

@@ -31,9 +31,11 @@ void Save(TFrameForm& window, const QString& fileName) {
 
 void EndEventLoops(int status) {
     QCoreApplication::exit(status);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [status] { QCoreApplication::exit(status); },
-        Qt::QueuedConnection);
+    // Again once the main loop runs.
+    auto* again = new QTimer(QCoreApplication::instance());
+    again->setSingleShot(true);
+    QObject::connect(again, &QTimer::timeout, [status] { QCoreApplication::exit(status); });
+    again->start(0);
 }
 
 void SaveScreenshotAndQuit(TFrameForm& window, const QString& fileName) {

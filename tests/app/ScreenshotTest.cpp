@@ -12,7 +12,10 @@ constexpr int kHung = 99;
 
 // Ends the main loop with kHung after a while: the end asked for did not come.
 void GiveUpLater(QObject& owner) {
-    QTimer::singleShot(3000, &owner, [] { QCoreApplication::exit(kHung); });
+    auto* timer = new QTimer(&owner);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [] { QCoreApplication::exit(kHung); });
+    timer->start(3000);
 }
 
 } // namespace
@@ -30,7 +33,10 @@ TEST(Screenshot, EndingInsideALoopBeforeTheMainLoopEndsTheMainLoopToo) {
     QObject owner;
     GiveUpLater(owner);
     QEventLoop box;
-    QTimer::singleShot(0, &owner, [] { EndEventLoops(4); });
+    QTimer inBox;
+    inBox.setSingleShot(true);
+    QObject::connect(&inBox, &QTimer::timeout, [] { EndEventLoops(4); });
+    inBox.start(0);
     box.exec();
     EXPECT_EQ(QCoreApplication::exec(), 4);
 }
