@@ -67,10 +67,12 @@ void TCalendarX::Redraw() {
     }
     FPlan = TSheetPlan(settings, FRCount);
 
+    // The painter holds the metrics by reference: they live as long as it does.
+    const TSheetMetrics metrics = Metrics();
     std::optional<TSheetPainter> painter;
     if (FDrawsPictures) {
         PrepareSheet();
-        painter.emplace(Canvas(), FPlan, Metrics(), *FDates, *FHolidays, *FEquinoxes);
+        painter.emplace(Canvas(), FPlan, metrics, *FDates, *FHolidays, *FEquinoxes);
     }
     BuildSheetText(FPlan, *FDates, *FSheetLines, *FPageLines, *FMonthLines,
                    painter ? &*painter : nullptr);
