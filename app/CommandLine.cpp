@@ -352,7 +352,8 @@ std::string HelpText() {
     line("--underlay-fit FIT", "none: the picture at its own size, pages beyond it cut off");
     more("(default); cover: scaled to cover the sheet, centred; contain: scaled");
     more("to fit inside the sheet, centred on white; cover and contain start from");
-    more("the picture as opened at every redraw");
+    more("the picture as opened at every redraw, a JPEG upright by its EXIF");
+    more("orientation");
     text += "\nFont of the text, also the calendar's:\n";
     line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() +
                               "); one that is not installed is");

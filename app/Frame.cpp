@@ -8,6 +8,7 @@
 #include "PdfExport.h"
 #include "PictureCoverage.h"
 #include "PictureDrop.h"
+#include "PictureLoading.h"
 #include "SvgExport.h"
 #include "Underlay.h"
 #include "WindowSettings.h"
@@ -367,9 +368,9 @@ void TFrameForm::Calculate() {
         if (auto* box = qobject_cast<QCheckBox*>(control)) return box->isChecked() ? 1 : 0;
         return StrToInt(static_cast<QLineEdit*>(control)->text());
     };
-    const TCalculation calculation =
-        ::Calculate(*CalendarX1, valueOf, Memo1->Font(),
-                    {HasOpenedPicture() ? FBackBitmap->Image() : QImage(), FUnderlayFit});
+    const bool fits = FUnderlayFit != TUnderlayFit::None && HasOpenedPicture();
+    const TCalculation calculation = ::Calculate(
+        *CalendarX1, valueOf, Memo1->Font(), {fits ? UprightPicture() : QImage(), FUnderlayFit});
     FFittedUnderlay = calculation.Underlay;
     Memo1->setPlainText(QString::fromUtf8(SheetTextUtf8(calculation.SheetLines)));
     Edit4->setText(QString::fromStdString(IntToStr(calculation.Count)));
@@ -424,17 +425,30 @@ void TFrameForm::Button3Click(QObject* /*Sender*/) {
 
 void TFrameForm::OpenFile(const QString& fileName) {
     UntickCalendarOnly();
-    CalendarX1->Picture().LoadFromFile(fileName);
+    if (!LoadPictureInBackground(CalendarX1->Picture(), fileName, this)) return;
+    FOrientation = PictureOrientation(CalendarX1->Picture());
     PictureToBitmap();
-    CalendarX1->Picture().Assign(*FBackBitmap);
+    ShowBackBitmap();
 }
 
 // As OpenFile, with the file read already.
 void TFrameForm::OpenLoaded(const TPicture& picture) {
     UntickCalendarOnly();
+    FOrientation = PictureOrientation(picture);
     if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
     ::PictureToBitmap(picture, *FBackBitmap);
+    ShowBackBitmap();
+}
+
+void TFrameForm::ShowBackBitmap() {
+    FUprightPicture = QImage();
     CalendarX1->Picture().Assign(*FBackBitmap);
+}
+
+QImage TFrameForm::UprightPicture() {
+    if (FUprightPicture.isNull())
+        FUprightPicture = OrientedPicture(FBackBitmap->Image(), FOrientation);
+    return FUprightPicture;
 }
 
 void TFrameForm::UntickCalendarOnly() {

@@ -112,6 +112,10 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QImage Underlay() const;
     // Whether a picture has been opened.
     bool HasOpenedPicture() const;
+    // The opened picture as a fit starts from: upright by its EXIF orientation.
+    QImage UprightPicture();
+    // Gives the calendar a copy of FBackBitmap, just opened.
+    void ShowBackBitmap();
     // Says in the status bar when the picture cuts months off; hides it otherwise.
     void ShowCoverage();
     void CreateFitActions();
@@ -135,6 +139,10 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     std::unique_ptr<TPicture> FStartPicture;
     TUnderlayFit FUnderlayFit = TUnderlayFit::None;
     QImage FFittedUnderlay; // of the last Calculate
+    // The opened picture's EXIF orientation, and the picture turned upright by it (made when a
+    // fit first needs it).
+    int FOrientation = 1;
+    QImage FUprightPicture;
     bool FShown = false;
     QAction* FOpenAction = nullptr;
     QAction* FSavePictureAction = nullptr;

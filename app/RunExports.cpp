@@ -11,6 +11,7 @@
 #include "SvgExport.h"
 #include "Underlay.h"
 
+#include <QFile>
 #include <exception>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ std::string Spelled(const std::pair<std::string, QString>& output) {
     if (output.first == "--info") return output.first;
     if (output.second == QLatin1String("-")) return output.first + " -";
     return output.first + " '" + output.second.toStdString() + "'";
+}
+
+// The underlay's file when it is a JPEG, for the PDF to embed as it is.
+QByteArray JpegFile(const TCommandLine& commandLine) {
+    if (!commandLine.Underlay) return {};
+    const QString extension = TPicture::FileExtension(*commandLine.Underlay).toLower();
+    if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) return {};
+    QFile file(*commandLine.Underlay);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 } // namespace
@@ -64,23 +75,29 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         ReportError(err, e.what());
         return kExitUsage;
     }
+    TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
+    int orientation = 1;
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            OpenUnderlay(calendar, back, *commandLine.Underlay);
+            orientation = OpenUnderlay(calendar, back, *commandLine.Underlay);
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
         }
+        times.Mark("picture reading (--underlay)");
     }
     try {
-        TRunTimes& times = TRunTimes::Process();
         commandLine.Font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
         calendar.SetDrawsPictures(commandLine.PngFile.has_value());
-        const TCalculation calculation = ApplyCommandLine(calendar, commandLine, back.Image());
+        // Fitted to the sheet, a photo stands upright; at its own size it lies as stored.
+        const QImage fitted = commandLine.UnderlayFit == TUnderlayFit::None
+                                  ? back.Image()
+                                  : OrientedPicture(back.Image(), orientation);
+        const TCalculation calculation = ApplyCommandLine(calendar, commandLine, fitted);
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
             ReportError(err, warning);
@@ -99,8 +116,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                                                                  : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
-                {*commandLine.Print.PdfFile, PdfFromCalendar(calendar, commandLine.Font, underlay,
-                                                             commandLine.Print.Settings)});
+                {*commandLine.Print.PdfFile,
+                 PdfFromCalendar(calendar, commandLine.Font, underlay, commandLine.Print.Settings,
+                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
         if (commandLine.Print.SvgFile)
             outputs.push_back({*commandLine.Print.SvgFile,
                                SvgFromCalendar(calendar, commandLine.Font, underlay)});

@@ -2,7 +2,6 @@
 
 #include "Clamp.h"
 #include "MonthInk.h"
-#include "RedDays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,35 +15,19 @@ bool IsBlank(std::string_view text) {
 
 } // namespace
 
-TMonthPainter::TMonthPainter(TCanvas& canvas, TDateRules& dates, const TLayoutSettings& settings,
-                             const TSheetMetrics& metrics, const TStringList& holidays,
-                             const TStringList& equinoxes)
-    : FCanvas(canvas), FDates(dates), FSettings(settings), FMetrics(metrics), FHolidays(holidays),
-      FEquinoxes(equinoxes) {}
+TMonthPainter::TMonthPainter(TCanvas& canvas, const TLayoutSettings& settings,
+                             const TSheetMetrics& metrics)
+    : FCanvas(canvas), FSettings(settings), FMetrics(metrics) {}
 
-void TMonthPainter::Paint(std::int32_t year, std::int32_t month, const TStringList& lines) {
+void TMonthPainter::Paint(const TMonthInk& ink) {
     FCanvas.SetBrushColor(clWhite);
     FCanvas.FillRect({0, 0, Clamp32(std::int64_t{FMetrics.MonthWidth} + 1),
                       Clamp32(std::int64_t{FMetrics.MonthHeight} + 1)});
     if (FCanvas.Surface() == TSurface::Vector)
-        PaintVector(year, month, lines);
+        PaintVector(ink);
     else
-        PaintRaster(year, month, lines);
-    if (FSettings.Lines) PaintGrid(year, month);
-}
-
-std::vector<TRedSpan> TMonthPainter::RedSpans(std::int32_t year, std::int32_t month,
-                                              const TStringList& lines, bool sundays) {
-    std::vector<TRedSpan> spans;
-    if (sundays && FSettings.SundayRed) spans = SundaySpans(lines);
-    if (FSettings.HolidayRed) {
-        const TStringList rules =
-            RulesForMonth(FHolidays, FEquinoxes, FSettings.AutoSM, year, month);
-        for (TRedSpan& span : RedDaySpans(HolidayRedDays(FDates, rules, year, month),
-                                          FSettings.DayW, FSettings.DayH))
-            spans.push_back(std::move(span));
-    }
-    return spans;
+        PaintRaster(ink);
+    PaintGrid(ink);
 }
 
 void TMonthPainter::PaintHeads(const TStringList& lines, bool sundayRed) {
@@ -64,7 +47,8 @@ void TMonthPainter::PaintHeads(const TStringList& lines, bool sundayRed) {
     FCanvas.Font().SetColor(text);
 }
 
-void TMonthPainter::PaintRaster(std::int32_t year, std::int32_t month, const TStringList& lines) {
+void TMonthPainter::PaintRaster(const TMonthInk& ink) {
+    const TStringList& lines = ink.Lines;
     const bool bold = FCanvas.Font().Bold();
     const TColor text = FCanvas.Font().Color();
     // A line of spaces would only paint its white cells over the white just filled.
@@ -78,18 +62,17 @@ void TMonthPainter::PaintRaster(std::int32_t year, std::int32_t month, const TSt
     }
     // The red passes draw over the text: Sundays, then the holidays in the order the rules
     // give them. Text drawn on its opaque cells replaces the glyphs under it.
-    if (FSettings.SundayRed) {
+    if (!ink.Sundays.empty()) {
         FCanvas.Font().SetColor(clRed);
-        for (const TRedSpan& span : SundaySpans(lines))
+        for (const TRedSpan& span : ink.Sundays)
             FCanvas.TextOut(kMonthTextLeft,
                             kMonthTextTop + static_cast<int>(span.Line) * FMetrics.CharHeight,
                             span.Text);
         FCanvas.Font().SetColor(text);
     }
-    if (FSettings.HolidayRed) {
-        const std::vector<TRedSpan> spans = RedSpans(year, month, lines, false);
+    if (!ink.Holidays.empty()) {
         FCanvas.Font().SetColor(clRed);
-        for (const TRedSpan& span : spans) {
+        for (const TRedSpan& span : ink.Holidays) {
             const int x =
                 Clamp32(kMonthTextLeft + std::int64_t{FCanvas.TextWidth(SpanPrefix(span, lines))});
             const int y = Clamp32(kMonthTextTop + std::int64_t{FMetrics.CharHeight} * span.Line);
@@ -99,13 +82,16 @@ void TMonthPainter::PaintRaster(std::int32_t year, std::int32_t month, const TSt
     }
 }
 
-void TMonthPainter::PaintVector(std::int32_t year, std::int32_t month, const TStringList& lines) {
+void TMonthPainter::PaintVector(const TMonthInk& ink) {
+    const TStringList& lines = ink.Lines;
     const TColor text = FCanvas.Font().Color();
     // Which bytes of each line are red.
     std::vector<std::vector<bool>> red(static_cast<std::size_t>(lines.Count()));
     for (int k = 0; k < lines.Count(); ++k)
         red[static_cast<std::size_t>(k)].assign(lines[k].size(), false);
-    for (const TRedSpan& span : RedSpans(year, month, lines, true)) {
+    std::vector<TRedSpan> spans = ink.Sundays;
+    spans.insert(spans.end(), ink.Holidays.begin(), ink.Holidays.end());
+    for (const TRedSpan& span : spans) {
         if (span.Line < 0 || span.Line >= lines.Count() || span.PrefixBytes < 0) continue;
         std::vector<bool>& marks = red[static_cast<std::size_t>(span.Line)];
         const auto from = static_cast<std::size_t>(span.PrefixBytes);
@@ -136,8 +122,8 @@ void TMonthPainter::PaintVector(std::int32_t year, std::int32_t month, const TSt
     FCanvas.Font().SetColor(text);
 }
 
-void TMonthPainter::PaintGrid(std::int32_t year, std::int32_t month) {
-    for (const TGridLine& line : MonthGridLines(FDates, year, month, FMetrics, FSettings.DayH)) {
+void TMonthPainter::PaintGrid(const TMonthInk& ink) {
+    for (const TGridLine& line : ink.Grid) {
         FCanvas.MoveTo(line.X1, line.Y1);
         FCanvas.LineTo(line.X2, line.Y2);
     }

@@ -15,6 +15,7 @@ void TCalendarX::RenderMonth(std::int32_t year, std::int32_t month) {
                           Clamp32(std::int64_t{FMonthHeight} + 1));
     const TLayoutSettings settings = LayoutSettings();
     const TSheetMetrics metrics = Metrics();
-    TMonthPainter(FMonthBitmap->Canvas(), *FDates, settings, metrics, *FHolidays, *FEquinoxes)
-        .Paint(year, month, *FMonthLines);
+    TMonthPainter(FMonthBitmap->Canvas(), settings, metrics)
+        .Paint(MonthInkOf(*FDates, settings, metrics, *FHolidays, *FEquinoxes, year, month,
+                          *FMonthLines));
 }

@@ -55,3 +55,19 @@ std::vector<TGridLine> MonthGridLines(TDateRules& dates, std::int32_t year, std:
     }
     return lines;
 }
+
+TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
+                     const TSheetMetrics& metrics, const TStringList& holidays,
+                     const TStringList& equinoxes, std::int32_t year, std::int32_t month,
+                     const TStringList& monthLines) {
+    TMonthInk ink;
+    ink.Lines = monthLines;
+    if (settings.SundayRed) ink.Sundays = SundaySpans(monthLines);
+    if (settings.HolidayRed) {
+        const TStringList rules = RulesForMonth(holidays, equinoxes, settings.AutoSM, year, month);
+        ink.Holidays =
+            RedDaySpans(HolidayRedDays(dates, rules, year, month), settings.DayW, settings.DayH);
+    }
+    if (settings.Lines) ink.Grid = MonthGridLines(dates, year, month, metrics, settings.DayH);
+    return ink;
+}

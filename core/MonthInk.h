@@ -1,8 +1,10 @@
-// What a month's picture draws over its text, in the units of its text and of its cells: the
-// red spans (the Sunday column and the red days' numbers) and the grid lines.
+// What a month's picture draws, in the units of its text and of its cells: the text, the red
+// spans over it (the Sunday column and the red days' numbers) and the grid lines. Everything
+// the date questions decide is settled here, before anything is drawn.
 #pragma once
 
 #include "DateRules.h"
+#include "LayoutSettings.h"
 #include "RedDays.h"
 #include "SheetMetrics.h"
 #include "StringList.h"
@@ -48,3 +50,19 @@ struct TGridLine {
 // heads down. None when the month's last day has no place.
 std::vector<TGridLine> MonthGridLines(TDateRules& dates, std::int32_t year, std::int32_t month,
                                       const TSheetMetrics& metrics, std::int32_t dayH);
+
+// A month as it is drawn: its text, its red spans (Sundays with SundayRed, holidays with
+// HolidayRed, in the order they are drawn) and its grid (with Lines).
+struct TMonthInk {
+    TStringList Lines;
+    std::vector<TRedSpan> Sundays;
+    std::vector<TRedSpan> Holidays;
+    std::vector<TGridLine> Grid;
+};
+
+// Asks the date questions for the month in the order a drawing always asked them: the holidays
+// (the equinox days of `equinoxes` in their rules with AutoSM), then the grid.
+TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
+                     const TSheetMetrics& metrics, const TStringList& holidays,
+                     const TStringList& equinoxes, std::int32_t year, std::int32_t month,
+                     const TStringList& monthLines);

@@ -139,3 +139,25 @@ TEST(UnderlayOption, FitModesScaleThePhotoToTheSheet) {
     EXPECT_EQ(refused.Err, "calendarx: --underlay-fit: 'stretch' is not a fit (accepted: none, "
                            "cover, contain)\n");
 }
+
+// A phone photo stored on its side (EXIF orientation 6, 64 x 48 as stored) stands upright when
+// fitted: inside the sheet it is taller than wide, with white at its sides; at its own size it
+// lies as stored, as the Open command shows it.
+TEST(UnderlayOption, AFittedPhotoStandsUprightByItsExifOrientation) {
+    QTemporaryDir dir;
+    const QString photo =
+        QStringLiteral(CALENDARX_TEST_DATA "/pictures/exiftool-orientation-6.jpg");
+    const TRunResult fitted = RunProgram(
+        {"--underlay", photo, "--underlay-fit", "contain", "--png", "out.png"}, dir.path());
+    ASSERT_EQ(fitted.Status, kExitOk) << fitted.Err;
+    const QImage out(dir.filePath(QStringLiteral("out.png")));
+    ASSERT_EQ(out.size(), QSize(610, 650));
+    EXPECT_EQ(At(out, 2, 325), 0xFFFFFFu); // white beside the upright photo
+    EXPECT_NE(At(out, 305, 2), 0xFFFFFFu); // the photo from top to bottom
+    EXPECT_NE(At(out, 305, 647), 0xFFFFFFu);
+
+    const TRunResult own = RunProgram({"--underlay", photo, "--info"}, dir.path());
+    ASSERT_EQ(own.Status, kExitOk) << own.Err;
+    EXPECT_NE(own.Out.find("\"PictureWidth\": 64, \"PictureHeight\": 48"), std::string::npos)
+        << own.Out;
+}
