@@ -1,6 +1,9 @@
 #include "CalendarX.h"
 
+#include "BuiltInHolidays.h"
+#include "CalendarDates_p.h"
 #include "CalendarProperties.h"
+#include "MonthDays.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ TCalendarX::TCalendarX(QWidget* owner)
     FPageBitmap->SetHeight(105);
     FHolidays->SetText(DefaultHolidays);
     FEquinoxes->SetText(DefaultEquinoxes);
+    CompileHolidays();
     resize(105, 105);
     FOwnLeapRule = LeapRuleEntry(); // the dynamic type is TCalendarX while constructing
 }

@@ -7,6 +7,7 @@
 #include "CalendarDate.h"
 
 #include "Bitmap.h"
+#include "DaySettings.h"
 #include "Image.h"
 #include "StringList.h"
 
@@ -15,6 +16,9 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+
+class TBuiltInHolidays;
+class TMonthDays;
 
 class TCalendarX : public TImage {
     Q_OBJECT
@@ -118,6 +122,14 @@ class TCalendarX : public TImage {
     // Lays out and draws the whole calendar; returns at once while CalendarEnabled is false.
     void Redraw();
 
+    // The days off the calendar marks: the law of its national holidays (its own rules by
+    // default) and the user's days files. Setting them redraws, as a property's setter does.
+    const TDaySettings& DaySettings() const { return FDaySettings; }
+    void SetDaySettings(TDaySettings settings);
+    // What each day of a month is, from those sources, through the calendar's date questions.
+    // Valid until the next call.
+    const TMonthDays& MonthDays(std::int32_t year, std::int32_t month);
+
     // Whether a redraw draws the pictures as well as the text (on by default). Off, it lays out
     // the text and the metrics only and leaves the picture alone, for exports that write no
     // picture; the size check still refuses what the picture could not hold.
@@ -143,11 +155,15 @@ class TCalendarX : public TImage {
     const TStringList& Holidays() const { return *FHolidays; }
     // Replaces the holiday rules by the lines of `text` (CR LF between lines); for descendants
     // with rules of their own, and for tests of the rule kinds the built-in rules do not use.
-    void SetHolidayText(std::string_view text) { FHolidays->SetText(text); }
+    void SetHolidayText(std::string_view text);
     const TStringList& Equinoxes() const { return *FEquinoxes; }
 
   private:
     class TMonthRender;
+    class TDates;
+
+    // Reads the holiday rules and the equinox table into the built-in source.
+    void CompileHolidays();
 
     // The function in this object's IsLeapYear slot (null where that cannot be read), and
     // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
@@ -217,4 +233,9 @@ class TCalendarX : public TImage {
 
     // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
     const void* FOwnLeapRule = nullptr;
+
+    TDaySettings FDaySettings;
+    std::unique_ptr<TBuiltInHolidays> FBuiltInHolidays;
+    std::unique_ptr<TDates> FDates;
+    std::unique_ptr<TMonthDays> FMonthDays;
 };
