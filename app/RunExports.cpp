@@ -3,12 +3,15 @@
 #include "ApplyCommandLine.h"
 #include "Export.h"
 #include "FontInUse.h"
+#include "HolidayList.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
 #include "Underlay.h"
+
+#include "DaysFile.h"
 
 #include <exception>
 #include <string>
@@ -17,7 +20,7 @@
 namespace {
 
 std::string Spelled(const std::pair<std::string, QString>& output) {
-    if (output.first == "--info") return output.first;
+    if (output.first == "--info" || output.first == "--list-holidays") return output.first;
     if (output.second == QLatin1String("-")) return output.first + " -";
     return output.first + " '" + output.second.toStdString() + "'";
 }
@@ -73,6 +76,13 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
             return kExitUsage;
         }
     }
+    // Days files that cannot be used are the command line's fault too.
+    try {
+        calendar.SetDaySettings(LoadDaySettings(commandLine.Holidays));
+    } catch (const EDaysFileError& e) {
+        ReportError(err, e.what());
+        return kExitUsage;
+    }
     try {
         TRunTimes& times = TRunTimes::Process();
         commandLine.Font.Metrics();
@@ -98,6 +108,11 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
             outputs.push_back(
                 {*commandLine.Print.PdfFile,
                  PdfFromCalendar(calendar, commandLine.Font, commandLine.Print.Settings)});
+        if (commandLine.Holidays.List)
+            outputs.push_back(
+                {QStringLiteral("-"), commandLine.Holidays.Json
+                                          ? HolidayListJson(calendar)
+                                          : HolidayListText(calendar, commandLine.TextEncoding)});
         times.Mark("encoding (text, PNG, PDF)");
         WriteOutputs(outputs, out);
         times.Mark("writing");
