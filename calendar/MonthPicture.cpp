@@ -2,6 +2,10 @@
 // Sunday, holiday and grid passes over it.
 #include "MonthRender_p.h"
 
+#include "Clamp_p.h"
+
+#include "MonthDays.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,8 +24,11 @@ void TCalendarX::TMonthRender::Run() {
     FCanvas.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
 
     TextPass();
-    if (C.FSundayRed) SundayPass();
-    if (C.FHolidayRed) HolidayPass();
+    if (C.FSundayRed || C.FHolidayRed) {
+        const TMonthDays& days = C.MonthDays(FYear, FMonth);
+        if (C.FSundayRed) SundayPass(days);
+        if (C.FHolidayRed) HolidayPass(days);
+    }
     if (C.FLines) GridPass();
 }
 
@@ -51,16 +58,24 @@ void TCalendarX::TMonthRender::DrawWeekdayHeader() {
     }
 }
 
-// Repaints in red the first two bytes of every line that does not begin with two spaces: the
-// Sunday head and the Sunday day numbers.
-void TCalendarX::TMonthRender::SundayPass() {
+// Repaints in red the Sunday head and the first two bytes of the row line of every week row
+// whose Sunday is a day of the month: its number and what follows it in the cell.
+void TCalendarX::TMonthRender::SundayPass(const TMonthDays& days) {
     const TStringList& lines = *C.FMonthLines;
     FCanvas.Font().SetColor(clRed);
-    FY = kTextTop;
-    for (int k = 0; k < lines.Count(); ++k) {
-        const std::string_view first = std::string_view(lines[k]).substr(0, 2);
-        if (first != "  ") FCanvas.TextOut(kTextLeft, FY, first);
-        FY += C.FCharHeight;
+    const auto redraw = [&](std::int64_t line) {
+        if (line < 0 || line >= lines.Count()) return;
+        const std::string_view first = std::string_view(lines[static_cast<int>(line)]).substr(0, 2);
+        if (first != "  ")
+            FCanvas.TextOut(kTextLeft, Clamp32(kTextTop + std::int64_t{C.FCharHeight} * line),
+                            first);
+    };
+    redraw(1);
+    for (std::int32_t day = 1; day <= days.Length(); ++day) {
+        if (days.Weekday(day) != 1) continue;
+        // Week row w of the month text holds day 7 (w - 1) + 2 - FirstWeekday on its Sunday.
+        const std::int64_t week = (std::int64_t{day} + days.FirstWeekday() - 2) / 7 + 1;
+        redraw(2 + std::int64_t{C.FDayH} * (week - 1));
     }
     FCanvas.Font().SetColor(FTextColor);
 }

@@ -3,8 +3,6 @@
 
 #include "CalendarX.h"
 
-#include <array>
-
 class TCalendarX::TMonthRender {
   public:
     // Where the month's text starts in its picture: the top-left corner of line 0.
@@ -17,11 +15,10 @@ class TCalendarX::TMonthRender {
   private:
     void TextPass();
     void DrawWeekdayHeader();
-    void SundayPass();
-    void HolidayPass();
+    void SundayPass(const TMonthDays& days);
+    void HolidayPass(const TMonthDays& days);
     void GridPass();
-    // Holiday pass helpers (Holidays.cpp).
-    bool ApplyEquinoxTable(TStringList& rules) const;
+    // Holiday pass helper (Holidays.cpp).
     void DrawHolidayDay();
 
     TCalendarX& C;
@@ -33,7 +30,4 @@ class TCalendarX::TMonthRender {
     int FX = 0;
     int FY = 0;
     TCalendarDate FDate;
-    // Marks of days 1 to 35 (index 0 unused): 'S' Sunday, 'E' past the month's end, 'H' drawn
-    // as a holiday, ' ' any other day.
-    std::array<char, 36> FDayMarks{};
 };

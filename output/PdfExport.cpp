@@ -52,6 +52,7 @@ void AssignSettings(TCalendarX& print, const TCalendarX& source, const TPrintPar
         const TPropertyInfo& info = CalendarProperties[p];
         if (p != cpCalendarEnabled && info.Set) info.Set(print, info.Get(source));
     }
+    print.SetDaySettings(source.DaySettings());
     if (!part.WholeSheet) {
         print.SetRowC(1);
         print.SetColC(1);

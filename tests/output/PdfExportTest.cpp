@@ -254,6 +254,17 @@ TEST_F(PdfTest, RedDaysAreRed) {
     EXPECT_EQ(none, 0);
 }
 
+TEST_F(PdfTest, TheHolidaySourceReachesThePrint) {
+    // May 2019: the law had 1 and 2 off as well, which the built-in rules do not know.
+    const QStringList month{"--start-year", "2019", "--start-month",  "5", "--count", "1",
+                            "--dpi",        "150",  "--no-sunday-red"};
+    const int builtIn = RedPixels(Render(Pdf(month, "b.pdf"), 150));
+    const int history =
+        RedPixels(Render(Pdf(month + QStringList{"--holidays", "history"}, "h.pdf"), 150));
+    EXPECT_GT(builtIn, 50);
+    EXPECT_GT(history, builtIn + 50);
+}
+
 // The share of grey pixels among the ink: antialiasing gives a pixel or so at each edge; a
 // picture scaled up smears every edge over several.
 double GreyShare(const QImage& image) {
