@@ -1,8 +1,10 @@
 #include "Frame.h"
 
 #include "Calculate.h"
+#include "DayToolTip.h"
 #include "EventHandler.h"
 #include "Export.h"
+#include "HolidayMenu.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
 #include "Underlay.h"
@@ -179,6 +181,9 @@ void TFrameForm::CreateActions() {
     FSaveTextUtf8Action = new QAction(tr("テキストを UTF-8 で保存(&U)..."), this);
     FSaveTextCp932Action = new QAction(tr("テキストを Shift-JIS で保存(&J)..."), this);
 
+    FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
+    new TDayToolTip(*CalendarX1);
+
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -190,6 +195,8 @@ void TFrameForm::ShowPictureMenu(const QPoint& position) {
     menu.addSeparator();
     menu.addAction(FPrintAction);
     menu.addAction(FExportPdfAction);
+    menu.addSeparator();
+    FHolidayMenu->AddTo(menu);
     menu.exec(CalendarX1->mapToGlobal(position));
 }
 

@@ -130,6 +130,10 @@ class TCalendarX : public TImage {
     // Valid until the next call.
     const TMonthDays& MonthDays(std::int32_t year, std::int32_t month);
 
+    // The day under a point of the picture of the last redraw: answers true and sets Year,
+    // Month, Day, Weekday and Week when the point lies in the cell of a day of a month laid out.
+    bool DateAt(std::int32_t x, std::int32_t y, TCalendarDate& date);
+
     // Whether a redraw draws the pictures as well as the text (on by default). Off, it lays out
     // the text and the metrics only and leaves the picture alone, for exports that write no
     // picture; the size check still refuses what the picture could not hold.
