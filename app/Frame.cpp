@@ -195,8 +195,6 @@ void TFrameForm::ShowPictureMenu(const QPoint& position) {
     menu.addSeparator();
     menu.addAction(FPrintAction);
     menu.addAction(FExportPdfAction);
-    menu.addSeparator();
-    FHolidayMenu->AddTo(menu);
     menu.exec(CalendarX1->mapToGlobal(position));
 }
 
@@ -205,6 +203,8 @@ void TFrameForm::ShowTextMenu(const QPoint& position) {
     menu->addSeparator();
     menu->addAction(FSaveTextUtf8Action);
     menu->addAction(FSaveTextCp932Action);
+    menu->addSeparator();
+    FHolidayMenu->AddTo(*menu);
     menu->exec(Memo1->viewport()->mapToGlobal(position));
 }
 

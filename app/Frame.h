@@ -59,7 +59,7 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
 
-    // The holiday entries of the picture's context menu.
+    // The holiday entries of the text box's context menu.
     THolidayMenu& HolidayMenu() const { return *FHolidayMenu; }
 
     // Exists from the first showing until the window closes.

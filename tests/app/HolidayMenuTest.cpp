@@ -6,7 +6,9 @@
 #include "HolidayMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -28,6 +30,24 @@ QPoint PointOf(TCalendarX& calendar, int month, int day) {
         }
     ADD_FAILURE() << "no point over " << month << "-" << day;
     return {};
+}
+
+TEST_F(FrameTest, TheTextBoxsContextMenuOffersTheHolidayEntries) {
+    TFrameForm& form = Show();
+    QStringList texts;
+    QTimer inspect;
+    inspect.setSingleShot(true);
+    QObject::connect(&inspect, &QTimer::timeout, [&texts] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            texts.append(action->text());
+        menu->close();
+    });
+    inspect.start(0);
+    emit form.Memo1->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(texts.contains(QStringLiteral("休日ファイルを開く…")));
+    EXPECT_TRUE(texts.contains(form.HolidayMenu().HistoryAction()->text()));
 }
 
 TEST_F(FrameTest, TheLawOfTheHolidaysIsChosenInTheContextMenu) {
