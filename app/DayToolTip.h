@@ -9,6 +9,8 @@
 class TCalendarX;
 
 class TDayToolTip : public QObject {
+    Q_OBJECT
+
   public:
     // Watches the calendar's tooltip events; a child of the calendar.
     explicit TDayToolTip(TCalendarX& calendar);

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -75,10 +77,14 @@ TEST_F(FrameTest, TheLawOfTheHolidaysIsChosenInTheContextMenu) {
 TEST_F(FrameTest, DaysFilesAreAddedAndNamedUnderTheMouse) {
     TFrameForm& form = Show(StartingIn(2027));
     THolidayMenu& holidays = form.HolidayMenu();
-    TDayToolTip tip(Calendar());
+    const TDayToolTip& tip = *Calendar().findChild<TDayToolTip*>();
     const QPoint newYear = PointOf(Calendar(), 1, 1);
     EXPECT_EQ(tip.TextAt(newYear), QStringLiteral("元日"));
     EXPECT_EQ(tip.TextAt(PointOf(Calendar(), 1, 2)), QString());
+    // The tooltip event over the day shows it.
+    QHelpEvent help(QEvent::ToolTip, newYear, Calendar().mapToGlobal(newYear));
+    QApplication::sendEvent(&Calendar(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("元日"));
 
     holidays.DaysDialog.Chooser = [](TOpenDialog& dialog) {
         dialog.FileName = Fixture("syukujitsu-sjis.csv");
