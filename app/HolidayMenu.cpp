@@ -15,11 +15,10 @@ THolidayMenu::THolidayMenu(TCalendarX& calendar, QWidget* window, std::function<
       FBuiltIn(new QAction(tr("祝日: 組み込みの規則(&B)"), this)),
       FHistory(new QAction(tr("祝日: その日の法律どおり(&H)"), this)),
       FOpenDays(new QAction(tr("休日ファイルを開く…"), this)),
-      FRemoveDays(new QAction(tr("休日ファイルを外す(&R)"), this)) {
-    auto* laws = new QActionGroup(this);
+      FRemoveDays(new QAction(tr("休日ファイルを外す(&R)"), this)), FLaws(new QActionGroup(this)) {
     for (QAction* action : {FBuiltIn, FHistory}) {
         action->setCheckable(true);
-        laws->addAction(action);
+        FLaws->addAction(action);
     }
     DaysDialog.Title = tr("休日ファイルを開く");
     DaysDialog.Filter =

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QWidget;
 class TCalendarX;
@@ -47,4 +48,5 @@ class THolidayMenu : public QObject {
     QAction* FHistory;
     QAction* FOpenDays;
     QAction* FRemoveDays;
+    QActionGroup* FLaws; // the two laws, one of them ticked
 };

@@ -17,7 +17,7 @@ namespace {
 std::shared_ptr<const TUserDays> FiveHundredLineFile(int step) {
     std::string text = "# a company's days off\n";
     for (int line = 0; line < 480; ++line) {
-        const TCivilDate date = DateOfDayNumber(DayNumber({2025, 1, 3}) + step * line);
+        const TCivilDate date = DateOfDayNumber(DayNumber({2025, 1, 3}) + std::int64_t{step} * line);
         char row[64];
         std::snprintf(row, sizeof row, "%04d-%02d-%02d 休業日\n", date.Year, date.Month, date.Day);
         text += row;

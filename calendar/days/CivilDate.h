@@ -2,15 +2,19 @@
 // the calendar component's replaceable date questions: day numbers, weekdays, month lengths.
 #pragma once
 
-#include <compare>
 #include <cstdint>
+#include <tuple>
 
 struct TCivilDate {
     std::int32_t Year = 0;
     std::int32_t Month = 1;
     std::int32_t Day = 1;
 
-    auto operator<=>(const TCivilDate&) const = default;
+    bool operator==(const TCivilDate&) const = default;
+    bool operator<(const TCivilDate& other) const {
+        return std::tie(Year, Month, Day) < std::tie(other.Year, other.Month, other.Day);
+    }
+    bool operator<=(const TCivilDate& other) const { return !(other < *this); }
 };
 
 // Days since 1970-01-01 (negative before it), exact for every 32-bit year.

@@ -55,7 +55,7 @@ std::shared_ptr<const TUserDays> ReadDaysFile(const QString& path) {
         throw EDaysFileError(file + ": cannot be read: " + input.errorString().toStdString());
     if (bytes.size() > kMaxDaysFileBytes)
         throw EDaysFileError(file + ": larger than the " +
-                             std::to_string(kMaxDaysFileBytes / (1024 * 1024)) +
+                             std::to_string(kMaxDaysFileBytes / (std::int64_t{1024} * 1024)) +
                              " MB a days file may have");
     return ParseDaysFile(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -12,7 +12,7 @@
 class TUserDays;
 
 // The largest days file read; the Cabinet Office's list of seventy years is some 20 KB.
-inline constexpr std::int64_t kMaxDaysFileBytes = 4 * 1024 * 1024;
+inline constexpr std::int64_t kMaxDaysFileBytes = std::int64_t{4} * 1024 * 1024;
 
 // The file's days, named after `path` as given. Raises EDaysFileError with one line naming the
 // file (and the line) for a file that cannot be read, is larger than kMaxDaysFileBytes, has a
