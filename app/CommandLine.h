@@ -49,7 +49,9 @@ struct TCommandLine {
     std::optional<QString> Underlay;
 
     // With any export the program draws without a display, writes and exits.
-    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile || Holidays.List; }
+    bool Exports() const {
+        return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile || Holidays.List;
+    }
 };
 
 // A command line that cannot be carried out; the message is one line.

@@ -2,7 +2,6 @@
 
 #include "DaySource.h"
 #include "Exceptions.h"
-#include "Placement.h"
 #include "PngEncoder.h"
 #include "ShiftJis.h"
 
@@ -52,7 +51,7 @@ std::string JsonString(const QString& text) {
 QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {
         {"RCount", c.RCount()},
-        {"Placed", PlacedMonths(c)},
+        {"Placed", c.Plan().Placed()},
         {"FCharWidth", c.CharWidth()},
         {"FCharHeight", c.CharHeight()},
         {"FMonthCols", c.MonthCols()},
@@ -67,8 +66,8 @@ QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
         {"FSheetRows", c.SheetRows()},
         {"FSheetWidth", c.SheetWidth()},
         {"FSheetHeight", c.SheetHeight()},
-        {"PictureWidth", c.Picture().Width()},
-        {"PictureHeight", c.Picture().Height()},
+        {"PictureWidth", c.PictureSize().cx},
+        {"PictureHeight", c.PictureSize().cy},
     };
     std::string json = "{";
     for (const auto& [name, value] : fields) {

@@ -34,7 +34,6 @@ namespace {
 constexpr int kClientWidth = 818;
 constexpr int kClientHeight = 517;
 constexpr QPoint kDesignedPosition{193, 115};
-constexpr int kPrintDpiLimit = 600;
 
 // "ＭＳ Ｐゴシック", height -12, SHIFTJIS_CHARSET, clWindowText, regular.
 TFont WindowFont() { return StoredFont(QStringLiteral("ＭＳ Ｐゴシック"), 12); }
@@ -269,6 +268,11 @@ void TFrameForm::Button3Click(QObject* /*Sender*/) {
     CalendarX1->Picture().Assign(*FBackBitmap);
 }
 
+QImage TFrameForm::Underlay() const {
+    if (CalendarX1->CalendarOnly() || !FBackBitmap) return {};
+    return FBackBitmap->Image();
+}
+
 void TFrameForm::PictureToBitmap() {
     if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
     ::PictureToBitmap(CalendarX1->Picture(), *FBackBitmap);
@@ -305,16 +309,14 @@ void TFrameForm::PrintClick(QObject* /*Sender*/) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    // The calendar is laid out again at the printer's resolution; more than 600 dots an inch
-    // (Qt's PDF printer asks for 1200) costs memory and time and shows nothing more.
-    if (printer.resolution() > kPrintDpiLimit) printer.setResolution(kPrintDpiLimit);
     QPainter painter(&printer);
     if (!painter.isActive()) throw Exception("the printer cannot be started");
-    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), false);
+    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
 }
 
 void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
-    const QByteArray pdf = PdfFromCalendar(*CalendarX1, Memo1->Font(), TPrintSettings{});
+    const QByteArray pdf =
+        PdfFromCalendar(*CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     WriteFile(PdfSaveDialog.FileName, pdf);
 }

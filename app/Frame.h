@@ -76,6 +76,9 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
   private:
     void Calculate();
     void PictureToBitmap();
+    // The picture the calendar is drawn over, for printing: the one opened (none on a white
+    // sheet).
+    QImage Underlay() const;
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
     void CreateActions();

@@ -1,7 +1,6 @@
 #include "HolidayList.h"
 
 #include "Export.h"
-#include "Placement.h"
 
 #include "DaySource.h"
 #include "MonthDays.h"
@@ -10,7 +9,6 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -23,16 +21,12 @@ std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
 // Calls `day` for each named day of the months placed on the sheet, in order.
 void ForEachListedDay(TCalendarX& calendar,
                       const std::function<void(const std::string& date, const TNamedDay&)>& day) {
-    std::int32_t year = calendar.StartYear();
-    std::int32_t month = calendar.StartMonth();
-    for (std::int32_t n = PlacedMonths(calendar); n > 0; --n) {
-        for (const TNamedDay& named : calendar.MonthDays(year, month).NamedDays())
-            day(DateText(year, month, named.Day), named);
-        if (++month == 13) {
-            month = 1;
-            if (year == std::numeric_limits<std::int32_t>::max()) break;
-            ++year;
-        }
+    const TSheetPlan& plan = calendar.Plan();
+    for (const TPlannedPage& page : plan.Pages()) {
+        if (!page.OnSheet(plan.Settings())) continue;
+        for (const TPlannedMonth& month : page.Months)
+            for (const TNamedDay& named : calendar.MonthDays(month.Year, month.Month).NamedDays())
+                day(DateText(month.Year, month.Month, named.Day), named);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "PdfExport.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
+#include "SvgExport.h"
 #include "Underlay.h"
 
 #include "DaysFile.h"
@@ -66,10 +67,10 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         ReportError(err, e.what());
         return kExitUsage;
     }
+    TBitmap back; // the picture under the calendar, as opened
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            TBitmap back;
             OpenUnderlay(calendar, back, *commandLine.Underlay);
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
@@ -87,9 +88,8 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         TRunTimes& times = TRunTimes::Process();
         commandLine.Font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
-        // Text alone needs no picture: the redraw then lays out the text only.
-        calendar.SetDrawsPictures(commandLine.PngFile || commandLine.Print.PdfFile ||
-                                  commandLine.Info);
+        // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
+        calendar.SetDrawsPictures(commandLine.PngFile.has_value());
         const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
@@ -104,16 +104,20 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Info)
             outputs.push_back(
                 {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
+        const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
-                {*commandLine.Print.PdfFile,
-                 PdfFromCalendar(calendar, commandLine.Font, commandLine.Print.Settings)});
+                {*commandLine.Print.PdfFile, PdfFromCalendar(calendar, commandLine.Font, underlay,
+                                                             commandLine.Print.Settings)});
+        if (commandLine.Print.SvgFile)
+            outputs.push_back({*commandLine.Print.SvgFile,
+                               SvgFromCalendar(calendar, commandLine.Font, underlay)});
         if (commandLine.Holidays.List)
             outputs.push_back(
                 {QStringLiteral("-"), commandLine.Holidays.Json
                                           ? HolidayListJson(calendar)
                                           : HolidayListText(calendar, commandLine.TextEncoding)});
-        times.Mark("encoding (text, PNG, PDF)");
+        times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 // CalcMetrics: the sizes of a month, a page and the sheet, in characters and lines and in
 // pixels measured on spaces of the calendar font.
 #include "CalendarX.h"
-#include "Clamp_p.h"
+#include "Clamp.h"
 
 #include <algorithm>
 #include <string>

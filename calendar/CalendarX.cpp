@@ -1,9 +1,23 @@
 #include "CalendarX.h"
 
-#include "BuiltInHolidays.h"
-#include "CalendarDates_p.h"
 #include "CalendarProperties.h"
-#include "MonthDays.h"
+#include "Clamp.h"
+#include "DayBook.h"
+
+// The core's date questions, answered by the widget's virtual operations.
+class TCalendarX::TWidgetDates final : public TDateRules {
+  public:
+    explicit TWidgetDates(TCalendarX& calendar) : C(calendar) {}
+    bool IsLeapYear(std::int32_t year) override { return C.IsLeapYear(year); }
+    std::int32_t FirstWeekday(std::int32_t year, std::int32_t month) override {
+        return C.FirstWeekday(year, month);
+    }
+    bool DayAtPosition(TCalendarDate& date) override { return C.DayAtPosition(date); }
+    bool PositionOfDay(TCalendarDate& date) override { return C.PositionOfDay(date); }
+
+  private:
+    TCalendarX& C;
+};
 
 namespace {
 
@@ -24,7 +38,8 @@ TCalendarX::TCalendarX(QWidget* owner)
       FCount(Initial(cpCount)), FRCount(Initial(cpRCount)), FDayH(Initial(cpDayH)),
       FDayW(Initial(cpDayW)), FGapH(Initial(cpGapH)), FGapW(Initial(cpGapW)),
       FLines(Initial(cpLines) != 0), FSundayRed(Initial(cpSundayRed) != 0),
-      FHolidayRed(Initial(cpHolidayRed) != 0) {
+      FHolidayRed(Initial(cpHolidayRed) != 0), FDates(std::make_unique<TWidgetDates>(*this)),
+      FDays(std::make_unique<TDayBook>(*FDates)) {
     FMonthBitmap->SetWidth(105);
     FMonthBitmap->SetHeight(105);
     FPageBitmap->SetWidth(105);
@@ -72,3 +87,53 @@ void TCalendarX::SetLines(bool value) { Assign(cpLines, FLines, value); }
 void TCalendarX::SetSundayRed(bool value) { Assign(cpSundayRed, FSundayRed, value); }
 void TCalendarX::SetHolidayRed(bool value) { Assign(cpHolidayRed, FHolidayRed, value); }
 void TCalendarX::SetAutoSM(bool value) { Assign(cpAutoSM, FAutoSM, value); }
+
+TLayoutSettings TCalendarX::LayoutSettings() const {
+    TLayoutSettings s;
+    s.StartYear = FStartYear;
+    s.StartMonth = FStartMonth;
+    s.StartPoint = FStartPoint;
+    s.RowB = FRowB;
+    s.ColB = FColB;
+    s.RowC = FRowC;
+    s.ColC = FColC;
+    s.Count = FCount;
+    s.DayH = FDayH;
+    s.DayW = FDayW;
+    s.GapH = FGapH;
+    s.GapW = FGapW;
+    s.CalendarLeft = FCalendarLeft;
+    s.CalendarTop = FCalendarTop;
+    s.CalendarOnly = FCalendarOnly;
+    s.Lines = FLines;
+    s.SundayRed = FSundayRed;
+    s.HolidayRed = FHolidayRed;
+    s.AutoSM = FAutoSM;
+    return s;
+}
+
+TSheetMetrics TCalendarX::Metrics() const {
+    TSheetMetrics m;
+    m.MonthCols = FMonthCols;
+    m.MonthRows = FMonthRows;
+    m.MonthWidth = FMonthWidth;
+    m.MonthHeight = FMonthHeight;
+    m.PageCols = FPageCols;
+    m.PageRows = FPageRows;
+    m.PageWidth = FPageWidth;
+    m.PageHeight = FPageHeight;
+    m.SheetCols = FSheetCols;
+    m.SheetRows = FSheetRows;
+    m.SheetWidth = FSheetWidth;
+    m.SheetHeight = FSheetHeight;
+    m.CharWidth = FCharWidth;
+    m.CharHeight = FCharHeight;
+    return m;
+}
+
+TSize TCalendarX::PictureSize() const {
+    if (FCalendarOnly && !FDrawsPictures)
+        return {Clamp32(std::int64_t{FCalendarLeft} + FSheetWidth),
+                Clamp32(std::int64_t{FCalendarTop} + FSheetHeight)};
+    return {Picture().Width(), Picture().Height()};
+}

@@ -1,4 +1,4 @@
-// The command-line options of printing: --pdf and how the calendar goes on paper.
+// The command-line options of printing: --pdf, --svg and how the calendar goes on paper.
 #pragma once
 
 #include "PrintSettings.h"
@@ -11,6 +11,7 @@
 
 struct TPrintOptions {
     std::optional<QString> PdfFile; // "-" for standard output
+    std::optional<QString> SvgFile; // "-" for standard output
     TPrintSettings Settings;
 };
 

@@ -1,11 +1,11 @@
 #include "BuiltInHolidays.h"
 
 #include "CalendarConstants.h"
-#include "DateQuestions.h"
+#include "DateRules.h"
 #include "HolidayNames.h"
 #include "MonthDays.h"
 
-#include "IntConv.h"
+#include "IntParse.h"
 
 #include <array>
 
@@ -90,7 +90,7 @@ TBuiltInHolidays::TBuiltInHolidays(const std::vector<std::string>& rules,
     }
 }
 
-void TBuiltInHolidays::AddDays(TMonthDays& month, TDateQuestions& dates) const {
+void TBuiltInHolidays::AddDays(TMonthDays& month, TDateRules& dates) const {
     const std::int32_t year = month.Year();
     const std::int32_t m = month.Month();
     const TEquinoxDays* table = nullptr;

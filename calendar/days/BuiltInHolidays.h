@@ -22,7 +22,7 @@ class TBuiltInHolidays final : public TDaySource {
     // Whether the spring and autumn rules take their days from the equinox table (AutoSM).
     void SetUseEquinoxTable(bool use) { FUseEquinoxTable = use; }
 
-    void AddDays(TMonthDays& month, TDateQuestions& dates) const override;
+    void AddDays(TMonthDays& month, TDateRules& dates) const override;
     std::string Name() const override { return "built-in"; }
 
   private:

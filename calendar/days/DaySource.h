@@ -3,7 +3,7 @@
 
 #include <string>
 
-class TDateQuestions;
+class TDateRules;
 class TMonthDays;
 
 class TDaySource {
@@ -14,7 +14,7 @@ class TDaySource {
     virtual ~TDaySource() = default;
 
     // Adds the source's days of the month that `month` was started for.
-    virtual void AddDays(TMonthDays& month, TDateQuestions& dates) const = 0;
+    virtual void AddDays(TMonthDays& month, TDateRules& dates) const = 0;
     // The name --info and the listings give the source: "built-in", "history", a file's path.
     virtual std::string Name() const = 0;
 };

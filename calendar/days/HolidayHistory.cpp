@@ -88,7 +88,7 @@ const std::vector<THolidayHistory::TDay>& THolidayHistory::YearDays(std::int32_t
     return it->second;
 }
 
-void THolidayHistory::AddDays(TMonthDays& month, TDateQuestions& /*dates*/) const {
+void THolidayHistory::AddDays(TMonthDays& month, TDateRules& /*dates*/) const {
     for (const TDay& day : YearDays(month.Year())) {
         if (day.Date.Month != month.Month()) continue;
         month.Add({day.Date.Day, day.Kind, HolidayName(day.Name), this, day.MovedToSubstitute});

@@ -25,7 +25,7 @@ class THolidayHistory final : public TDaySource {
     // The holidays of a year by date, worked out once. GUI thread only.
     const std::vector<TDay>& YearDays(std::int32_t year) const;
 
-    void AddDays(TMonthDays& month, TDateQuestions& dates) const override;
+    void AddDays(TMonthDays& month, TDateRules& dates) const override;
     std::string Name() const override { return "history"; }
 
     // The one source of the program.

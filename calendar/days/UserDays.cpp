@@ -67,7 +67,7 @@ const TUserDays::TRunList& TUserDays::RecurringRunsIn(std::int32_t year) const {
     return FRecurringRuns.emplace(year, std::move(runs)).first->second;
 }
 
-void TUserDays::AddDays(TMonthDays& month, TDateQuestions& /*dates*/) const {
+void TUserDays::AddDays(TMonthDays& month, TDateRules& /*dates*/) const {
     const std::int32_t year = month.Year();
     const std::int32_t length = std::min(month.Length(), DaysInMonth(year, month.Month()));
     if (length < 1) return;

@@ -40,7 +40,7 @@ class TUserDays final : public TDaySource {
     // How many entries the file gave.
     std::size_t Count() const;
 
-    void AddDays(TMonthDays& month, TDateQuestions& dates) const override;
+    void AddDays(TMonthDays& month, TDateRules& dates) const override;
     std::string Name() const override { return FName; }
 
   private:

@@ -260,7 +260,7 @@ TEST_F(FrameTest, PrintsAndExportsThePdfThroughTheSameDrawing) {
     form.ExportPdfClick(nullptr);
     const QByteArray exported = Contents(dir.filePath("exported.pdf"));
     EXPECT_TRUE(exported.startsWith("%PDF"));
-    EXPECT_EQ(PdfFromCalendar(Calendar(), form.Memo1->Font(), TPrintSettings{}).size(),
+    EXPECT_EQ(PdfFromCalendar(Calendar(), form.Memo1->Font(), QImage(), TPrintSettings{}).size(),
               exported.size());
 
     form.PrintChooser = [](QPrinter&) { return false; }; // cancelled: nothing printed
