@@ -59,10 +59,7 @@ TDaySettings LoadDaySettings(const THolidayOptions& options) {
 std::string HolidayOptionsHelp() {
     std::string text = "\nHolidays and days off:\n";
     const auto line = [&](const std::string& left, const std::string& right) {
-        constexpr std::size_t kColumn = 24;
-        text += "  " + left;
-        text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
-        text += right + "\n";
+        AppendHelpLine(text, left, right);
     };
     line("--holidays LAW", "built-in: the calendar's rules of today's law, equinox days");
     line("", "from its table for 2020-2050 (default); history: the holidays of");

@@ -7,9 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QHelpEvent>
-#include <QTimer>
+#include <QMenu>
 #include <QToolTip>
 
 namespace {
@@ -36,18 +35,7 @@ QPoint PointOf(TCalendarX& calendar, int month, int day) {
 
 TEST_F(FrameTest, TheTextBoxsContextMenuOffersTheHolidayEntries) {
     TFrameForm& form = Show();
-    QStringList texts;
-    QTimer inspect;
-    inspect.setSingleShot(true);
-    QObject::connect(&inspect, &QTimer::timeout, [&texts] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (const QAction* action : menu->actions())
-            texts.append(action->text());
-        menu->close();
-    });
-    inspect.start(0);
-    emit form.Memo1->customContextMenuRequested(QPoint(5, 5));
+    const QStringList texts = ContextMenuTexts(form.Memo1);
     EXPECT_TRUE(texts.contains(QStringLiteral("休日ファイルを開く…")));
     EXPECT_TRUE(texts.contains(form.HolidayMenu().HistoryAction()->text()));
 }
