@@ -7,6 +7,7 @@
 #include "HolidayMenu.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
+#include "PictureLoading.h"
 #include "Underlay.h"
 #include "WindowSettings.h"
 
@@ -263,7 +264,7 @@ void TFrameForm::Button3Click(QObject* /*Sender*/) {
     if (!OpenDialog1.Execute(this)) return;
     // Unticking runs Calculate when the box was ticked; its error ends the command here.
     CallThroughQt([this] { CheckBox4->setChecked(false); });
-    CalendarX1->Picture().LoadFromFile(OpenDialog1.FileName);
+    if (!LoadPictureInBackground(CalendarX1->Picture(), OpenDialog1.FileName, this)) return;
     PictureToBitmap();
     CalendarX1->Picture().Assign(*FBackBitmap);
 }

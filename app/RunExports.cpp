@@ -14,6 +14,7 @@
 
 #include "DaysFile.h"
 
+#include <QFile>
 #include <exception>
 #include <string>
 #include <vector>
@@ -24,6 +25,16 @@ std::string Spelled(const std::pair<std::string, QString>& output) {
     if (output.first == "--info" || output.first == "--list-holidays") return output.first;
     if (output.second == QLatin1String("-")) return output.first + " -";
     return output.first + " '" + output.second.toStdString() + "'";
+}
+
+// The underlay's file when it is a JPEG, for the PDF to embed as it is.
+QByteArray JpegFile(const TCommandLine& commandLine) {
+    if (!commandLine.Underlay) return {};
+    const QString extension = TPicture::FileExtension(*commandLine.Underlay).toLower();
+    if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) return {};
+    QFile file(*commandLine.Underlay);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 } // namespace
@@ -67,6 +78,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         ReportError(err, e.what());
         return kExitUsage;
     }
+    TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
@@ -76,6 +88,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
         }
+        times.Mark("picture reading (--underlay)");
     }
     // Days files that cannot be used are the command line's fault too.
     try {
@@ -85,7 +98,6 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         return kExitUsage;
     }
     try {
-        TRunTimes& times = TRunTimes::Process();
         commandLine.Font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
@@ -107,8 +119,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
-                {*commandLine.Print.PdfFile, PdfFromCalendar(calendar, commandLine.Font, underlay,
-                                                             commandLine.Print.Settings)});
+                {*commandLine.Print.PdfFile,
+                 PdfFromCalendar(calendar, commandLine.Font, underlay, commandLine.Print.Settings,
+                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
         if (commandLine.Print.SvgFile)
             outputs.push_back({*commandLine.Print.SvgFile,
                                SvgFromCalendar(calendar, commandLine.Font, underlay)});

@@ -18,11 +18,16 @@ const QStringList kWall{"--start-year", "2027",  "--row-b", "1", "--col-b", "1",
                         "--pdf-pages",  "--pdf", "-"};
 const QStringList kA3{"--start-year", "2027", "--count", "24", "--col-c", "2", "--paper", "A3"};
 
+// The calendar of the command line laid out as --pdf and --svg lay it out: no screen picture.
+void LayOut(TCalendarX& calendar, const TCommandLine& commandLine) {
+    calendar.SetDrawsPictures(false);
+    ApplyCommandLine(calendar, commandLine);
+}
+
 void Pdf(benchmark::State& state, const QStringList& options) {
     const TCommandLine commandLine = ParseCommandLine(options);
     TCalendarX calendar;
-    calendar.SetDrawsPictures(false);
-    ApplyCommandLine(calendar, commandLine);
+    LayOut(calendar, commandLine);
     qsizetype bytes = 0;
     for (auto _ : state) {
         (void)_;
@@ -38,8 +43,7 @@ BENCHMARK_CAPTURE(Pdf, two_years_a3, kA3)->Unit(benchmark::kMillisecond);
 void Svg(benchmark::State& state) {
     const TCommandLine commandLine = ParseCommandLine(kYear);
     TCalendarX calendar;
-    calendar.SetDrawsPictures(false);
-    ApplyCommandLine(calendar, commandLine);
+    LayOut(calendar, commandLine);
     qsizetype bytes = 0;
     for (auto _ : state) {
         (void)_;

@@ -112,23 +112,36 @@ TLayoutSettings TCalendarX::LayoutSettings() const {
     return s;
 }
 
+const std::array<TCalendarX::TMetricField, 14>& TCalendarX::MetricFields() {
+    static const std::array<TMetricField, 14> fields = {{
+        {&TSheetMetrics::MonthCols, &TCalendarX::FMonthCols},
+        {&TSheetMetrics::MonthRows, &TCalendarX::FMonthRows},
+        {&TSheetMetrics::MonthWidth, &TCalendarX::FMonthWidth},
+        {&TSheetMetrics::MonthHeight, &TCalendarX::FMonthHeight},
+        {&TSheetMetrics::PageCols, &TCalendarX::FPageCols},
+        {&TSheetMetrics::PageRows, &TCalendarX::FPageRows},
+        {&TSheetMetrics::PageWidth, &TCalendarX::FPageWidth},
+        {&TSheetMetrics::PageHeight, &TCalendarX::FPageHeight},
+        {&TSheetMetrics::SheetCols, &TCalendarX::FSheetCols},
+        {&TSheetMetrics::SheetRows, &TCalendarX::FSheetRows},
+        {&TSheetMetrics::SheetWidth, &TCalendarX::FSheetWidth},
+        {&TSheetMetrics::SheetHeight, &TCalendarX::FSheetHeight},
+        {&TSheetMetrics::CharWidth, &TCalendarX::FCharWidth},
+        {&TSheetMetrics::CharHeight, &TCalendarX::FCharHeight},
+    }};
+    return fields;
+}
+
 TSheetMetrics TCalendarX::Metrics() const {
-    TSheetMetrics m;
-    m.MonthCols = FMonthCols;
-    m.MonthRows = FMonthRows;
-    m.MonthWidth = FMonthWidth;
-    m.MonthHeight = FMonthHeight;
-    m.PageCols = FPageCols;
-    m.PageRows = FPageRows;
-    m.PageWidth = FPageWidth;
-    m.PageHeight = FPageHeight;
-    m.SheetCols = FSheetCols;
-    m.SheetRows = FSheetRows;
-    m.SheetWidth = FSheetWidth;
-    m.SheetHeight = FSheetHeight;
-    m.CharWidth = FCharWidth;
-    m.CharHeight = FCharHeight;
-    return m;
+    TSheetMetrics metrics;
+    for (const TMetricField& f : MetricFields())
+        metrics.*f.Metric = this->*f.Field;
+    return metrics;
+}
+
+void TCalendarX::SetMetrics(const TSheetMetrics& metrics) {
+    for (const TMetricField& f : MetricFields())
+        this->*f.Field = metrics.*f.Metric;
 }
 
 TSize TCalendarX::PictureSize() const {

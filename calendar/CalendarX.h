@@ -192,11 +192,18 @@ class TCalendarX : public TImage {
     const void* LeapRuleEntry() const;
     bool OwnLeapRule() const;
     void CheckPictureSizes() const;
-    static constexpr std::size_t kLayoutFieldCount = 15;
-    using TLayoutState = std::array<std::int32_t, kLayoutFieldCount>;
-    static const std::array<std::int32_t TCalendarX::*, kLayoutFieldCount>& LayoutFields();
-    TLayoutState SaveLayout() const;
-    void RestoreLayout(const TLayoutState& state);
+    // The fourteen metric fields and the members of TSheetMetrics they hold.
+    struct TMetricField {
+        std::int32_t TSheetMetrics::*Metric;
+        std::int32_t TCalendarX::*Field;
+    };
+    static const std::array<TMetricField, 14>& MetricFields();
+    void SetMetrics(const TSheetMetrics& metrics);
+    // RCount and the metrics: what a redraw computes before it draws anything.
+    struct TLayoutState {
+        std::int32_t RCount;
+        TSheetMetrics Metrics;
+    };
     template <typename T> void Assign(int property, T& field, T value);
 
     // Created in this order; the destructor frees them in reverse by member order.

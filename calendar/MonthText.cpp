@@ -3,6 +3,7 @@
 #include "CalendarX.h"
 
 #include "Clamp.h"
+#include "DayBook.h"
 #include "MonthPainter.h"
 #include "MonthText.h"
 
@@ -15,6 +16,7 @@ void TCalendarX::RenderMonth(std::int32_t year, std::int32_t month) {
                           Clamp32(std::int64_t{FMonthHeight} + 1));
     const TLayoutSettings settings = LayoutSettings();
     const TSheetMetrics metrics = Metrics();
-    TMonthPainter(FMonthBitmap->Canvas(), *FDates, settings, metrics, *FDays)
-        .Paint(year, month, *FMonthLines);
+    TMonthPainter(FMonthBitmap->Canvas(), settings, metrics)
+        .Paint(MonthInkOf(*FDates, settings, metrics, FDays->ForRedPasses(year, month, settings),
+                          year, month, *FMonthLines));
 }

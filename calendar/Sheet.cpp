@@ -21,48 +21,20 @@ void TCalendarX::CheckPictureSizes() const {
                         std::int64_t{FCalendarTop} + FSheetHeight);
 }
 
-// RCount and the fourteen metrics: what a redraw computes before it draws anything.
-namespace {
-using TLayoutField = std::int32_t TCalendarX::*;
-} // namespace
-
-TCalendarX::TLayoutState TCalendarX::SaveLayout() const {
-    TLayoutState state;
-    for (std::size_t i = 0; i < LayoutFields().size(); ++i)
-        state[i] = this->*LayoutFields()[i];
-    return state;
-}
-
-void TCalendarX::RestoreLayout(const TLayoutState& state) {
-    for (std::size_t i = 0; i < LayoutFields().size(); ++i)
-        this->*LayoutFields()[i] = state[i];
-}
-
-const std::array<std::int32_t TCalendarX::*, TCalendarX::kLayoutFieldCount>&
-TCalendarX::LayoutFields() {
-    static const std::array<TLayoutField, kLayoutFieldCount> fields = {
-        &TCalendarX::FRCount,      &TCalendarX::FMonthCols,   &TCalendarX::FMonthRows,
-        &TCalendarX::FMonthWidth,  &TCalendarX::FMonthHeight, &TCalendarX::FPageCols,
-        &TCalendarX::FPageRows,    &TCalendarX::FPageWidth,   &TCalendarX::FPageHeight,
-        &TCalendarX::FSheetCols,   &TCalendarX::FSheetRows,   &TCalendarX::FSheetWidth,
-        &TCalendarX::FSheetHeight, &TCalendarX::FCharWidth,   &TCalendarX::FCharHeight,
-    };
-    return fields;
-}
-
 void TCalendarX::Redraw() {
     if (!FCalendarEnabled) return;
 
     // A layout whose pictures cannot be had is refused as a whole: RCount and the metrics keep
     // describing the text and picture that stay.
-    const TLayoutState before = SaveLayout();
+    const TLayoutState before{FRCount, Metrics()};
     const TLayoutSettings settings = LayoutSettings();
     FRCount = TSheetPlan::LaidOutCount(settings);
     try {
         CalcMetrics();
         CheckPictureSizes();
     } catch (...) {
-        RestoreLayout(before);
+        FRCount = before.RCount;
+        SetMetrics(before.Metrics);
         throw;
     }
     FPlan = TSheetPlan(settings, FRCount);
@@ -70,10 +42,11 @@ void TCalendarX::Redraw() {
     std::optional<TSheetPainter> painter;
     if (FDrawsPictures) {
         PrepareSheet();
-        painter.emplace(Canvas(), FPlan, Metrics(), *FDates, *FDays);
+        painter.emplace(FPlan, Metrics(), *FDates, *FDays);
     }
     BuildSheetText(FPlan, *FDates, *FSheetLines, *FPageLines, *FMonthLines,
                    painter ? &*painter : nullptr);
+    if (painter) painter->PaintInParallel(Canvas());
 }
 
 void TCalendarX::PrepareSheet() {

@@ -1,11 +1,17 @@
 #include "SheetPainter.h"
 
+#include "DayBook.h"
+
 #include "Clamp.h"
+#include "MonthPainter.h"
+#include "Parallel.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
+
+// The pixels of the sheet a thread is worth starting for.
+constexpr std::int64_t kPixelsAThread = std::int64_t{8} << 20;
 
 TRect Intersected(const TRect& a, const TRect& b) {
     return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -17,49 +23,93 @@ TRect Moved(const TRect& r, std::int64_t dx, std::int64_t dy) {
             Clamp32(r.Bottom + dy)};
 }
 
+TPoint Added(TPoint a, TPoint b) {
+    return {Clamp32(std::int64_t{a.X} + b.X), Clamp32(std::int64_t{a.Y} + b.Y)};
+}
+
 } // namespace
 
-TSheetPainter::TSheetPainter(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
+TSheetPainter::TSheetPainter(const TSheetPlan& plan, const TSheetMetrics& metrics,
                              TDateRules& dates, TDayBook& days)
-    : FCanvas(canvas), FPlan(plan), FMetrics(metrics),
-      FMonths(canvas, dates, plan.Settings(), metrics, days), FOrigin(canvas.Origin()) {}
+    : FPlan(plan), FMetrics(metrics), FDates(dates), FDays(days) {}
 
 void TSheetPainter::PageStarted(const TPlannedPage& page, const TStringList& pageLines) {
-    if (!Draws(page)) return;
-    const TRect at = FPlan.PageRect(FMetrics, page.Number);
+    if (!Takes(page)) return;
+    TPart part;
+    part.Page = true;
+    part.Clip = FPlan.PageRect(FMetrics, page.Number);
     // The months are drawn opaque over their rectangles: only the rest of the page is filled.
-    std::vector<TRect> months;
-    months.reserve(page.Months.size());
     for (const TPlannedMonth& month : page.Months)
-        months.push_back(Moved(FPlan.MonthRect(FMetrics, month.Place), at.Left, at.Top));
-    FCanvas.SetOrigin(FOrigin);
-    FCanvas.SetClip(at);
-    FCanvas.SetBrushColor(clWhite);
-    FCanvas.FillRectExcept(at, months);
-    if (pageLines.Count() > 0) FCanvas.TextOut(at.Left, at.Top, pageLines[0]);
-    FCanvas.ClearClip();
+        part.Months.push_back(
+            Moved(FPlan.MonthRect(FMetrics, month.Place), part.Clip.Left, part.Clip.Top));
+    if (pageLines.Count() > 0) part.Title = pageLines[0];
+    FParts.push_back(std::move(part));
 }
 
 void TSheetPainter::MonthBuilt(const TPlannedPage& page, const TPlannedMonth& month,
                                const TStringList& monthLines) {
-    if (!Draws(page)) return;
+    if (!Takes(page)) return;
     const TRect pageAt = FPlan.PageRect(FMetrics, page.Number);
     const TRect at = Moved(FPlan.MonthRect(FMetrics, month.Place), pageAt.Left, pageAt.Top);
-    FCanvas.SetOrigin(FOrigin);
-    FCanvas.SetClip(Intersected(at, pageAt));
-    FCanvas.SetOrigin(
-        {Clamp32(std::int64_t{FOrigin.X} + at.Left), Clamp32(std::int64_t{FOrigin.Y} + at.Top)});
-    FMonths.Paint(month.Year, month.Month, monthLines);
-    FCanvas.SetOrigin(FOrigin);
-    FCanvas.ClearClip();
+    TPart part;
+    part.Clip = Intersected(at, pageAt);
+    part.Origin = {at.Left, at.Top};
+    part.Ink = MonthInkOf(FDates, FPlan.Settings(), FMetrics,
+                          FDays.ForRedPasses(month.Year, month.Month, FPlan.Settings()), month.Year,
+                          month.Month, monthLines);
+    FParts.push_back(std::move(part));
+}
+
+void TSheetPainter::PaintPart(TCanvas& canvas, const TPart& part, TPoint origin) const {
+    canvas.SetOrigin(origin);
+    canvas.SetClip(part.Clip);
+    if (part.Page) {
+        canvas.SetBrushColor(clWhite);
+        canvas.FillRectExcept(part.Clip, part.Months);
+        if (!part.Title.empty()) canvas.TextOut(part.Clip.Left, part.Clip.Top, part.Title);
+    } else {
+        canvas.SetOrigin(Added(origin, part.Origin));
+        TMonthPainter(canvas, FPlan.Settings(), FMetrics).Paint(part.Ink);
+        canvas.SetOrigin(origin);
+    }
+    canvas.ClearClip();
+}
+
+void TSheetPainter::Paint(TCanvas& canvas) const {
+    const TPoint origin = canvas.Origin();
+    for (const TPart& part : FParts)
+        PaintPart(canvas, part, origin);
+}
+
+void TSheetPainter::PaintInParallel(TCanvas& canvas) const {
+    // A month's picture is a pixel wider and taller than the month: it reaches into its
+    // neighbours only where no gap lies between them.
+    const TLayoutSettings& s = FPlan.Settings();
+    const bool apart =
+        s.GapW > 0 && s.GapH > 0 && FMetrics.CharWidth > 0 && FMetrics.CharHeight > 0;
+    // Each thread resolves the font and renders its glyphs anew: worth it for large sheets only.
+    const std::int64_t pixels = std::int64_t{FMetrics.SheetWidth} * FMetrics.SheetHeight;
+    const auto workers =
+        static_cast<std::size_t>(std::max<std::int64_t>(1, pixels / kPixelsAThread));
+    const std::size_t parts = apart ? std::min({WorkerCount(), FParts.size(), workers}) : 1;
+    if (parts <= 1) {
+        Paint(canvas);
+        return;
+    }
+    const TPoint origin = canvas.Origin();
+    canvas.PaintInParallel(parts, [&](TCanvas& partCanvas, std::size_t worker) {
+        for (std::size_t i = worker; i < FParts.size(); i += parts)
+            PaintPart(partCanvas, FParts[i], origin);
+    });
 }
 
 void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
                 TDateRules& dates, TDayBook& days, std::int32_t onlyPage) {
-    TSheetPainter painter(canvas, plan, metrics, dates, days);
+    TSheetPainter painter(plan, metrics, dates, days);
     painter.OnlyPage(onlyPage);
     TStringList sheet;
     TStringList page;
     TStringList month;
     BuildSheetText(plan, dates, sheet, page, month, &painter);
+    painter.Paint(canvas);
 }

@@ -16,6 +16,16 @@ TGridCell CellOf(std::int32_t place, std::int32_t columns) {
     return {(place - 1) / columns + 1, (place - 1) % columns + 1};
 }
 
+// The pixels of the gaps: GapW characters wide, GapH lines high.
+struct TGapPixels {
+    std::int64_t Width;
+    std::int64_t Height;
+};
+
+TGapPixels GapPixels(const TLayoutSettings& s, const TSheetMetrics& m) {
+    return {std::int64_t{s.GapW} * m.CharWidth, std::int64_t{s.GapH} * m.CharHeight};
+}
+
 TRect RectAt(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
     return {Clamp32(left), Clamp32(top), Clamp32(left + width), Clamp32(top + height)};
 }
@@ -91,8 +101,7 @@ TRect TSheetPlan::MonthRect(const TSheetMetrics& m, std::int32_t place) const {
     const TGridCell cell = CellOf(place, FSettings.ColB);
     const std::int64_t r = cell.Row;
     const std::int64_t c = cell.Column;
-    const std::int64_t gw = std::int64_t{FSettings.GapW} * m.CharWidth;
-    const std::int64_t gh = std::int64_t{FSettings.GapH} * m.CharHeight;
+    const auto [gw, gh] = GapPixels(FSettings, m);
     return RectAt((c - 1) * (m.MonthWidth + gw) + gw,
                   (r - 1) * (m.MonthHeight + gh) + gh + m.CharHeight,
                   std::int64_t{m.MonthWidth} + 1, std::int64_t{m.MonthHeight} + 1);
@@ -102,8 +111,7 @@ TRect TSheetPlan::PageRect(const TSheetMetrics& m, std::int32_t page) const {
     const TGridCell cell = CellOf(page, FSettings.ColC);
     const std::int64_t r = cell.Row;
     const std::int64_t c = cell.Column;
-    const std::int64_t gw = std::int64_t{FSettings.GapW} * m.CharWidth;
-    const std::int64_t gh = std::int64_t{FSettings.GapH} * m.CharHeight;
+    const auto [gw, gh] = GapPixels(FSettings, m);
     return RectAt(FSettings.CalendarLeft + gw + (c - 1) * (m.PageWidth + gw),
                   FSettings.CalendarTop + gh + (r - 1) * (m.PageHeight + gh), m.PageWidth,
                   m.PageHeight);

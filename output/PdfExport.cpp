@@ -1,6 +1,6 @@
 #include "PdfExport.h"
 
-#include "PdfSubsetNames.h"
+#include "PdfEdits.h"
 #include "SheetDrawing.h"
 
 #include "Exceptions.h"
@@ -80,7 +80,7 @@ QSizeF PrintContentSize(const TCalendarX& calendar, bool pagePerCalendarPage) {
 }
 
 QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font, const QImage& underlay,
-                           const TPrintSettings& settings) {
+                           const TPrintSettings& settings, const QByteArray& underlayJpeg) {
     const QSizeF content = PrintContentSize(calendar, settings.PagePerCalendarPage);
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -96,5 +96,6 @@ QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font, const 
         PaintForPrint(writer, painter, calendar, font, underlay, settings);
         painter.end();
     }
-    return NameFontSubsets(pdf);
+    pdf = NameFontSubsets(pdf);
+    return underlayJpeg.isEmpty() ? pdf : EmbedJpegAsIs(pdf, underlayJpeg);
 }

@@ -29,6 +29,7 @@ void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendar
 QSizeF PrintContentSize(const TCalendarX& calendar, bool pagePerCalendarPage);
 
 // The calendar as a PDF document: title, creator "calendarx", the paper, orientation, margins
-// and line width of `settings`.
+// and line width of `settings`. `underlayJpeg`, the JPEG file the underlay was read from (or
+// nothing), is embedded as it is where the underlay is embedded at its own pixels.
 QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font, const QImage& underlay,
-                           const TPrintSettings& settings);
+                           const TPrintSettings& settings, const QByteArray& underlayJpeg = {});

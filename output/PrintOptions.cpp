@@ -143,9 +143,8 @@ std::string PrintOptionsHelp() {
     line("--orientation O", "portrait, landscape, or auto: the one in which the sheet");
     line("", "comes out larger (default auto)");
     line("--margin MM", "margin on every side in millimetres (default 10)");
-    line("--dpi N", "the finest resolution of a picture under the calendar; " +
-                        std::to_string(kMinPrintDpi) + ".." + std::to_string(kMaxPrintDpi));
-    line("", "(default 300)");
+    line("--dpi N", "the finest resolution of a picture under the calendar;");
+    line("", std::to_string(kMinPrintDpi) + ".." + std::to_string(kMaxPrintDpi) + " (default 300)");
     line("--line-width MM", "grid lines on paper in millimetres; " +
                                 QString::number(kMinLineMillimetres).toStdString() + ".." +
                                 QString::number(kMaxLineMillimetres).toStdString() +

@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Clamp.h"
 #include "Graphic.h"
+#include "Parallel.h"
 #include "ResolvedFont_p.h"
 
 #include <QPainter>
@@ -94,11 +95,45 @@ QPainter& TCanvas::Painter() {
 bool TCanvas::Drawable() const { return FExternal || (FOwner && !FOwner->FImage.isNull()); }
 
 bool TCanvas::OutsideBitmap(int x, int y, std::int64_t width, std::int64_t height) const {
-    if (!FOwner) return false;
+    // A raster painter draws on pixels too: its device is the bitmap.
+    const QPaintDevice* device = FOwner                         ? &FOwner->FImage
+                                 : FSurface == TSurface::Raster ? FExternal->device()
+                                                                : nullptr;
+    if (!device) return false;
     const std::int64_t left = std::int64_t{x} + FOrigin.X;
     const std::int64_t top = std::int64_t{y} + FOrigin.Y;
-    return left >= FOwner->FImage.width() || top >= FOwner->FImage.height() || left + width <= 0 ||
+    return left >= device->width() || top >= device->height() || left + width <= 0 ||
            top + height <= 0;
+}
+
+void TCanvas::PaintInParallel(std::size_t parts,
+                              const std::function<void(TCanvas& canvas, std::size_t part)>& paint) {
+    if (!FOwner || FOwner->FImage.isNull() || parts <= 1) {
+        for (std::size_t part = 0; part < parts; ++part)
+            paint(*this, part);
+        return;
+    }
+    Release();
+    QImage& image = FOwner->FImage;
+    uchar* bits = image.bits(); // its own pixels, shared with no other image
+    ParallelFor(parts, [&](std::size_t part) {
+        // A view of the same pixels for this thread's painter, and the font resolved anew here:
+        // its layouts and glyph caches are then the thread's own.
+        QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&view);
+        painter.setPen(Pen(Qt::black));
+        TCanvas canvas(painter, TSurface::Raster);
+        TFont& font = canvas.Font();
+        font.SetName(FFont.Name());
+        font.SetHeight(FFont.Height());
+        font.SetStyle(FFont.Style());
+        font.SetColor(FFont.Color());
+        font.SetCharset(FFont.Charset());
+        canvas.SetBrushColor(FBrushColor);
+        canvas.SetOrigin(FOrigin);
+        paint(canvas, part);
+    });
+    Changed();
 }
 
 void TCanvas::Release() {

@@ -78,6 +78,13 @@ class TCanvas {
     void PaintGraphic(int x, int y, const TGraphic& graphic);
     void DrawImage(int x, int y, const QImage& image);
 
+    // Runs paint(canvas, part) for parts 0 .. parts - 1 at once, each on a thread of its own with a
+    // raster canvas of its own over this canvas's bitmap (the same font, brush and origin), and
+    // waits for all. The parts must draw on pixels no other part draws on. A canvas without a
+    // bitmap runs them one after another on itself.
+    void PaintInParallel(std::size_t parts,
+                         const std::function<void(TCanvas& canvas, std::size_t part)>& paint);
+
     // Ends any drawing in progress (before the bitmap is resized or read).
     void Release();
 

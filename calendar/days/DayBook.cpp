@@ -13,6 +13,13 @@ void TDayBook::SetBuiltInRules(const TStringList& rules, const TStringList& equi
     FBuiltIn = std::make_unique<TBuiltInHolidays>(rules.Lines(), equinoxes.Lines());
 }
 
+const TMonthDays& TDayBook::ForRedPasses(std::int32_t year, std::int32_t month,
+                                         const TLayoutSettings& settings) {
+    if (settings.SundayRed || settings.HolidayRed) return Month(year, month, settings.AutoSM);
+    FMonth.Start(year, month, 0, 1);
+    return FMonth;
+}
+
 const TMonthDays& TDayBook::Month(std::int32_t year, std::int32_t month, bool equinoxTable) {
     if (month < 1 || month > 12) {
         FMonth.Start(year, month, 0, 1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DaySettings.h"
+#include "LayoutSettings.h"
 #include "MonthDays.h"
 
 #include <cstdint>
@@ -29,6 +30,10 @@ class TDayBook {
     // What each day of the month is. `equinoxTable` (AutoSM): the built-in spring and autumn
     // rules take their days from the table. Valid until the next call.
     const TMonthDays& Month(std::int32_t year, std::int32_t month, bool equinoxTable);
+    // The month as the red passes of its picture need it: with SundayRed or HolidayRed as
+    // Month gives it, else without a day (and without a date question asked).
+    const TMonthDays& ForRedPasses(std::int32_t year, std::int32_t month,
+                                   const TLayoutSettings& settings);
 
   private:
     TDateRules& FDates;

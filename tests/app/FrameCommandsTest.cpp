@@ -237,6 +237,9 @@ TEST_F(FrameTest, PrintsAndExportsThePdfThroughTheSameDrawing) {
     QTest::keyClick(form.Memo1, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(Contents(printed).startsWith("%PDF"));
+    // In vector, as --pdf: text in the embedded font, no picture.
+    EXPECT_FALSE(Contents(printed).contains("/Subtype /Image"));
+    EXPECT_TRUE(Contents(printed).contains("/FontFile2"));
 
     form.PdfSaveDialog.Chooser = [&](TOpenDialog& dialog) {
         dialog.FileName = dir.filePath("exported.pdf");
@@ -245,6 +248,7 @@ TEST_F(FrameTest, PrintsAndExportsThePdfThroughTheSameDrawing) {
     form.ExportPdfClick(nullptr);
     const QByteArray exported = Contents(dir.filePath("exported.pdf"));
     EXPECT_TRUE(exported.startsWith("%PDF"));
+    EXPECT_FALSE(exported.contains("/Subtype /Image"));
     EXPECT_EQ(PdfFromCalendar(Calendar(), form.Memo1->Font(), QImage(), TPrintSettings{}).size(),
               exported.size());
 

@@ -31,7 +31,7 @@ QString UnderlayFile(const QTemporaryDir& dir) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x * 255 / 419, y * 255 / 299, (x + y) % 256));
-    const QString path = dir.filePath(QStringLiteral("underlay.bmp"));
+    QString path = dir.filePath(QStringLiteral("underlay.bmp"));
     EXPECT_TRUE(image.save(path, "BMP"));
     return path;
 }

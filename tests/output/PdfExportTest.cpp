@@ -1,6 +1,7 @@
 // PDF for printing, read back with poppler's tools: paper, placement, text, colours, sharpness.
 #include "PdfExport.h"
 #include "AppRun.h"
+#include "ReaderFixtures.h"
 
 #include "CalendarX.h"
 #include "WindowSettings.h"
@@ -236,7 +237,7 @@ TEST_F(PdfTest, VectorWithoutAnyImage) {
             QRegularExpression(QStringLiteral("/CreationDate \\(D:[^)]*\\)")));
     };
     EXPECT_EQ(withoutDate(ReadFile(low)), withoutDate(ReadFile(high)));
-    EXPECT_LT(ReadFile(low).size(), 60 * 1024);
+    EXPECT_LT(ReadFile(low).size(), qsizetype{60} * 1024);
 }
 
 // Grid lines are strokes that print: 0.2 mm by default, as --line-width says, never under
@@ -458,6 +459,65 @@ TEST_F(PdfTest, CalendarOverAPicture) {
     const double share = static_cast<double>(notBlue) / (ink.width() * ink.height());
     EXPECT_NEAR(share, 1.0 * calendar.PageWidth() * calendar.PageHeight() / (900 * 800), 0.02);
     EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 3 日 月")) << Text(pdf).toStdString();
+}
+
+// A picture under the calendar that would print finer than --dpi is embedded at --dpi; one
+// that would not, at its own pixels.
+TEST_F(PdfTest, UnderlayNoFinerThanTheDpi) {
+    const QString photo = FDir.filePath("photo.bmp");
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    image.fill(qRgb(40, 120, 200));
+    ASSERT_TRUE(image.save(photo, "BMP"));
+    for (const int dpi : {100, 1200}) {
+        SCOPED_TRACE(dpi);
+        const TRunResult run = RunProgram({"--underlay", photo, "--count", "1", "--dpi",
+                                           QString::number(dpi), "--pdf", "over.pdf"},
+                                          FDir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const std::vector<TImageInfo> images = Images(FDir.filePath("over.pdf"));
+        ASSERT_EQ(images.size(), 1u);
+        // 3000 pixels over the 277 mm of A4 landscape inside the margins: 275 pixels an inch.
+        if (dpi == 100) {
+            EXPECT_NEAR(images[0].Ppi, 100, 2);
+        } else {
+            EXPECT_EQ(images[0].Width, 3000);
+            EXPECT_NEAR(images[0].Ppi, 275, 2);
+        }
+    }
+}
+
+// A JPEG under the calendar goes into the PDF as the file it is, once, at its own pixels; CMYK
+// is encoded by Qt's writer instead. The pages are vector over it.
+TEST_F(PdfTest, JpegUnderlayEmbeddedAsItIs) {
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, 160));
+    for (const TJpegKind kind : {TJpegKind::Rgb, TJpegKind::Grey, TJpegKind::AdobeCmyk}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QByteArray jpeg = JpegFile(photo, kind);
+        const QString path = FDir.filePath("photo.jpg");
+        WriteFile(path, jpeg);
+        const TRunResult run = RunProgram(
+            {"--underlay", path, "--count", "2", "--row-b", "1", "--pdf", "over.pdf"}, FDir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const QString pdf = FDir.filePath("over.pdf");
+        const std::vector<TImageInfo> images = Images(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].Width, 640);
+        EXPECT_EQ(images[0].Height, 480);
+        const QByteArray file = ReadFile(pdf);
+        if (kind != TJpegKind::AdobeCmyk) {
+            EXPECT_TRUE(file.contains(jpeg));
+            EXPECT_LT(file.size(), jpeg.size() + qsizetype{16} * 1024);
+        }
+        // The photo shows around the page, the page is white with the calendar on it.
+        const QImage page = Render(pdf, 50);
+        const QRect ink = InkBounds(page);
+        const QRgb corner = page.pixel(ink.right() - 2, ink.bottom() - 2);
+        EXPECT_GT(qRed(corner) + qGreen(corner), 300);
+        EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 日 月")) << Text(pdf).toStdString();
+    }
 }
 
 TEST(PdfOptions, BadValuesExitTwoAndWriteNothing) {

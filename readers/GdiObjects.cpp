@@ -1,13 +1,12 @@
-#include "WmfObjects.h"
+#include "GdiObjects.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Glyphs larger than this are drawn at this size; nothing sensible is that large.
-constexpr double kMaxFontPixels = 4096;
+// Pens and glyphs larger than this are drawn at this size; nothing sensible is that large.
+constexpr double kMaxDevicePixels = 4096;
 constexpr int kDefaultFontPixels = 12;
 
 // The entry of `table` at `index`, or `fallback` past its end.
@@ -17,12 +16,16 @@ template <typename T, std::size_t N> T EntryOr(const T (&table)[N], unsigned ind
 
 } // namespace
 
-QPen TWmfPen::ToQPen(double scale) const {
+double TGdiPen::DeviceWidth(double scale) const {
+    const double width = std::min(std::abs(Width * scale), kMaxDevicePixels);
+    return width < 1 ? 1 : width;
+}
+
+QPen TGdiPen::ToQPen(double scale) const {
     const unsigned style = Style & 0x0Fu;
-    if (style == 5) return Qt::NoPen; // PS_NULL
+    if (IsNull()) return Qt::NoPen;
     QPen pen(Color);
-    const double width = std::min(std::abs(Width * scale), kMaxFontPixels);
-    pen.setWidthF(width < 1 ? 1 : width);
+    pen.setWidthF(DeviceWidth(scale));
     // PS_SOLID .. PS_DASHDOTDOT; PS_ENDCAP_ROUND, _SQUARE, _FLAT; PS_JOIN_ROUND, _BEVEL, _MITER
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                Qt::DashDotLine, Qt::DashDotDotLine};
@@ -34,7 +37,7 @@ QPen TWmfPen::ToQPen(double scale) const {
     return pen;
 }
 
-QBrush TWmfBrush::ToQBrush() const {
+QBrush TGdiBrush::ToQBrush() const {
     switch (Style) {
     case 0: // BS_SOLID
         return {Color};
@@ -46,6 +49,7 @@ QBrush TWmfBrush::ToQBrush() const {
                                                       Qt::CrossPattern, Qt::DiagCrossPattern};
         return {Color, EntryOr(kHatches, Hatch, Qt::SolidPattern)};
     }
+    case 3: // BS_PATTERN
     case 5: // BS_DIBPATTERN
     case 6: // BS_DIBPATTERNPT
         if (!Pattern.isNull()) return QBrush(Pattern);
@@ -55,22 +59,29 @@ QBrush TWmfBrush::ToQBrush() const {
     }
 }
 
-QFont TWmfFont::ToQFont(double scale) const {
+const TResolvedFont& TGdiFont::Resolve(double scale) const {
+    TCache& cache = *FCache;
+    if (cache.Scale == scale) return cache.Resolved;
     QFont font;
     if (!Face.isEmpty()) font.setFamilies({Face});
+    if (Weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(Weight, 100, 900)));
+    font.setItalic(Italic);
     double pixels = std::abs(Height * scale);
     if (Height > 0) {
         // A cell height: the character height is the cell without its internal leading.
-        QFont probe = font;
-        probe.setPixelSize(100);
-        const double cell = QFontMetricsF(probe).height();
-        if (cell > 0) pixels = pixels * 100 / cell;
+        if (!cache.CellToCharacter) {
+            QFont probe = font;
+            probe.setPixelSize(100);
+            const double cell = QFontMetricsF(probe).height();
+            cache.CellToCharacter = cell > 0 ? 100 / cell : 1.0;
+        }
+        pixels *= *cache.CellToCharacter;
     }
     if (Height == 0) pixels = kDefaultFontPixels;
-    font.setPixelSize(static_cast<int>(std::clamp(std::round(pixels), 1.0, kMaxFontPixels)));
-    if (Weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(Weight, 100, 900)));
-    font.setItalic(Italic);
+    font.setPixelSize(static_cast<int>(std::clamp(std::round(pixels), 1.0, kMaxDevicePixels)));
     font.setUnderline(Underline);
     font.setStrikeOut(StrikeOut);
-    return font;
+    cache.Scale = scale;
+    cache.Resolved = {font.pixelSize(), font, QFontMetricsF(font), QRawFont::fromFont(font)};
+    return cache.Resolved;
 }
