@@ -1,8 +1,10 @@
 #include "Frame.h"
 
 #include "Calculate.h"
+#include "DayToolTip.h"
 #include "EventHandler.h"
 #include "Export.h"
+#include "HolidayMenu.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
 #include "PictureLoading.h"
@@ -179,6 +181,9 @@ void TFrameForm::CreateActions() {
     FSaveTextUtf8Action = new QAction(tr("テキストを UTF-8 で保存(&U)..."), this);
     FSaveTextCp932Action = new QAction(tr("テキストを Shift-JIS で保存(&J)..."), this);
 
+    FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
+    new TDayToolTip(*CalendarX1);
+
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -198,6 +203,8 @@ void TFrameForm::ShowTextMenu(const QPoint& position) {
     menu->addSeparator();
     menu->addAction(FSaveTextUtf8Action);
     menu->addAction(FSaveTextCp932Action);
+    menu->addSeparator();
+    FHolidayMenu->AddTo(*menu);
     menu->exec(Memo1->viewport()->mapToGlobal(position));
 }
 

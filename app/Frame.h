@@ -17,6 +17,7 @@
 
 class QAction;
 class QPrinter;
+class THolidayMenu;
 
 class TFrameForm : public QWidget, public Ui::FrameForm {
     Q_OBJECT
@@ -58,6 +59,9 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
 
+    // The holiday entries of the text box's context menu.
+    THolidayMenu& HolidayMenu() const { return *FHolidayMenu; }
+
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
 
@@ -94,4 +98,5 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     QAction* FSaveTextCp932Action = nullptr;
     QAction* FPrintAction = nullptr;
     QAction* FExportPdfAction = nullptr;
+    THolidayMenu* FHolidayMenu = nullptr;
 };
