@@ -252,6 +252,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             } catch (const EPrintOptionError& e) {
                 throw ECommandLineError(e.what());
             }
+        } else if (IsHolidayOption(name)) {
+            try {
+                ParseHolidayOption(name, {value, noValue}, result.Holidays);
+            } catch (const EHolidayOptionError& e) {
+                throw ECommandLineError(e.what());
+            }
         } else if (name == QLatin1String("--verbose")) {
             noValue();
             result.Verbose = true;
@@ -280,6 +286,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     } catch (const EPrintOptionError& e) {
         throw ECommandLineError(e.what());
     }
+    try {
+        CheckHolidayOptions(result.Holidays);
+    } catch (const EHolidayOptionError& e) {
+        throw ECommandLineError(e.what());
+    }
 
     std::vector<std::string> toStandardOutput;
     if (result.TextFile == QLatin1String("-")) toStandardOutput.emplace_back("--text -");
@@ -287,6 +298,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     if (result.Info) toStandardOutput.emplace_back("--info");
     if (result.Print.PdfFile == QLatin1String("-")) toStandardOutput.emplace_back("--pdf -");
     if (result.Print.SvgFile == QLatin1String("-")) toStandardOutput.emplace_back("--svg -");
+    if (result.Holidays.List) toStandardOutput.emplace_back("--list-holidays");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(toStandardOutput[0] + " and " + toStandardOutput[1] +
                                 " both write to standard output");
@@ -300,6 +312,7 @@ std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& c
     if (commandLine.Info) outputs.emplace_back("--info", QStringLiteral("-"));
     if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
     if (commandLine.Print.SvgFile) outputs.emplace_back("--svg", *commandLine.Print.SvgFile);
+    if (commandLine.Holidays.List) outputs.emplace_back("--list-holidays", QStringLiteral("-"));
     return outputs;
 }
 
@@ -377,6 +390,7 @@ std::string HelpText() {
     line("--version", "the program's version");
     line("--", "ends the options");
     text += PrintOptionsHelp();
+    text += HolidayOptionsHelp();
     text +=
         "\n"
         "A value can also be attached: --count=24; a value that begins with -- must be.\n"

@@ -1,5 +1,6 @@
 #include "Export.h"
 
+#include "DaySource.h"
 #include "Exceptions.h"
 #include "PictureCoverage.h"
 #include "PngEncoder.h"
@@ -54,8 +55,6 @@ QByteArray PictureAsPng(const TCalendarX& calendar) {
     return EncodePng(bitmap->Image());
 }
 
-namespace {
-
 std::string JsonString(const QString& text) {
     std::string json = "\"";
     for (const char c : text.toStdString()) {
@@ -74,8 +73,6 @@ std::string JsonString(const QString& text) {
     }
     return json + "\"";
 }
-
-} // namespace
 
 QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {
@@ -103,6 +100,15 @@ QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
         if (json.size() > 1) json += ", ";
         json += std::string("\"") + name + "\": " + std::to_string(value);
     }
-    json += ", \"Font\": " + JsonString(fontFamily) + "}\n";
+    json += ", \"Font\": " + JsonString(fontFamily);
+    const TDaySettings& days = c.DaySettings();
+    if (days != TDaySettings{}) {
+        json +=
+            ", \"Holidays\": \"" + std::string(HolidayLawName(days.Law)) + "\", \"DaysFiles\": [";
+        for (std::size_t i = 0; i < days.Files.size(); ++i)
+            json += (i ? ", " : "") + JsonString(QString::fromStdString(days.Files[i]->Name()));
+        json += "]";
+    }
+    json += "}\n";
     return QByteArray::fromStdString(json);
 }

@@ -2,8 +2,10 @@
 
 #include "AboutBox.h"
 #include "Calculate.h"
+#include "DayToolTip.h"
 #include "EventHandler.h"
 #include "Export.h"
+#include "HolidayMenu.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
 #include "PictureCoverage.h"
@@ -235,6 +237,9 @@ void TFrameForm::CreateActions() {
 
     CreateFitActions();
 
+    FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
+    new TDayToolTip(*CalendarX1);
+
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -273,6 +278,13 @@ void TFrameForm::CreateMenus() {
     fit->menuAction()->setObjectName(QStringLiteral("FitMenu"));
     for (QAction* action : FFitActions)
         fit->addAction(action);
+    QMenu* holidays = FViewMenu->addMenu(tr("&Holidays"));
+    holidays->menuAction()->setObjectName(QStringLiteral("HolidaysMenu"));
+    FHolidayMenu->AddTo(*holidays);
+    connect(holidays, &QMenu::aboutToShow, this, [this, holidays] {
+        holidays->clear();
+        FHolidayMenu->AddTo(*holidays);
+    });
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(FAboutAction);
     help->addAction(FAboutQtAction);
@@ -293,6 +305,8 @@ void TFrameForm::ShowTextMenu(const QPoint& position) {
     menu->addSeparator();
     menu->addAction(FSaveTextUtf8Action);
     menu->addAction(FSaveTextCp932Action);
+    menu->addSeparator();
+    FHolidayMenu->AddTo(*menu);
     menu->exec(Memo1->viewport()->mapToGlobal(position));
 }
 

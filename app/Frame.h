@@ -22,6 +22,7 @@ class QActionGroup;
 class QKeySequence;
 class QMenu;
 class QPrinter;
+class THolidayMenu;
 
 class TFrameForm : public QMainWindow, public Ui::FrameForm {
     Q_OBJECT
@@ -81,6 +82,9 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     // the calendar is drawn over an opened picture, starting from the picture as opened.
     TUnderlayFit UnderlayFit() const { return FUnderlayFit; }
     void SetUnderlayFit(TUnderlayFit fit);
+
+    // The holiday entries of the text box's context menu.
+    THolidayMenu& HolidayMenu() const { return *FHolidayMenu; }
 
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
@@ -159,4 +163,6 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QAction* FAboutAction = nullptr;
     QAction* FAboutQtAction = nullptr;
     QMenu* FViewMenu = nullptr;
+
+    THolidayMenu* FHolidayMenu = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ApplyCommandLine.h"
 #include "Export.h"
 #include "FontInUse.h"
+#include "HolidayList.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
@@ -10,6 +11,8 @@
 #include "RunWarnings.h"
 #include "SvgExport.h"
 #include "Underlay.h"
+
+#include "DaysFile.h"
 
 #include <QFile>
 #include <exception>
@@ -19,7 +22,7 @@
 namespace {
 
 std::string Spelled(const std::pair<std::string, QString>& output) {
-    if (output.first == "--info") return output.first;
+    if (output.first == "--info" || output.first == "--list-holidays") return output.first;
     if (output.second == QLatin1String("-")) return output.first + " -";
     return output.first + " '" + output.second.toStdString() + "'";
 }
@@ -88,6 +91,13 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         }
         times.Mark("picture reading (--underlay)");
     }
+    // Days files that cannot be used are the command line's fault too.
+    try {
+        calendar.SetDaySettings(LoadDaySettings(commandLine.Holidays));
+    } catch (const EDaysFileError& e) {
+        ReportError(err, e.what());
+        return kExitUsage;
+    }
     try {
         commandLine.Font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
@@ -122,6 +132,11 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Print.SvgFile)
             outputs.push_back({*commandLine.Print.SvgFile,
                                SvgFromCalendar(calendar, commandLine.Font, underlay)});
+        if (commandLine.Holidays.List)
+            outputs.push_back(
+                {QStringLiteral("-"), commandLine.Holidays.Json
+                                          ? HolidayListJson(calendar)
+                                          : HolidayListText(calendar, commandLine.TextEncoding)});
         times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");

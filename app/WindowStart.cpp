@@ -6,6 +6,8 @@
 #include "RunWarnings.h"
 #include "Screenshot.h"
 
+#include "DaysFile.h"
+#include "HolidayOptions.h"
 #include "Picture.h"
 #include "RunTimes.h"
 
@@ -27,6 +29,13 @@ int RunWindow(const TCommandLine& commandLine, std::ostream& err) {
             return kExitUsage;
         }
     }
+    TDaySettings days;
+    try {
+        days = LoadDaySettings(commandLine.Holidays);
+    } catch (const EDaysFileError& e) {
+        ReportError(err, e.what());
+        return kExitUsage;
+    }
     // The layout as the first Calculate will lay it out, text only: a refusal of its size comes
     // here, before the window, instead of in an error box over a window with nothing drawn.
     {
@@ -42,6 +51,7 @@ int RunWindow(const TCommandLine& commandLine, std::ostream& err) {
 
     QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
     TFrameForm FrameForm(commandLine);
+    FrameForm.CalendarX1->SetDaySettings(std::move(days));
     if (picture) FrameForm.SetStartPicture(std::move(picture));
     // For tests and the documentation: a picture of the window as it first appears.
     if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())

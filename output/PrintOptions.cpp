@@ -123,13 +123,17 @@ void CheckPrintOptions(const TPrintOptions& options) {
             QString::number((shorter - 1) / 2).toStdString() + ")");
 }
 
+void AppendHelpLine(std::string& text, const std::string& left, const std::string& right) {
+    constexpr std::size_t kColumn = 24;
+    text += "  " + left;
+    text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
+    text += right + "\n";
+}
+
 std::string PrintOptionsHelp() {
     std::string text = "\nPrinting (no display needed):\n";
     const auto line = [&](const std::string& left, const std::string& right) {
-        constexpr std::size_t kColumn = 24;
-        text += "  " + left;
-        text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
-        text += right + "\n";
+        AppendHelpLine(text, left, right);
     };
     line("--pdf FILE", "the calendar as PDF, in vector (text as text, lines as");
     line("", "strokes); - for standard output");

@@ -28,6 +28,9 @@ struct TOptionValues {
     std::function<void()> NoValue;
 };
 
+// Appends a line of --help: the option at the left, its description from the 24th column.
+void AppendHelpLine(std::string& text, const std::string& left, const std::string& right);
+
 // Whether `name` ("--paper" ...) is a print option.
 bool IsPrintOption(const QString& name);
 // Takes the option's value into `options`. Raises EPrintOptionError for a value it refuses.

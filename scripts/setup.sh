@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev
-  libdeflate-dev libpng-dev zlib1g-dev
+  libdeflate-dev libpng-dev zlib1g-dev libical-dev
   libgtest-dev libbenchmark-dev poppler-utils hyperfine librsvg2-bin
   clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic

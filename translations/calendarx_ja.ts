@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>PictureLoading</name>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>画像を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>TFontColorDialog</name>
     <message>
         <source>Stri&amp;keout</source>
@@ -188,6 +199,37 @@
     <message>
         <source>the printer cannot be started</source>
         <translation>プリンターを開始できません</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays</source>
+        <translation>祝日(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>THolidayMenu</name>
+    <message>
+        <source>Holidays by the &amp;Built-in Rules</source>
+        <translation>祝日: 組み込みの規則(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Holidays as the &amp;Law Stood on Each Day</source>
+        <translation>祝日: その日の法律どおり(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Days File...</source>
+        <translation>休日ファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Days Files</source>
+        <translation>休日ファイルを外す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open Days File</source>
+        <translation>休日ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Days files|*.csv;*.txt;*.ics|CSV|*.csv|Text|*.txt|iCalendar|*.ics|All files|*.*</source>
+        <translation>休日ファイル|*.csv;*.txt;*.ics|CSV|*.csv|テキスト|*.txt|iCalendar|*.ics|全てのファイル|*.*</translation>
     </message>
 </context>
 <context>

@@ -201,25 +201,10 @@ TEST_F(FrameTest, CopiesThePictureWithCtrlCOnThePicture) {
 
 TEST_F(FrameTest, ContextMenusOfferSavingCopyingAndPrinting) {
     TFrameForm& form = Show();
-    const auto menuOf = [](QWidget* widget) {
-        QStringList texts;
-        QTimer inspect;
-        inspect.setSingleShot(true);
-        QObject::connect(&inspect, &QTimer::timeout, [&texts] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (const QAction* action : menu->actions())
-                if (!action->isSeparator()) texts.append(action->text());
-            menu->close();
-        });
-        inspect.start(0);
-        emit widget->customContextMenuRequested(QPoint(5, 5));
-        return texts;
-    };
-    const QStringList picture = menuOf(form.CalendarX1);
+    const QStringList picture = ContextMenuTexts(form.CalendarX1);
     EXPECT_EQ(picture,
               QStringList({"&Save Picture...", "&Copy Picture", "&Print...", "&Export PDF..."}));
-    const QStringList text = menuOf(form.Memo1);
+    const QStringList text = ContextMenuTexts(form.Memo1);
     EXPECT_GT(text.size(), 2); // the text box's own entries stay
     EXPECT_TRUE(text.contains(QStringLiteral("Save Text as &UTF-8...")));
     EXPECT_TRUE(text.contains(QStringLiteral("Save Text as Shift-&JIS...")));

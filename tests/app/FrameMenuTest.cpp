@@ -49,7 +49,7 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
         QStringList({"OpenAction", "-", "SavePictureAction", "SaveTextAction", "ExportPdfAction",
                      "ExportSvgAction", "-", "PrintAction", "-", "QuitAction"}));
     EXPECT_EQ(menus.at("&Edit"), QStringList({"CopyPictureAction"}));
-    EXPECT_EQ(menus.at("&View"), QStringList({"FitMenu"}));
+    EXPECT_EQ(menus.at("&View"), QStringList({"FitMenu", "HolidaysMenu"}));
     QStringList fits;
     for (const QAction* action :
          form.findChild<QAction*>(QStringLiteral("FitMenu"))->menu()->actions()) {

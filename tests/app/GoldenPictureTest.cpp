@@ -1,5 +1,5 @@
 // The pictures of a few layouts, pixel for pixel: --png as it was drawn when the reference
-// files under tests/data/pictures were made. Any change of drawing shows here.
+// files under tests/data/calendars were made. Any change of drawing shows here.
 // CALENDARX_UPDATE_GOLDEN=1 writes the reference files anew (only for a deliberate change).
 #include "AppRun.h"
 
@@ -22,7 +22,7 @@ struct GoldenCase {
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.Name; }
 
 QString GoldenPath(const std::string& name) {
-    return QString(CALENDARX_TEST_DATA) + "/pictures/" + QString::fromStdString(name) + ".png";
+    return QString(CALENDARX_TEST_DATA) + "/calendars/" + QString::fromStdString(name) + ".png";
 }
 
 // A photo-like picture with colour in every pixel, written as a bitmap the underlay reads.
