@@ -5,15 +5,17 @@
 #include "CalendarProperties.h"
 #include "Exceptions.h"
 
-TCalculation ApplyCommandLine(TCalendarX& calendar, const TCommandLine& commandLine) {
+TCalculation ApplyCommandLine(TCalendarX& calendar, const TCommandLine& commandLine,
+                              const QImage& underlay) {
     const TPropertyValues& values = commandLine.Settings;
     const TFont font = RequestedFont(commandLine.Font);
     PrepareCalendar(calendar, font);
     calendar.SetCalendarEnabled(false);
     CalendarProperties[cpRowB].Set(calendar, values[cpRowB]);
     CalendarProperties[cpColB].Set(calendar, values[cpColB]);
-    TCalculation result = Calculate(
-        calendar, [&](const TWindowSetting& setting) { return values[setting.Property]; }, font);
+    TCalculation result =
+        Calculate(calendar, [&](const TWindowSetting& setting) { return values[setting.Property]; },
+                  font, {underlay, commandLine.UnderlayFit});
     for (const TWindowSetting& setting : WindowSettings) {
         const TPropertyInfo& info = CalendarProperties[setting.Property];
         if (info.Get(calendar) != values[setting.Property])

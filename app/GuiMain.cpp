@@ -2,18 +2,19 @@
 
 #include "ByteSink.h"
 #include "Diagnostics.h"
-#include "Frame.h"
+#include "DisplayStart.h"
 #include "Messages.h"
 #include "PictureReaders.h"
 #include "PlatformCheck.h"
 #include "RunExports.h"
 #include "RunTimes.h"
-#include "Screenshot.h"
 #include "Translations.h"
+#include "WindowStart.h"
 
 #include <QApplication>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -45,7 +46,10 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
 
     times.Mark("command line");
     InstallQtMessageFilter();
+    std::optional<TDisplayStart> displayStart;
+    if (!commandLine.Exports()) displayStart.emplace();
     QApplication app(argc, argv);
+    displayStart.reset();
     InstallTranslations(app);
     RegisterPictureReaders();
     try {
@@ -62,13 +66,5 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
         return status;
     }
 
-    QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
-    TFrameForm FrameForm(commandLine);
-    // For tests and the documentation: a picture of the window as it first appears.
-    if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
-        SaveScreenshotAndQuit(FrameForm, shot);
-    FrameForm.show();
-    times.Mark("window and its first Calculate");
-    if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
-    return app.exec();
+    return RunWindow(commandLine, std::cerr);
 }

@@ -5,6 +5,8 @@
 #include "Export.h"
 #include "FontInUse.h"
 #include "Messages.h"
+#include "HolidayList.h"
+#include "HolidayOptions.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
@@ -14,6 +16,8 @@
 #include "SvgExport.h"
 #include "Underlay.h"
 
+#include "DaysFile.h"
+
 #include <QFile>
 #include <exception>
 #include <string>
@@ -22,7 +26,7 @@
 namespace {
 
 std::string Spelled(const std::pair<std::string, std::string>& output) {
-    if (output.first == "--info") return output.first;
+    if (output.first == "--info" || output.first == "--list-holidays") return output.first;
     if (output.second == "-") return output.first + " -";
     return output.first + " " + Quoted(output.second);
 }
@@ -65,15 +69,23 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     }
     TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
+    int orientation = 1;
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            OpenUnderlay(calendar, back, FileName(*commandLine.Underlay));
+            orientation = OpenUnderlay(calendar, back, FileName(*commandLine.Underlay));
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
         }
         times.Mark("picture reading (--underlay)");
+    }
+    // Days files that cannot be used are the command line's fault too.
+    try {
+        calendar.SetDaySettings(LoadDaySettings(commandLine.Holidays));
+    } catch (const EDaysFileError& e) {
+        ReportError(err, e.what());
+        return kExitUsage;
     }
     try {
         const TFont font = RequestedFont(commandLine.Font);
@@ -81,7 +93,11 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
         calendar.SetDrawsPictures(commandLine.PngFile.has_value());
-        const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
+        // Fitted to the sheet, a photo stands upright; at its own size it lies as stored.
+        const QImage fitted = commandLine.UnderlayFit == TUnderlayFit::None
+                                  ? back.Image()
+                                  : OrientedPicture(back.Image(), orientation);
+        const TCalculation calculation = ApplyCommandLine(calendar, commandLine, fitted);
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
             ReportError(err, warning);
@@ -96,7 +112,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
             outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(calendar)});
         if (commandLine.Info)
             outputs.push_back({QStringLiteral("-"), InfoJson(calendar, FamilyInUse(font))});
-        const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
+        const QImage underlay = calendar.CalendarOnly()          ? QImage()
+                                : !calculation.Underlay.isNull() ? calculation.Underlay
+                                                                 : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
                 {FileName(*commandLine.Print.PdfFile),
@@ -106,6 +124,11 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Print.SvgFile)
             outputs.push_back(
                 {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(calendar, font, underlay)});
+        if (commandLine.Holidays.List)
+            outputs.push_back(
+                {QStringLiteral("-"), commandLine.Holidays.Json
+                                          ? HolidayListJson(calendar)
+                                          : HolidayListText(calendar, commandLine.TextEncoding)});
         times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");

@@ -1,7 +1,6 @@
-// Benchmarks of the text layer alone (no Qt): the sheet plan, the sheet text, the red days.
-#include "CalendarConstants.h"
+// Benchmarks of the text layer alone (no Qt): the sheet plan and the sheet text (the day model
+// of a month has its own, bench/DaysBench.cpp).
 #include "DateRules.h"
-#include "RedDays.h"
 #include "SheetPlan.h"
 #include "SheetText.h"
 
@@ -55,20 +54,6 @@ BENCHMARK_CAPTURE(SheetText, year, kYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SheetText, pages_12_of_4x3_144, kTwelvePages)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SheetText, largest_layout, kLargest)->Unit(benchmark::kMillisecond);
 
-void HolidaysOfAYear(benchmark::State& state) {
-    TGregorianRules dates;
-    TStringList rules;
-    rules.SetText(DefaultHolidays);
-    TStringList equinoxes;
-    equinoxes.SetText(DefaultEquinoxes);
-    for (auto _ : state) {
-        (void)_;
-        for (std::int32_t month = 1; month <= 12; ++month)
-            benchmark::DoNotOptimize(HolidayRedDays(
-                dates, RulesForMonth(rules, equinoxes, true, 2027, month), 2027, month));
-    }
-}
-BENCHMARK(HolidaysOfAYear)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

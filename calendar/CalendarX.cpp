@@ -2,6 +2,7 @@
 
 #include "CalendarProperties.h"
 #include "Clamp.h"
+#include "DayBook.h"
 
 // The core's date questions, answered by the widget's virtual operations.
 class TCalendarX::TWidgetDates final : public TDateRules {
@@ -37,13 +38,15 @@ TCalendarX::TCalendarX(QWidget* owner)
       FCount(Initial(cpCount)), FRCount(Initial(cpRCount)), FDayH(Initial(cpDayH)),
       FDayW(Initial(cpDayW)), FGapH(Initial(cpGapH)), FGapW(Initial(cpGapW)),
       FLines(Initial(cpLines) != 0), FSundayRed(Initial(cpSundayRed) != 0),
-      FHolidayRed(Initial(cpHolidayRed) != 0), FDates(std::make_unique<TWidgetDates>(*this)) {
+      FHolidayRed(Initial(cpHolidayRed) != 0), FDates(std::make_unique<TWidgetDates>(*this)),
+      FDays(std::make_unique<TDayBook>(*FDates)) {
     FMonthBitmap->SetWidth(105);
     FMonthBitmap->SetHeight(105);
     FPageBitmap->SetWidth(105);
     FPageBitmap->SetHeight(105);
     FHolidays->SetText(DefaultHolidays);
     FEquinoxes->SetText(DefaultEquinoxes);
+    CompileHolidays();
     resize(105, 105);
     FOwnLeapRule = LeapRuleEntry(); // the dynamic type is TCalendarX while constructing
 }

@@ -13,6 +13,7 @@
 #include "SheetPlan.h"
 
 #include "Bitmap.h"
+#include "DaySettings.h"
 #include "Image.h"
 #include "StringList.h"
 
@@ -21,6 +22,9 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+
+class TDayBook;
+class TMonthDays;
 
 class TCalendarX : public TImage {
     Q_OBJECT
@@ -137,6 +141,20 @@ class TCalendarX : public TImage {
     // Lays out and draws the whole calendar; returns at once while CalendarEnabled is false.
     void Redraw();
 
+    // The days off the calendar marks: the law of its national holidays (its own rules by
+    // default) and the user's days files. Setting them redraws, as a property's setter does.
+    const TDaySettings& DaySettings() const;
+    void SetDaySettings(TDaySettings settings);
+    // The days as the pictures ask them.
+    TDayBook& Days() const { return *FDays; }
+    // What each day of a month is, from those sources, through the calendar's date questions.
+    // Valid until the next call.
+    const TMonthDays& MonthDays(std::int32_t year, std::int32_t month);
+
+    // The day under a point of the picture of the last redraw: answers true and sets Year,
+    // Month, Day, Weekday and Week when the point lies in the cell of a day of a month laid out.
+    bool DateAt(std::int32_t x, std::int32_t y, TCalendarDate& date);
+
     // Whether a redraw draws the pictures as well as the text (on by default). Off, it lays out
     // the text and the metrics only and leaves the picture alone, for exports that write no
     // picture; the size check still refuses what the picture could not hold.
@@ -161,10 +179,13 @@ class TCalendarX : public TImage {
     const TStringList& PageLines() const { return *FPageLines; }
     // Replaces the holiday rules by the lines of `text` (CR LF between lines); for descendants
     // with rules of their own, and for tests of the rule kinds the built-in rules do not use.
-    void SetHolidayText(std::string_view text) { FHolidays->SetText(text); }
+    void SetHolidayText(std::string_view text);
 
   private:
     class TWidgetDates;
+
+    // Reads the holiday rules and the equinox table into the day book.
+    void CompileHolidays();
 
     // The function in this object's IsLeapYear slot (null where that cannot be read), and
     // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
@@ -237,4 +258,6 @@ class TCalendarX : public TImage {
 
     // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
     const void* FOwnLeapRule = nullptr;
+
+    std::unique_ptr<TDayBook> FDays;
 };

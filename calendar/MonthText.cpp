@@ -3,6 +3,7 @@
 #include "CalendarX.h"
 
 #include "Clamp.h"
+#include "DayBook.h"
 #include "MonthPainter.h"
 #include "MonthText.h"
 
@@ -16,6 +17,6 @@ void TCalendarX::RenderMonth(std::int32_t year, std::int32_t month) {
     const TLayoutSettings settings = LayoutSettings();
     const TSheetMetrics metrics = Metrics();
     TMonthPainter(FMonthBitmap->Canvas(), settings, metrics)
-        .Paint(MonthInkOf(*FDates, settings, metrics, *FHolidays, *FEquinoxes, year, month,
-                          *FMonthLines));
+        .Paint(MonthInkOf(*FDates, settings, metrics, FDays->ForRedPasses(year, month, settings),
+                          year, month, *FMonthLines));
 }

@@ -42,7 +42,7 @@ void TCalendarX::Redraw() {
     std::optional<TSheetPainter> painter;
     if (FDrawsPictures) {
         PrepareSheet();
-        painter.emplace(FPlan, Metrics(), *FDates, *FHolidays, *FEquinoxes);
+        painter.emplace(FPlan, Metrics(), *FDates, *FDays);
     }
     BuildSheetText(FPlan, *FDates, *FSheetLines, *FPageLines, *FMonthLines,
                    painter ? &*painter : nullptr);

@@ -1,5 +1,7 @@
 #include "SheetPainter.h"
 
+#include "DayBook.h"
+
 #include "Clamp.h"
 #include "MonthPainter.h"
 #include "Parallel.h"
@@ -28,9 +30,8 @@ TPoint Added(TPoint a, TPoint b) {
 } // namespace
 
 TSheetPainter::TSheetPainter(const TSheetPlan& plan, const TSheetMetrics& metrics,
-                             TDateRules& dates, const TStringList& holidays,
-                             const TStringList& equinoxes)
-    : FPlan(plan), FMetrics(metrics), FDates(dates), FHolidays(holidays), FEquinoxes(equinoxes) {}
+                             TDateRules& dates, TDayBook& days)
+    : FPlan(plan), FMetrics(metrics), FDates(dates), FDays(days) {}
 
 void TSheetPainter::PageStarted(const TPlannedPage& page, const TStringList& pageLines) {
     if (!Takes(page)) return;
@@ -53,7 +54,8 @@ void TSheetPainter::MonthBuilt(const TPlannedPage& page, const TPlannedMonth& mo
     TPart part;
     part.Clip = Intersected(at, pageAt);
     part.Origin = {at.Left, at.Top};
-    part.Ink = MonthInkOf(FDates, FPlan.Settings(), FMetrics, FHolidays, FEquinoxes, month.Year,
+    part.Ink = MonthInkOf(FDates, FPlan.Settings(), FMetrics,
+                          FDays.ForRedPasses(month.Year, month.Month, FPlan.Settings()), month.Year,
                           month.Month, monthLines);
     FParts.push_back(std::move(part));
 }
@@ -102,9 +104,8 @@ void TSheetPainter::PaintInParallel(TCanvas& canvas) const {
 }
 
 void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
-                TDateRules& dates, const TStringList& holidays, const TStringList& equinoxes,
-                std::int32_t onlyPage) {
-    TSheetPainter painter(plan, metrics, dates, holidays, equinoxes);
+                TDateRules& dates, TDayBook& days, std::int32_t onlyPage) {
+    TSheetPainter painter(plan, metrics, dates, days);
     painter.OnlyPage(onlyPage);
     TStringList sheet;
     TStringList page;

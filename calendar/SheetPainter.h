@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+class TDayBook;
+
 class TSheetPainter : public TSheetVisitor {
   public:
     // Positions are those of the picture (CalendarLeft and CalendarTop included). The plan
     // must outlive the painter.
     TSheetPainter(const TSheetPlan& plan, const TSheetMetrics& metrics, TDateRules& dates,
-                  const TStringList& holidays, const TStringList& equinoxes);
+                  TDayBook& days);
 
     // Takes down only the page numbered `page` (0: every page).
     void OnlyPage(std::int32_t page) { FOnlyPage = page; }
@@ -53,8 +55,7 @@ class TSheetPainter : public TSheetVisitor {
     const TSheetPlan& FPlan;
     const TSheetMetrics FMetrics;
     TDateRules& FDates;
-    const TStringList& FHolidays;
-    const TStringList& FEquinoxes;
+    TDayBook& FDays;
     std::int32_t FOnlyPage = 0;
     std::vector<TPart> FParts;
 };
@@ -62,5 +63,4 @@ class TSheetPainter : public TSheetVisitor {
 // Draws the whole plan (or one page of it) on the canvas; the sheet text built on the way is
 // thrown away.
 void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
-                TDateRules& dates, const TStringList& holidays, const TStringList& equinoxes,
-                std::int32_t onlyPage = 0);
+                TDateRules& dates, TDayBook& days, std::int32_t onlyPage = 0);

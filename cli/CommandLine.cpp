@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -16,9 +18,36 @@ bool IsDecimal(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// [[MONTH] YEAR], as cal takes them; an operand that is no number is none of them.
-void ApplyOperands(const std::vector<std::string>& operands, const std::set<std::string>& given,
+const char* const kPictureExtensions[] = {"bmp", "jpg", "jpeg", "gif", "emf", "wmf", "ico", "png"};
+
+// An operand that names an existing file or has a picture's extension; one of digits alone is a
+// year or month.
+bool IsPictureOperand(const std::string& operand) {
+    if (IsDecimal(operand)) return false;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(operand, error)) return true;
+    const std::size_t dot = operand.rfind('.');
+    if (dot == std::string::npos || operand.find('/', dot) != std::string::npos) return false;
+    const std::string extension = operand.substr(dot + 1);
+    return std::any_of(std::begin(kPictureExtensions), std::end(kPictureExtensions),
+                       [&](const char* picture) { return SameIgnoringCase(extension, picture); });
+}
+
+// [[MONTH] YEAR], as cal takes them, and a picture file given alone (as a desktop's file manager
+// passes it), which is --underlay's; any other operand is refused.
+void ApplyOperands(std::vector<std::string> operands, const std::set<std::string>& given,
                    TCommandLine& result) {
+    const auto picture = std::find_if(operands.begin(), operands.end(), IsPictureOperand);
+    if (picture != operands.end()) {
+        if (result.Underlay)
+            throw ECommandLineError(Message(
+                QT_TRANSLATE_NOOP("CommandLine", "%1 and --underlay both give the picture to draw "
+                                                 "over"),
+                {Quoted(*picture)}));
+        result.Underlay = *picture;
+        result.Settings[cpCalendarOnly] = 0;
+        operands.erase(picture);
+    }
     for (std::size_t i = 0; i < operands.size(); ++i)
         if (i >= 2 || !IsDecimal(operands[i]))
             throw ECommandLineError(
@@ -58,10 +87,14 @@ void CheckStartPoint(const TCommandLineParse& parse) {
 }
 
 void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given) {
-    if (!result.TextFile && given.count("--text-encoding"))
+    if (!result.TextFile && !result.Holidays.List && given.count("--text-encoding"))
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
                     {"--text-encoding", "--text"}));
+    if (result.Exports() && !result.Underlay && given.count("--underlay-fit"))
+        throw ECommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
+                    {"--underlay-fit", "--underlay"}));
 
     std::vector<std::string> toStandardOutput;
     if (result.TextFile == "-") toStandardOutput.emplace_back("--text -");
@@ -69,6 +102,7 @@ void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given
     if (result.Info) toStandardOutput.emplace_back("--info");
     if (result.Print.PdfFile == "-") toStandardOutput.emplace_back("--pdf -");
     if (result.Print.SvgFile == "-") toStandardOutput.emplace_back("--svg -");
+    if (result.Holidays.List) toStandardOutput.emplace_back("--list-holidays");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 both write to standard output"),
@@ -107,11 +141,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::in
     if (result.Help || result.Version) return result;
 
     ApplyOperands(parsed.Operands, parsed.Given, result);
-    const bool yearGiven = parsed.Given.count("--start-year") || !parsed.Operands.empty();
+    const bool yearGiven =
+        parsed.Given.count("--start-year") ||
+        std::any_of(parsed.Operands.begin(), parsed.Operands.end(), IsDecimal);
     if (!yearGiven && result.Exports()) result.Settings[cpStartYear] = currentYear;
 
     CheckStartPoint(parse);
     CheckPrintOptions(result.Print, parsed.Given);
+    CheckHolidayOptions(result.Holidays);
     CheckOutputs(result, parsed.Given);
     return result;
 }
@@ -123,5 +160,6 @@ std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLin
     if (commandLine.Info) outputs.emplace_back("--info", "-");
     if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
     if (commandLine.Print.SvgFile) outputs.emplace_back("--svg", *commandLine.Print.SvgFile);
+    if (commandLine.Holidays.List) outputs.emplace_back("--list-holidays", "-");
     return outputs;
 }

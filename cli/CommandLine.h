@@ -8,6 +8,9 @@
 #include "PrintOptions.h"
 #include "WindowSettings.h"
 
+#include "HolidayLaw.h"
+#include "UnderlayFitKind.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,6 +26,14 @@ enum class TTextEncoding { Utf8, Cp932 };
 
 // Indexed by property; the entries of the window's settings are the ones used.
 using TPropertyValues = std::array<std::int32_t, cpPropertyCount>;
+
+// The holidays and days off asked for.
+struct THolidayRequest {
+    THolidayLaw Law = THolidayLaw::BuiltIn;
+    std::vector<std::string> DaysFiles; // in the order given
+    bool List = false;                  // --list-holidays, to standard output
+    bool Json = false;                  // the listing as JSON
+};
 
 // The font asked for: of the text box, and of the calendar.
 struct TFontRequest {
@@ -42,6 +53,7 @@ struct TCommandLine {
     std::optional<std::string> PngFile;
     bool Info = false;
     TPrintOptions Print;
+    THolidayRequest Holidays;
     bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
     bool Version = false;
@@ -50,9 +62,13 @@ struct TCommandLine {
     // pages to be drawn over; without one and without CalendarOnly the pages go on the
     // calendar's blank picture.
     std::optional<std::string> Underlay;
+    // How the picture meets the sheet; None is the Open command's way.
+    TUnderlayFit UnderlayFit = TUnderlayFit::None;
 
     // With any export the program draws without a display, writes and exits.
-    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile; }
+    bool Exports() const {
+        return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile || Holidays.List;
+    }
 };
 
 // The window's initial settings and the text box's font, no exports.
@@ -77,7 +93,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProp
                                                                    const TPropertyValues& values);
 
 // The exports that name a file or standard output, in the order they are written: the option
-// ("--text", "--png", "--info") and the path, "-" for standard output.
+// ("--text", "--png", "--info", "--list-holidays") and the path, "-" for standard output.
 std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLine& commandLine);
 
 // Every option with its default, in groups, in the user's language; lines of at most 80

@@ -26,5 +26,5 @@ TOptionGroup InformationOptions(TCommandLineParse& parse) {
 TOptionTable CommandLineOptions(TCommandLineParse& parse) {
     return {LayoutOptions(parse),     SwitchOptions(parse),     FontOptions(parse),
             PictureOptions(parse),    OutputOptionGroup(parse), PrintOptionGroup(parse),
-            InformationOptions(parse)};
+            HolidayOptionGroup(parse), InformationOptions(parse)};
 }

@@ -21,10 +21,15 @@ struct TCommandLineParse {
 TOptionTable CommandLineOptions(TCommandLineParse& parse);
 
 // The groups of the modules: the window's numbers and switches, the font, the picture to draw
-// over, the exports, printing.
+// over, the exports, printing, holidays.
 TOptionGroup LayoutOptions(TCommandLineParse& parse);
 TOptionGroup SwitchOptions(TCommandLineParse& parse);
 TOptionGroup FontOptions(TCommandLineParse& parse);
 TOptionGroup PictureOptions(TCommandLineParse& parse);
 TOptionGroup OutputOptionGroup(TCommandLineParse& parse);
 TOptionGroup PrintOptionGroup(TCommandLineParse& parse);
+TOptionGroup HolidayOptionGroup(TCommandLineParse& parse);
+
+// The checks of the holiday options that need all of them: --json only with --list-holidays.
+// Raises ECommandLineError.
+void CheckHolidayOptions(const THolidayRequest& holidays);

@@ -14,6 +14,12 @@ const std::vector<TChoice<TTextEncoding>> kEncodings = {
     {"windows-31j", TTextEncoding::Cp932},
 };
 
+const std::vector<TChoice<TUnderlayFit>> kFits = {
+    {"none", TUnderlayFit::None},
+    {"cover", TUnderlayFit::Cover},
+    {"contain", TUnderlayFit::Contain},
+};
+
 } // namespace
 
 TOptionGroup PictureOptions(TCommandLineParse& parse) {
@@ -24,12 +30,22 @@ TOptionGroup PictureOptions(TCommandLineParse& parse) {
          .Kind = TValueKind::File,
          .Help = Message(QT_TRANSLATE_NOOP(
              "CommandLine", "a picture to draw the calendar over (bmp, jpg, jpeg, gif, emf, wmf, "
-                            "ico); turns --calendar-only off")),
+                            "ico); turns --calendar-only off; a picture file given alone is "
+                            "taken as --underlay's")),
          .Extensions = "bmp|jpg|jpeg|gif|emf|wmf|ico",
          .Apply = [&parse](TOptionArgs& args) {
              parse.Result.Underlay = args.Value();
              parse.Result.Settings[cpCalendarOnly] = 0;
          }});
+    group.Options.push_back(ChoiceOption(
+        "--underlay-fit", "FIT",
+        Message(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "none: the picture at its own size, pages beyond it cut off; cover: scaled to cover "
+            "the sheet, centred; contain: scaled to fit inside the sheet, centred on white; cover "
+            "and contain start from the picture as opened at every redraw, a JPEG upright by its "
+            "EXIF orientation")),
+        kFits, "none", parse.Result.UnderlayFit));
     return group;
 }
 

@@ -64,8 +64,10 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
 bool TextExportAlone(const TCommandLine& commandLine) {
     const bool textAlone = commandLine.TextFile == "-" && !commandLine.PngFile &&
                            !commandLine.Info && !commandLine.Print.PdfFile &&
-                           !commandLine.Print.SvgFile;
+                           !commandLine.Print.SvgFile && !commandLine.Holidays.List;
+    // Days files are read (and refused) by the Qt part.
     const bool platformAsked = commandLine.FontGiven || commandLine.Underlay ||
+                               !commandLine.Holidays.DaysFiles.empty() ||
                                commandLine.Settings[cpCalendarOnly] == 0 || commandLine.Verbose;
     return textAlone && !platformAsked &&
            PicturesSurelyFit(CalculatedLayout(commandLine.Settings), commandLine.Font.Pixels);

@@ -4,24 +4,36 @@
 #include <cmath>
 #include <string_view>
 
-std::vector<TRedSpan> SundaySpans(const TStringList& monthLines) {
+std::vector<TRedSpan> SundaySpans(const TMonthDays& days, const TStringList& monthLines,
+                                  std::int32_t dayH) {
     std::vector<TRedSpan> spans;
-    for (int k = 0; k < monthLines.Count(); ++k) {
-        const std::string_view first = std::string_view(monthLines[k]).substr(0, 2);
-        if (first != "  ") spans.push_back({k, 0, std::string(first)});
+    const auto add = [&](std::int64_t line) {
+        if (line < 0 || line >= monthLines.Count()) return;
+        const std::string_view first =
+            std::string_view(monthLines[static_cast<int>(line)]).substr(0, 2);
+        if (first != "  ") spans.push_back({line, 0, std::string(first)});
+    };
+    add(1);
+    for (std::int32_t day = 1; day <= days.Length(); ++day) {
+        if (days.Weekday(day) != 1) continue;
+        // Week row w of the month text holds day 7 (w - 1) + 2 - FirstWeekday on its Sunday.
+        const std::int64_t week = (std::int64_t{day} + days.FirstWeekday() - 2) / 7 + 1;
+        add(2 + std::int64_t{dayH} * (week - 1));
     }
     return spans;
 }
 
-std::vector<TRedSpan> RedDaySpans(const std::vector<TRedDay>& days, std::int32_t dayW,
-                                  std::int32_t dayH) {
+std::vector<TRedSpan> HolidaySpans(const TMonthDays& days, TDateRules& dates, std::int32_t dayW,
+                                   std::int32_t dayH) {
     std::vector<TRedSpan> spans;
-    spans.reserve(days.size());
-    // In 64 bits: replaced date rules may answer any week row and weekday.
-    for (const TRedDay& day : days)
-        spans.push_back({2 + std::int64_t{dayH} * (std::int64_t{day.Week} - 1),
-                         std::int64_t{dayW} * (std::int64_t{day.Weekday} - 1),
-                         std::to_string(day.Day)});
+    for (std::int32_t day = 1; day <= days.Length(); ++day) {
+        TCalendarDate date{days.Year(), days.Month(), day, 0, 0};
+        if (!days.IsRedHoliday(day) || !dates.PositionOfDay(date)) continue;
+        // In 64 bits: replaced date rules may answer any week row and weekday.
+        spans.push_back({2 + std::int64_t{dayH} * (std::int64_t{date.Week} - 1),
+                         std::int64_t{dayW} * (std::int64_t{date.Weekday} - 1),
+                         std::to_string(day)});
+    }
     return spans;
 }
 
@@ -57,17 +69,12 @@ std::vector<TGridLine> MonthGridLines(TDateRules& dates, std::int32_t year, std:
 }
 
 TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
-                     const TSheetMetrics& metrics, const TStringList& holidays,
-                     const TStringList& equinoxes, std::int32_t year, std::int32_t month,
-                     const TStringList& monthLines) {
+                     const TSheetMetrics& metrics, const TMonthDays& days, std::int32_t year,
+                     std::int32_t month, const TStringList& monthLines) {
     TMonthInk ink;
     ink.Lines = monthLines;
-    if (settings.SundayRed) ink.Sundays = SundaySpans(monthLines);
-    if (settings.HolidayRed) {
-        const TStringList rules = RulesForMonth(holidays, equinoxes, settings.AutoSM, year, month);
-        ink.Holidays =
-            RedDaySpans(HolidayRedDays(dates, rules, year, month), settings.DayW, settings.DayH);
-    }
+    if (settings.SundayRed) ink.Sundays = SundaySpans(days, monthLines, settings.DayH);
+    if (settings.HolidayRed) ink.Holidays = HolidaySpans(days, dates, settings.DayW, settings.DayH);
     if (settings.Lines) ink.Grid = MonthGridLines(dates, year, month, metrics, settings.DayH);
     return ink;
 }

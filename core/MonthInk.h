@@ -1,11 +1,12 @@
 // What a month's picture draws, in the units of its text and of its cells: the text, the red
-// spans over it (the Sunday column and the red days' numbers) and the grid lines. Everything
-// the date questions decide is settled here, before anything is drawn.
+// spans over it (the Sunday column and the red days' numbers, as the month's day model gives
+// them) and the grid lines. Everything the date questions decide is settled here, before
+// anything is drawn.
 #pragma once
 
 #include "DateRules.h"
 #include "LayoutSettings.h"
-#include "RedDays.h"
+#include "MonthDays.h"
 #include "SheetMetrics.h"
 #include "StringList.h"
 
@@ -25,13 +26,15 @@ struct TRedSpan {
     std::string Text;
 };
 
-// The Sunday column: the first two bytes of every line that does not begin with two spaces
-// (the head 日 and the Sunday day numbers).
-std::vector<TRedSpan> SundaySpans(const TStringList& monthLines);
-
-// The number of each red day at the start of its cell in its week row's line.
-std::vector<TRedSpan> RedDaySpans(const std::vector<TRedDay>& days, std::int32_t dayW,
+// The Sunday column: the head 日, and the first two bytes of the row line of each week row whose
+// Sunday is a day of the month (its number and what follows it in the cell).
+std::vector<TRedSpan> SundaySpans(const TMonthDays& days, const TStringList& monthLines,
                                   std::int32_t dayH);
+
+// The number of each red holiday (and user's day) at the start of its cell in its week row's
+// line, where the date questions place it.
+std::vector<TRedSpan> HolidaySpans(const TMonthDays& days, TDateRules& dates, std::int32_t dayW,
+                                   std::int32_t dayH);
 
 // The prefix of a span's line that lies before its text (empty when there is none).
 std::string_view SpanPrefix(const TRedSpan& span, const TStringList& monthLines);
@@ -60,9 +63,8 @@ struct TMonthInk {
     std::vector<TGridLine> Grid;
 };
 
-// Asks the date questions for the month in the order a drawing always asked them: the holidays
-// (the equinox days of `equinoxes` in their rules with AutoSM), then the grid.
+// Asks the date questions for the month in the order a drawing always asked them: the holidays,
+// then the grid. `days` is the month's day model (needed with SundayRed or HolidayRed).
 TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
-                     const TSheetMetrics& metrics, const TStringList& holidays,
-                     const TStringList& equinoxes, std::int32_t year, std::int32_t month,
-                     const TStringList& monthLines);
+                     const TSheetMetrics& metrics, const TMonthDays& days, std::int32_t year,
+                     std::int32_t month, const TStringList& monthLines);

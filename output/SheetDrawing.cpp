@@ -41,7 +41,7 @@ void DrawPart(QPainter& painter, const TDrawnPart& part, const TCalendarX& calen
     canvas.Font().Assign(font);
     canvas.SetLineWidth(lineWidth);
     canvas.SetOrigin({-part.Offset.x(), -part.Offset.y()});
-    PaintSheet(canvas, calendar.Plan(), calendar.Metrics(), calendar.Dates(), calendar.Holidays(),
-               calendar.Equinoxes(), part.OnlyPage);
+    PaintSheet(canvas, calendar.Plan(), calendar.Metrics(), calendar.Dates(), calendar.Days(),
+               part.OnlyPage);
     painter.restore();
 }

@@ -10,13 +10,15 @@ program=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev
-  libdeflate-dev zlib1g-dev
+  libdeflate-dev zlib1g-dev libical-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-wayland
 )
 tests=(
   libgtest-dev libbenchmark-dev libpng-dev poppler-utils librsvg2-bin hyperfine
   xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file gcal ncal
+  # The metafile tests compare with LibreOffice, which draws Arial in Liberation Sans.
+  fonts-liberation2
 )
 
 print=0

@@ -46,7 +46,8 @@ if(NOT status EQUAL 0 OR NOT info MATCHES "\"Placed\": 12")
 endif()
 
 file(READ "${desktop}" entry)
-foreach(line IN ITEMS "Exec=calendarx" "Icon=calendarx" "Name=" "Name[ja]=" "Type=Application")
+foreach(line IN ITEMS "Exec=calendarx %f" "MimeType=" "Icon=calendarx" "Name=" "Name[ja]="
+    "Type=Application")
   string(FIND "${entry}" "\n${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the desktop entry lacks ${line}")

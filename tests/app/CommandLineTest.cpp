@@ -7,6 +7,9 @@
 #include "CalendarX.h"
 #include "TextWrap.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -426,4 +429,34 @@ TEST(CommandLine, PapersAreTheWritersPageSizes) {
                   Parse({"--pdf", "a.pdf", "--orientation", "landscape"}).Print.Settings)
                   .Orientation,
               TPrintOrientation::Landscape);
+}
+
+// An operand that is a picture opens as --underlay does (a desktop passes the file so); digits
+// alone and other words stay unexpected.
+TEST(CommandLine, APictureOperandIsTheUnderlay) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("photo-without-extension");
+    QFile(plain).open(QIODevice::WriteOnly);
+    // A file named 2025 here: still a year, not a picture.
+    QFile(dir.filePath("2025")).open(QIODevice::WriteOnly);
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    for (const QString& operand :
+         {QStringLiteral("photo.JPG"), QStringLiteral("missing.gif"), QStringLiteral("a.png"),
+          plain, QStringLiteral("--ticket.jpg")}) {
+        SCOPED_TRACE(operand.toStdString());
+        const QStringList arguments = operand.startsWith(QLatin1String("--"))
+                                          ? QStringList{"--lines", "--", operand}
+                                          : QStringList{"--lines", operand};
+        const TCommandLine commandLine = ParseCommandLine(arguments);
+        EXPECT_EQ(commandLine.Underlay, operand.toStdString());
+        EXPECT_EQ(commandLine.Settings[cpCalendarOnly], 0);
+        EXPECT_FALSE(commandLine.Exports());
+    }
+    const TCommandLine year = ParseCommandLine(QStringList{"2025"});
+    EXPECT_EQ(year.Settings[cpStartYear], 2025);
+    EXPECT_FALSE(year.Underlay);
+    EXPECT_THROW(ParseCommandLine(QStringList{"photo"}), ECommandLineError);
+    EXPECT_THROW(ParseCommandLine(QStringList{"a.jpg", "b.jpg"}), ECommandLineError);
+    QDir::setCurrent(here);
 }

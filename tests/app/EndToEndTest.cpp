@@ -122,11 +122,11 @@ TEST(Program, SpeaksJapaneseUnderAJapaneseLocale) {
     for (const auto& [locale, message] : cases) {
         SCOPED_TRACE(locale.toStdString());
         const TRunResult run =
-            RunProgram({"--count", "abc", "--info"}, dir.path(), {}, {"LANG=" + locale});
+            RunProgram({"--count", "abc", "--info"}, dir.path(), {}, {{"LANG", locale}});
         EXPECT_EQ(run.Status, kExitUsage);
         EXPECT_EQ(run.Err, message);
     }
-    const TRunResult help = RunProgram({"--help"}, dir.path(), {}, {"LANG=ja_JP.UTF-8"});
+    const TRunResult help = RunProgram({"--help"}, dir.path(), {}, {{"LANG", "ja_JP.UTF-8"}});
     ASSERT_EQ(help.Status, kExitOk);
     EXPECT_TRUE(help.Out.rfind("使い方: calendarx ", 0) == 0) << help.Out;
     for (const QString& line : QString::fromStdString(help.Out).split('\n'))
@@ -139,7 +139,7 @@ namespace {
 // what it wrote on standard output.
 std::pair<QStringList, TRunResult> LoadedLibraries(const QStringList& arguments) {
     QTemporaryDir dir;
-    TRunResult run = RunProgram(arguments, dir.path(), {}, {"LD_DEBUG=files"});
+    TRunResult run = RunProgram(arguments, dir.path(), {}, {{"LD_DEBUG", "files"}});
     QStringList libraries;
     std::string messages;
     for (const QString& line : QString::fromStdString(run.Err).split('\n')) {

@@ -477,7 +477,7 @@ TEST(SheetParallel, LargeSheetIsThePictureDrawnInOrder) {
     TBitmap inOrder;
     inOrder.SetSize(picture.width(), picture.height());
     inOrder.Canvas().Font().Assign(FontOf(large));
-    TSheetPainter painter(cal.Plan(), cal.Metrics(), cal.Dates(), cal.Holidays(), cal.Equinoxes());
+    TSheetPainter painter(cal.Plan(), cal.Metrics(), cal.Dates(), cal.Days());
     TStringList sheet, page, month;
     BuildSheetText(cal.Plan(), cal.Dates(), sheet, page, month, &painter);
     painter.Paint(inOrder.Canvas());

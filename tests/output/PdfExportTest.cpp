@@ -377,6 +377,17 @@ TEST_F(PdfTest, RedDaysAreRed) {
     EXPECT_EQ(none, 0);
 }
 
+TEST_F(PdfTest, TheHolidaySourceReachesThePrint) {
+    // May 2019: the law had 1 and 2 off as well, which the built-in rules do not know.
+    const QStringList month{"--start-year", "2019", "--start-month",  "5", "--count", "1",
+                            "--dpi",        "150",  "--no-sunday-red"};
+    const int builtIn = RedPixels(Render(Pdf(month, "b.pdf"), 150));
+    const int history =
+        RedPixels(Render(Pdf(month + QStringList{"--holidays", "history"}, "h.pdf"), 150));
+    EXPECT_GT(builtIn, 50);
+    EXPECT_GT(history, builtIn + 50);
+}
+
 TEST_F(PdfTest, OnePagePerCalendarPage) {
     // 12 months from place 5 of 4 x 3: 8 on the first page, 4 on the second.
     const QString pdf = Pdf({"--start-year", "2027", "--start-month", "3", "--count", "12",
