@@ -1,5 +1,7 @@
 #include "Export.h"
 
+#include "HolidayListing.h"
+
 #include "DaySource.h"
 #include "Exceptions.h"
 #include "PictureCoverage.h"
@@ -42,24 +44,7 @@ QByteArray PictureAsPng(const TCalendarX& calendar) {
     return EncodePng(bitmap->Image());
 }
 
-std::string JsonString(const QString& text) {
-    std::string json = "\"";
-    for (const char c : text.toStdString()) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
+std::string JsonString(const QString& text) { return JsonString(text.toStdString()); }
 
 QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {

@@ -8,6 +8,7 @@
 #include "PlatformCheck.h"
 #include "RunExports.h"
 #include "RunTimes.h"
+#include "ShiftJis.h"
 #include "Translations.h"
 #include "WindowStart.h"
 
@@ -31,6 +32,8 @@ extern "C" __attribute__((visibility("default"))) int
 CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
     TDescriptorSink standardOutput(STDOUT_FILENO);
     TRunTimes& times = TRunTimes::Process();
+    // The days are read and named as the window has always done it (TextConversions.h).
+    UseQtTextConversions();
 
     if (commandLine.Exports()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,7 +3,7 @@
 #include "EventHandler.h"
 
 #include "CalendarX.h"
-#include "DaysFile.h"
+#include "DaysFileQt.h"
 #include "UserDays.h"
 
 #include <QAction>

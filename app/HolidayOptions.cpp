@@ -2,7 +2,7 @@
 
 #include "CommandLineRequests.h"
 
-#include "DaysFile.h"
+#include "DaysFileQt.h"
 #include "UserDays.h"
 
 TDaySettings LoadDaySettings(const THolidayRequest& request) {

@@ -1,6 +1,6 @@
-// The program's start, without Qt: parses the command line, answers --help and --version and
-// writes the sheet text alone on the calendar core, and loads the Qt part (GuiMain.h) for
-// everything else.
+// The program's start, without Qt: parses the command line, answers --help and --version,
+// writes the sheet text or the holiday list alone on the calendar core and the day model, and
+// loads the Qt part (GuiMain.h) for everything else.
 #include "GuiMain.h"
 
 #include "CommandLine.h"
@@ -64,6 +64,10 @@ int main(int argc, char* argv[]) {
     TDescriptorSink standardOutput(STDOUT_FILENO);
     if (commandLine.Help) return PrintText(standardOutput, HelpText(), std::cerr);
     if (commandLine.Version) return PrintText(standardOutput, VersionText(), std::cerr);
-    if (TextExportAlone(commandLine)) return RunTextExport(commandLine, standardOutput, std::cerr);
+    if (RunsWithoutQt(commandLine)) {
+        // Nothing when the Qt part must do the run to do it as it always has.
+        if (const auto status = RunWithoutQt(commandLine, standardOutput, std::cerr))
+            return *status;
+    }
     return RunGuiPart(argc, argv, commandLine);
 }

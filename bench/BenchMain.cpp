@@ -1,5 +1,6 @@
 // The benchmarks' start: Qt's offscreen platform and an application object, then the cases.
 #include "Offscreen.h"
+#include "ShiftJis.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     UseOffscreenPlatform();
     QApplication app(argc, argv);
+    UseQtTextConversions();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // day by day and a days file of 500 lines, against the built-in holidays.
 #include "CalendarX.h"
 #include "DaysFile.h"
+#include "ICalendarDays.h"
 #include "HolidayHistory.h"
 #include "MonthDays.h"
 #include "TestFonts.h"
@@ -24,7 +25,7 @@ std::shared_ptr<const TUserDays> FiveHundredLineFile(int kind) {
             for (const THolidayHistory::TDay& day : THolidayHistory::Instance().YearDays(year))
                 text += std::to_string(year) + "/" + std::to_string(day.Date.Month) + "/" +
                         std::to_string(day.Date.Day) + ",x\n";
-        return ParseDaysFile(QStringLiteral("syukujitsu.csv"), text);
+        return ParseDaysFile("syukujitsu.csv", text, ReadICalendarDays);
     }
     for (int line = 0; line < 480; ++line) {
         const TCivilDate date = DateOfDayNumber(DayNumber({2025, 1, 3}) + std::int64_t{7} * line);
@@ -36,7 +37,7 @@ std::shared_ptr<const TUserDays> FiveHundredLineFile(int kind) {
         text += (month < 10 ? "0" : "") + std::to_string(month) + "-28 棚卸し\n";
     for (int day = 24; day <= 31; ++day)
         text += "12-" + std::to_string(day) + " 年末休業\n";
-    return ParseDaysFile(QStringLiteral("days.txt"), text);
+    return ParseDaysFile("days.txt", text, ReadICalendarDays);
 }
 
 TDaySettings Settings(THolidayLaw law, int kind) {

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "StringList.h"
+#include "TextConversions.h"
 
 #include <string>
 #include <string_view>
-
-// CP932 bytes as UTF-8; a byte that starts no valid character stands for U+FFFD.
-std::string Cp932ToUtf8(std::string_view bytes);
 
 // In UTF-8, every line followed by LF: the text as the text box shows it.
 std::string SheetTextUtf8(const TStringList& lines);

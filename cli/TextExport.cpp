@@ -1,16 +1,30 @@
 #include "TextExport.h"
 
+#include "HolidayListing.h"
 #include "LayoutWarnings.h"
 #include "PictureLimit.h"
 #include "ProgramOutput.h"
 #include "SheetTextExport.h"
 
+#include "CalendarConstants.h"
 #include "DateRules.h"
+#include "DayBook.h"
+#include "DaySettings.h"
+#include "DaysFile.h"
+#include "DaysText.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
 #include "SheetText.h"
+#include "StringList.h"
+#include "TextConversions.h"
+#include "UserDays.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +47,54 @@ bool PicturesSurelyFit(const TLayoutSettings& layout, std::int32_t fontPixels) {
            Fits(m.PageCols * cellWidth, m.PageRows * cellHeight) &&
            Fits(layout.CalendarLeft + m.SheetCols * cellWidth,
                 layout.CalendarTop + m.SheetRows * cellHeight);
+}
+
+// The Qt part's run, which the program hands the command line to.
+class EQtPartRuns : public std::exception {};
+
+// Never called: iCalendar files go to the Qt part before they are parsed.
+void ICalendarInQtPart(std::string_view, const std::string&, TUserDays&) { throw EQtPartRuns(); }
+
+// The bytes of a regular file, up to one past kMaxDaysFileBytes; EQtPartRuns for anything the
+// Qt part's QFile reports (or reads) in its own way.
+std::string DaysFileBytes(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) throw EQtPartRuns();
+    std::string bytes;
+    struct stat status {};
+    bool failed = fstat(file, &status) != 0 || !S_ISREG(status.st_mode);
+    while (!failed && bytes.size() <= static_cast<std::size_t>(kMaxDaysFileBytes)) {
+        char buffer[65536];
+        const std::size_t wanted =
+            std::min(sizeof buffer, static_cast<std::size_t>(kMaxDaysFileBytes) + 1 - bytes.size());
+        const ssize_t got = read(file, buffer, wanted);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed = true;
+        if (got <= 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(file);
+    if (failed) throw EQtPartRuns();
+    return bytes;
+}
+
+// As the Qt part's LoadDaySettings (HolidayOptions.h) reads them. The file's name, as Qt
+// decodes it, is the bytes given when they are UTF-8.
+TDaySettings LoadDaySettings(const THolidayRequest& request) {
+    TDaySettings settings;
+    settings.Law = request.Law;
+    for (const std::string& path : request.DaysFiles) {
+        if (!CLibraryIsUtf8(path)) throw EQtPartRuns();
+        try {
+            const std::string bytes = DaysFileBytes(path);
+            CheckDaysFileSize(path, static_cast<std::int64_t>(bytes.size()));
+            if (IsICalendarText(bytes)) throw EQtPartRuns();
+            settings.Files.push_back(ParseDaysFile(path, bytes, ICalendarInQtPart));
+        } catch (const EDaysFileError& e) {
+            throw EDaysFileError(std::string("--days ") + e.what());
+        }
+    }
+    return settings;
 }
 
 } // namespace
@@ -61,28 +123,57 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
     return layout;
 }
 
-bool TextExportAlone(const TCommandLine& commandLine) {
-    const bool textAlone = commandLine.TextFile == "-" && !commandLine.PngFile &&
-                           !commandLine.Info && !commandLine.Print.PdfFile &&
-                           !commandLine.Print.SvgFile && !commandLine.Holidays.List;
-    // Days files are read (and refused) by the Qt part.
+bool RunsWithoutQt(const TCommandLine& commandLine) {
+    const bool drawingAsked = commandLine.PngFile || commandLine.Info ||
+                              commandLine.Print.PdfFile || commandLine.Print.SvgFile;
+    const bool textAlone = commandLine.TextFile == "-" && !commandLine.Holidays.List;
+    const bool listAlone = !commandLine.TextFile && commandLine.Holidays.List;
     const bool platformAsked = commandLine.FontGiven || commandLine.Underlay ||
-                               !commandLine.Holidays.DaysFiles.empty() ||
                                commandLine.Settings[cpCalendarOnly] == 0 || commandLine.Verbose;
-    return textAlone && !platformAsked &&
+    return (textAlone || listAlone) && !drawingAsked && !platformAsked &&
            PicturesSurelyFit(CalculatedLayout(commandLine.Settings), commandLine.Font.Pixels);
 }
 
-int RunTextExport(const TCommandLine& commandLine, TByteSink& out, std::ostream& err) {
+std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
+                                std::ostream& err) {
+    // Everything is made before anything is said, so that the Qt part can still take over.
+    TGregorianRules dates;
+    TDayBook days(dates);
     const TLayoutSettings layout = CalculatedLayout(commandLine.Settings);
     const TSheetPlan plan(layout, TSheetPlan::LaidOutCount(layout));
-    TGregorianRules dates;
-    TStringList sheet, page, month;
-    BuildSheetText(plan, dates, sheet, page, month, nullptr);
+    std::string text;
+    try {
+        // Days files that cannot be used are the command line's fault, as in the Qt part.
+        try {
+            days.SetSettings(LoadDaySettings(commandLine.Holidays));
+        } catch (const EDaysFileError& e) {
+            ReportError(err, e.what());
+            return kExitUsage;
+        }
+        if (commandLine.Holidays.List) {
+            TStringList rules, equinoxes;
+            rules.SetText(DefaultHolidays);
+            equinoxes.SetText(DefaultEquinoxes);
+            days.SetBuiltInRules(rules, equinoxes);
+            const TMonthDaysOf monthDays = [&](std::int32_t year,
+                                               std::int32_t month) -> const TMonthDays& {
+                return days.Month(year, month, layout.AutoSM);
+            };
+            text = commandLine.Holidays.Json
+                       ? HolidayListJson(plan, monthDays)
+                       : HolidayListText(plan, monthDays, commandLine.TextEncoding);
+        } else {
+            TStringList sheet, page, month;
+            BuildSheetText(plan, dates, sheet, page, month, nullptr);
+            text = commandLine.TextEncoding == TTextEncoding::Cp932 ? SheetTextCp932(sheet)
+                                                                    : SheetTextUtf8(sheet);
+        }
+    } catch (const EQtPartRuns&) {
+        return std::nullopt;
+    } catch (const EUnsureConversion&) {
+        return std::nullopt;
+    }
     if (const auto leftOut = MonthsLeftOutWarning(layout, plan.Placed()))
         ReportError(err, *leftOut);
-    return PrintText(out,
-                     commandLine.TextEncoding == TTextEncoding::Cp932 ? SheetTextCp932(sheet)
-                                                                      : SheetTextUtf8(sheet),
-                     err);
+    return PrintText(out, text, err);
 }

@@ -1,5 +1,7 @@
 #include "ShiftJis.h"
 
+#include "TextConversions.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -27,4 +29,21 @@ std::string UnicodeToSjis(const QString& text) {
     encoder.resetState();
     const QByteArray bytes = encoder.encode(text);
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+void UseQtTextConversions() {
+    SetTextConversions({
+        [](std::string_view bytes) {
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            // The decoder works when its result is taken.
+            const QString decoded = decoder.decode(
+                QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            return !decoder.hasError();
+        },
+        [](std::string_view utf8) {
+            return UnicodeToSjis(
+                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        },
+        [](std::string_view sjis) { return SjisToUnicode(sjis).toStdString(); },
+    });
 }

@@ -10,3 +10,7 @@ inline constexpr const char* kShiftJisCodec = "CP932";
 
 QString SjisToUnicode(std::string_view bytes);
 std::string UnicodeToSjis(const QString& text);
+
+// Makes the core and the day sources convert through Qt, as the window always has
+// (TextConversions.h). The Qt part does it at its start, before any day is read.
+void UseQtTextConversions();

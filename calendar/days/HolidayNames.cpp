@@ -1,8 +1,7 @@
 #include "HolidayNames.h"
 
-#include "ShiftJis.h"
+#include "TextConversions.h"
 
-#include <QString>
 #include <array>
 #include <string>
 
@@ -21,7 +20,7 @@ std::string_view HolidayName(THolidayName name) {
     static const std::array<std::string, kUtf8Names.size()> names = [] {
         std::array<std::string, kUtf8Names.size()> sjis;
         for (std::size_t i = 0; i < kUtf8Names.size(); ++i)
-            sjis[i] = UnicodeToSjis(QString::fromUtf8(kUtf8Names[i]));
+            sjis[i] = CLibraryUtf8ToSjis(kUtf8Names[i]);
         return sjis;
     }();
     return names[static_cast<std::size_t>(name)];

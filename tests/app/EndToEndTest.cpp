@@ -2,6 +2,8 @@
 #include "AppRun.h"
 #include "TextWrap.h"
 
+#include "ShiftJis.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,6 +167,10 @@ TEST(Program, TextHelpAndVersionStartWithoutQt) {
         {"--text", "-", "--count", "144", "--row-b", "4", "--col-b", "3", "--row-c", "3", "--col-c",
          "4", "--text-encoding", "cp932", "--bold", "--font-size", "20"},
         {"--count", "abc"},
+        {"--list-holidays", "2019"},
+        {"--list-holidays", "--holidays", "history", "--json", "1970", "--count", "24"},
+        {"--list-holidays", "--days", CALENDARX_TEST_DATA "/days/closed.txt", "2027"},
+        {"--text", "-", "--days", CALENDARX_TEST_DATA "/days/syukujitsu-sjis.csv", "2027"},
     };
     for (const QStringList& arguments : quick) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -210,5 +216,71 @@ TEST(Program, TextWithoutQtIsTheEnginesText) {
         EXPECT_EQ(run.Status, engine.Status);
         EXPECT_EQ(run.Out, engine.Out);
         EXPECT_EQ(run.Err, engine.Err);
+    }
+}
+
+// The holiday list, and the sheet text with days files, written without Qt are what the Qt part
+// writes, byte for byte, messages and status included; what the program cannot do exactly without
+// Qt (an iCalendar file, a file that cannot be read, text whose conversion might differ) it
+// leaves to the Qt part.
+TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
+    QTemporaryDir dir;
+    const QString days = QStringLiteral(CALENDARX_TEST_DATA "/days/");
+    const QString utf8Text = days + "closed.txt";
+    const QString sjisText = dir.filePath("closed-sjis.txt");
+    WriteFile(sjisText,
+              QByteArray::fromStdString(UnicodeToSjis(QString::fromUtf8(ReadFile(utf8Text)))));
+    const QString badDate = dir.filePath("bad.txt");
+    WriteFile(badDate, "2027-02-29 \x8B\x78\x93\xFA\n");
+    const QString badLine = dir.filePath("bad-utf8.txt");
+    WriteFile(badLine, "2027-01-05 \xE4\xBC\x91\xE6\xA5\xAD\xE6\x97\xA5 x y z\nnot a day\n");
+    const QString badName = dir.filePath("bad-name.txt");
+    // A line of more than the 40 characters a message shows.
+    const QString longName =
+        QStringLiteral("夏季休業の始まりから終わりまでの長い長い名前の日々、") +
+        QStringLiteral("八月の十三日から十六日まで、そして年末年始の休み");
+    WriteFile(badName, QByteArray::fromStdString(UnicodeToSjis(longName)));
+    const QString cutAtEnd = dir.filePath("cut.txt");
+    WriteFile(cutAtEnd, "2027-01-05 \xE4\xBC");
+    struct Case {
+        QStringList arguments;
+        bool qtPart; // left to the Qt part
+    };
+    const Case cases[] = {
+        {{"--list-holidays", "2019"}, false},
+        {{"--list-holidays", "2019", "--json"}, false},
+        {{"--list-holidays", "2019", "--text-encoding", "cp932"}, false},
+        {{"--list-holidays", "--holidays", "history", "1948", "--count", "36"}, false},
+        {{"--list-holidays", "--holidays", "history", "1989", "--json", "--count", "12"}, false},
+        {{"--list-holidays", "2030", "--start-month", "4", "--count", "5", "--row-c", "1"}, false},
+        {{"--list-holidays", "2027", "--days", utf8Text}, false},
+        {{"--list-holidays", "2027", "--days", utf8Text, "--json"}, false},
+        {{"--list-holidays", "2027", "--days", sjisText, "--json"}, false},
+        {{"--list-holidays", "2027", "--days", sjisText, "--text-encoding", "sjis"}, false},
+        {{"--list-holidays", "2027", "--days", days + "closed-utf8.csv", "--json"}, false},
+        {{"--list-holidays", "2027", "--holidays", "history", "--days",
+          days + "syukujitsu-sjis.csv", "--days", utf8Text},
+         false},
+        {{"--list-holidays", "2027", "--days", badDate}, false},
+        {{"--list-holidays", "2027", "--days", badLine, "--json"}, false},
+        {{"--list-holidays", "2027", "--days", badName}, false},
+        {{"--text", "-", "2027", "--days", sjisText}, false},
+        {{"--text", "-", "2027", "--holidays", "history", "--text-encoding", "cp932"}, false},
+        {{"--text", "-", "2027", "--days", badDate}, false},
+        {{"--list-holidays", "2027", "--days", days + "company.ics", "--json"}, true},
+        {{"--text", "-", "2027", "--days", days + "company.ics"}, true},
+        {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, true},
+        {{"--list-holidays", "2027", "--days", dir.path()}, true},
+        {{"--list-holidays", "2027", "--days", cutAtEnd}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto [libraries, run] = LoadedLibraries(c.arguments);
+        EXPECT_EQ(libraries.contains(QStringLiteral("libQt6Core.so.6")), c.qtPart);
+        const TRunResult qt = RunInProcess(c.arguments);
+        EXPECT_EQ(run.Status, qt.Status);
+        EXPECT_EQ(run.Out, qt.Out);
+        EXPECT_EQ(run.Err, qt.Err);
+        EXPECT_FALSE(run.Out.empty() && run.Err.empty());
     }
 }

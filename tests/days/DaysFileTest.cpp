@@ -1,6 +1,7 @@
 // Days files: the Cabinet Office's CSV (Shift-JIS or UTF-8), plain text and iCalendar, each from
 // a small fixture, and every kind of input that is refused with one line naming file and line.
-#include "DaysFile.h"
+#include "DaysFileQt.h"
+#include "ICalendarDays.h"
 #include "MonthDays.h"
 #include "TestCalendar.h"
 #include "UserDays.h"
@@ -111,7 +112,7 @@ TEST(DaysFile, RefusedInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Bytes);
         try {
-            ParseDaysFile(QString::fromUtf8(c.Name), c.Bytes);
+            ParseDaysFile(c.Name, c.Bytes, ReadICalendarDays);
             ADD_FAILURE() << "accepted";
         } catch (const EDaysFileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();

@@ -2,17 +2,26 @@
 
 #include "CabinetOfficeCsv.h"
 #include "DaysText.h"
-#include "ICalendarDays.h"
 #include "PlainTextDays.h"
 #include "UserDays.h"
 
-#include <QFile>
 #include <string>
 
 namespace {
 
-bool IsCsvName(const QString& path) {
-    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+// Ends in ".csv" in any case, "ſ" (U+017F) folding to "s" as in Unicode's case folding.
+bool IsCsvName(std::string_view path) {
+    const auto lower = [](std::string_view text) {
+        std::string folded(text);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    };
+    const auto endsWith = [&](std::string_view suffix) {
+        return path.size() >= suffix.size() &&
+               lower(path.substr(path.size() - suffix.size())) == suffix;
+    };
+    return endsWith(".csv") || endsWith(".c\xC5\xBFv");
 }
 
 // A file of CSV lines, after a header, whatever its name.
@@ -29,34 +38,24 @@ bool LooksLikeCsv(std::string_view text) {
 
 } // namespace
 
-std::shared_ptr<const TUserDays> ParseDaysFile(const QString& path, std::string_view bytes) {
-    const std::string file = path.toStdString();
-    auto days = std::make_shared<TUserDays>(file);
+std::shared_ptr<const TUserDays> ParseDaysFile(const std::string& path, std::string_view bytes,
+                                               TICalendarReader readICalendar) {
+    auto days = std::make_shared<TUserDays>(path);
     if (IsICalendarText(bytes)) {
-        ReadICalendarDays(bytes, file, *days);
+        readICalendar(bytes, path, *days);
         return days;
     }
     const std::string text = DaysTextAsSjis(bytes);
     if (IsCsvName(path) || LooksLikeCsv(text))
-        ReadCabinetOfficeCsv(text, file, *days);
+        ReadCabinetOfficeCsv(text, path, *days);
     else
-        ReadPlainTextDays(text, file, *days);
+        ReadPlainTextDays(text, path, *days);
     return days;
 }
 
-std::shared_ptr<const TUserDays> ReadDaysFile(const QString& path) {
-    const std::string file = path.toStdString();
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly))
-        throw EDaysFileError(file + ": cannot be read: " + input.errorString().toStdString());
-    // Read one byte past the limit: the size a pipe or a growing file does not tell beforehand.
-    const QByteArray bytes = input.read(kMaxDaysFileBytes + 1);
-    if (input.error() != QFileDevice::NoError)
-        throw EDaysFileError(file + ": cannot be read: " + input.errorString().toStdString());
-    if (bytes.size() > kMaxDaysFileBytes)
-        throw EDaysFileError(file + ": larger than the " +
+void CheckDaysFileSize(const std::string& path, std::int64_t size) {
+    if (size > kMaxDaysFileBytes)
+        throw EDaysFileError(path + ": larger than the " +
                              std::to_string(kMaxDaysFileBytes / (std::int64_t{1024} * 1024)) +
                              " MB a days file may have");
-    return ParseDaysFile(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

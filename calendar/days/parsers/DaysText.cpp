@@ -1,9 +1,9 @@
 #include "DaysText.h"
 
-#include "ShiftJis.h"
+#include "TextConversions.h"
 
-#include <QString>
-#include <QStringDecoder>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -15,19 +15,20 @@ std::string_view WithoutMark(std::string_view bytes) {
 
 } // namespace
 
-bool IsUtf8Text(std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const std::string_view text = WithoutMark(bytes);
-    // The decoder works when its result is taken.
-    const QString decoded =
-        decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return !decoder.hasError();
-}
+bool IsUtf8Text(std::string_view bytes) { return TextConversions().IsUtf8(WithoutMark(bytes)); }
 
 std::string DaysTextAsSjis(std::string_view bytes) {
     if (!IsUtf8Text(bytes)) return std::string(bytes);
     const std::string_view text = WithoutMark(bytes);
-    return UnicodeToSjis(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return TextConversions().Utf8ToSjis(text);
+}
+
+bool IsICalendarText(std::string_view bytes) {
+    bytes = WithoutMark(bytes);
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    constexpr std::string_view kBegin = "BEGIN:VCALENDAR";
+    return EqualIgnoringCase(bytes.substr(first, kBegin.size()), kBegin);
 }
 
 void ForEachLine(std::string_view text,
@@ -49,13 +50,28 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
 std::string LinePrefix(const std::string& file, std::int32_t line) {
     return file + ":" + std::to_string(line) + ": ";
 }
 
 std::string Shown(std::string_view sjis) {
-    constexpr qsizetype kMostCharacters = 40;
-    QString text = SjisToUnicode(sjis);
-    if (text.size() > kMostCharacters) text = text.left(kMostCharacters) + QStringLiteral("...");
-    return "'" + text.toStdString() + "'";
+    // Code page 932 has characters of the Basic Multilingual Plane only, one UTF-16 unit each.
+    constexpr std::size_t kMostCharacters = 40;
+    std::string text = TextConversions().SjisToUtf8(sjis);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == kMostCharacters) {
+            text = text.substr(0, i) + "...";
+            break;
+        }
+    }
+    return "'" + text + "'";
 }

@@ -15,12 +15,18 @@ bool IsUtf8Text(std::string_view bytes);
 // it is. A character Shift-JIS lacks becomes "?".
 std::string DaysTextAsSjis(std::string_view bytes);
 
+// Whether the bytes begin (after blanks and a byte-order mark) with BEGIN:VCALENDAR.
+bool IsICalendarText(std::string_view bytes);
+
 // Calls `line` with each line's number and text, without its CR LF or LF.
 void ForEachLine(std::string_view text,
                  const std::function<void(std::int32_t number, std::string_view line)>& line);
 
 // The text without spaces and tabs around it.
 std::string_view Trimmed(std::string_view text);
+
+// Whether the texts are equal but for the case of ASCII letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // "FILE:LINE: " for messages.
 std::string LinePrefix(const std::string& file, std::int32_t line);

@@ -4,9 +4,8 @@
 #include "DaysText.h"
 #include "UserDays.h"
 
-#include "ShiftJis.h"
+#include "TextConversions.h"
 
-#include <QString>
 #include <libical/ical.h>
 
 #include <algorithm>
@@ -42,18 +41,11 @@ icaltimetype DateOf(std::int64_t dayNumber) {
     return time;
 }
 
-bool Equal(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // The numbers of the lines that begin events, in order.
 std::vector<std::int32_t> EventLines(std::string_view text) {
     std::vector<std::int32_t> lines;
     ForEachLine(text, [&lines](std::int32_t number, std::string_view line) {
-        if (Equal(Trimmed(line), "BEGIN:VEVENT")) lines.push_back(number);
+        if (EqualIgnoringCase(Trimmed(line), "BEGIN:VEVENT")) lines.push_back(number);
     });
     return lines;
 }
@@ -100,7 +92,7 @@ class TEventRecurrence final : public TDayRecurrence {
 
 std::string NameOf(icalcomponent* event) {
     const char* summary = icalcomponent_get_summary(event);
-    return summary ? UnicodeToSjis(QString::fromUtf8(summary)) : std::string();
+    return summary ? TextConversions().Utf8ToSjis(summary) : std::string();
 }
 
 void ReadEvent(icalcomponent* event, const std::string& where, TUserDays& days) {
@@ -149,14 +141,6 @@ void ReadEvent(icalcomponent* event, const std::string& where, TUserDays& days) 
 }
 
 } // namespace
-
-bool IsICalendarText(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return false;
-    constexpr std::string_view kBegin = "BEGIN:VCALENDAR";
-    return Equal(bytes.substr(first, kBegin.size()), kBegin);
-}
 
 void ReadICalendarDays(std::string_view text, const std::string& file, TUserDays& days) {
     icalerror_set_errors_are_fatal(0);

@@ -9,8 +9,5 @@
 
 class TUserDays;
 
-// Whether the bytes begin (after blanks and a byte-order mark) with BEGIN:VCALENDAR.
-bool IsICalendarText(std::string_view bytes);
-
 // `text` is UTF-8. Raises EDaysFileError naming `file` and, for an event, the line it begins on.
 void ReadICalendarDays(std::string_view text, const std::string& file, TUserDays& days);

@@ -1,0 +1,72 @@
+#include "HolidayListing.h"
+
+#include "DaySource.h"
+#include "TextConversions.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+// Calls `day` for each named day of the months placed on the sheet, in order.
+void ForEachListedDay(const TSheetPlan& plan, const TMonthDaysOf& monthDays,
+                      const std::function<void(const std::string& date, const TNamedDay&)>& day) {
+    for (const TPlannedPage& page : plan.Pages()) {
+        if (!page.OnSheet(plan.Settings())) continue;
+        for (const TPlannedMonth& month : page.Months)
+            for (const TNamedDay& named : monthDays(month.Year, month.Month).NamedDays())
+                day(DateText(month.Year, month.Month, named.Day), named);
+    }
+}
+
+} // namespace
+
+std::string HolidayListText(const TSheetPlan& plan, const TMonthDaysOf& monthDays,
+                            TTextEncoding encoding) {
+    std::string text;
+    const char* end = encoding == TTextEncoding::Cp932 ? "\r\n" : "\n";
+    ForEachListedDay(plan, monthDays, [&](const std::string& date, const TNamedDay& day) {
+        text +=
+            date + "\t" + std::string(day.Name) + "\t" + std::string(DayKindName(day.Kind)) + end;
+    });
+    if (encoding == TTextEncoding::Cp932) return text;
+    return TextConversions().SjisToUtf8(text);
+}
+
+std::string HolidayListJson(const TSheetPlan& plan, const TMonthDaysOf& monthDays) {
+    std::string json = "[";
+    ForEachListedDay(plan, monthDays, [&](const std::string& date, const TNamedDay& day) {
+        json += json.size() > 1 ? ",\n " : "\n ";
+        json += "{\"date\": \"" + date +
+                "\", \"name\": " + JsonString(TextConversions().SjisToUtf8(day.Name)) +
+                ", \"kind\": \"" + std::string(DayKindName(day.Kind)) +
+                "\", \"source\": " + JsonString(day.Source ? day.Source->Name() : std::string()) +
+                "}";
+    });
+    json += json.size() > 1 ? "\n]\n" : "]\n";
+    return json;
+}
+
+std::string JsonString(std::string_view utf8) {
+    std::string json = "\"";
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
