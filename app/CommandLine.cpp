@@ -216,6 +216,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             } catch (const EPrintOptionError& e) {
                 throw ECommandLineError(e.what());
             }
+        } else if (IsHolidayOption(name)) {
+            try {
+                ParseHolidayOption(name, {value, noValue}, result.Holidays);
+            } catch (const EHolidayOptionError& e) {
+                throw ECommandLineError(e.what());
+            }
         } else if (name == QLatin1String("--verbose")) {
             noValue();
             result.Verbose = true;
@@ -244,12 +250,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     } catch (const EPrintOptionError& e) {
         throw ECommandLineError(e.what());
     }
+    try {
+        CheckHolidayOptions(result.Holidays);
+    } catch (const EHolidayOptionError& e) {
+        throw ECommandLineError(e.what());
+    }
 
     std::vector<std::string> toStandardOutput;
     if (result.TextFile == QLatin1String("-")) toStandardOutput.emplace_back("--text -");
     if (result.PngFile == QLatin1String("-")) toStandardOutput.emplace_back("--png -");
     if (result.Info) toStandardOutput.emplace_back("--info");
     if (result.Print.PdfFile == QLatin1String("-")) toStandardOutput.emplace_back("--pdf -");
+    if (result.Print.SvgFile == QLatin1String("-")) toStandardOutput.emplace_back("--svg -");
+    if (result.Holidays.List) toStandardOutput.emplace_back("--list-holidays");
     if (toStandardOutput.size() > 1)
         throw ECommandLineError(toStandardOutput[0] + " and " + toStandardOutput[1] +
                                 " both write to standard output");
@@ -262,6 +275,8 @@ std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& c
     if (commandLine.PngFile) outputs.emplace_back("--png", *commandLine.PngFile);
     if (commandLine.Info) outputs.emplace_back("--info", QStringLiteral("-"));
     if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
+    if (commandLine.Print.SvgFile) outputs.emplace_back("--svg", *commandLine.Print.SvgFile);
+    if (commandLine.Holidays.List) outputs.emplace_back("--list-holidays", QStringLiteral("-"));
     return outputs;
 }
 
@@ -272,8 +287,8 @@ std::string HelpText() {
     std::string text =
         "Usage: calendarx [OPTION]...\n"
         "Lays out a calendar of many months in the Japanese manner, as Shift-JIS text and as a\n"
-        "picture, with the settings of the main window. With --text, --png, --pdf or --info it\n"
-        "draws without a display, writes and exits; otherwise it opens the window.\n"
+        "picture, with the settings of the main window. With --text, --png, --pdf, --svg or\n"
+        "--info it draws without a display, writes and exits; otherwise it opens the window.\n"
         "\n"
         "Settings (N: decimal with an optional sign, or hexadecimal after $, x or 0x):\n";
     const auto line = [&](const std::string& left, const std::string& right) {
@@ -333,6 +348,7 @@ std::string HelpText() {
     line("--version", "the program's version");
     line("--", "ends the options");
     text += PrintOptionsHelp();
+    text += HolidayOptionsHelp();
     text +=
         "\n"
         "A value can also be attached: --count=24; a value that begins with -- must be.\n"

@@ -6,6 +6,7 @@
 
 #include "CalendarProperties.h"
 #include "Font.h"
+#include "HolidayOptions.h"
 #include "PrintOptions.h"
 
 #include <QString>
@@ -37,6 +38,7 @@ struct TCommandLine {
     std::optional<QString> PngFile;
     bool Info = false;
     TPrintOptions Print;
+    THolidayOptions Holidays;
     bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
     bool Version = false;
@@ -47,7 +49,9 @@ struct TCommandLine {
     std::optional<QString> Underlay;
 
     // With any export the program draws without a display, writes and exits.
-    bool Exports() const { return TextFile || PngFile || Info || Print.PdfFile; }
+    bool Exports() const {
+        return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile || Holidays.List;
+    }
 };
 
 // A command line that cannot be carried out; the message is one line.
@@ -71,7 +75,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProp
                                                                    const TPropertyValues& values);
 
 // The exports that name a file or standard output, in the order they are written: the option
-// ("--text", "--png", "--info") and the path, "-" for standard output.
+// ("--text", "--png", "--info", "--list-holidays") and the path, "-" for standard output.
 std::vector<std::pair<std::string, QString>> OutputOptions(const TCommandLine& commandLine);
 
 // Every option with its default.

@@ -1,7 +1,7 @@
 #include "Export.h"
 
+#include "DaySource.h"
 #include "Exceptions.h"
-#include "Placement.h"
 #include "PngEncoder.h"
 #include "ShiftJis.h"
 
@@ -29,8 +29,6 @@ QByteArray PictureAsPng(const TCalendarX& calendar) {
     return EncodePng(bitmap->Image());
 }
 
-namespace {
-
 std::string JsonString(const QString& text) {
     std::string json = "\"";
     for (const char c : text.toStdString()) {
@@ -50,12 +48,10 @@ std::string JsonString(const QString& text) {
     return json + "\"";
 }
 
-} // namespace
-
 QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {
         {"RCount", c.RCount()},
-        {"Placed", PlacedMonths(c)},
+        {"Placed", c.Plan().Placed()},
         {"FCharWidth", c.CharWidth()},
         {"FCharHeight", c.CharHeight()},
         {"FMonthCols", c.MonthCols()},
@@ -70,14 +66,23 @@ QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
         {"FSheetRows", c.SheetRows()},
         {"FSheetWidth", c.SheetWidth()},
         {"FSheetHeight", c.SheetHeight()},
-        {"PictureWidth", c.Picture().Width()},
-        {"PictureHeight", c.Picture().Height()},
+        {"PictureWidth", c.PictureSize().cx},
+        {"PictureHeight", c.PictureSize().cy},
     };
     std::string json = "{";
     for (const auto& [name, value] : fields) {
         if (json.size() > 1) json += ", ";
         json += std::string("\"") + name + "\": " + std::to_string(value);
     }
-    json += ", \"Font\": " + JsonString(fontFamily) + "}\n";
+    json += ", \"Font\": " + JsonString(fontFamily);
+    const TDaySettings& days = c.DaySettings();
+    if (days != TDaySettings{}) {
+        json +=
+            ", \"Holidays\": \"" + std::string(HolidayLawName(days.Law)) + "\", \"DaysFiles\": [";
+        for (std::size_t i = 0; i < days.Files.size(); ++i)
+            json += (i ? ", " : "") + JsonString(QString::fromStdString(days.Files[i]->Name()));
+        json += "]";
+    }
+    json += "}\n";
     return QByteArray::fromStdString(json);
 }

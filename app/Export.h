@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 // The sheet text as the text box shows it, in UTF-8, every line followed by LF.
 QByteArray SheetTextUtf8(const TStringList& lines);
@@ -15,7 +16,11 @@ QByteArray SheetTextCp932(const TStringList& lines);
 // The component's picture as PNG.
 QByteArray PictureAsPng(const TCalendarX& calendar);
 
+// The text as a JSON string, quoted and escaped.
+std::string JsonString(const QString& text);
+
 // One JSON object on one line: RCount, Placed (the months on the sheet), the fourteen layout
 // metrics under their field names, PictureWidth, PictureHeight, and Font (the family the
-// calendar is drawn in, as given).
+// calendar is drawn in, as given); then, when they are not the built-in holidays alone,
+// Holidays (the law: "built-in" or "history") and DaysFiles (the days files, as given).
 QByteArray InfoJson(const TCalendarX& calendar, const QString& fontFamily);

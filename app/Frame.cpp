@@ -1,10 +1,13 @@
 #include "Frame.h"
 
 #include "Calculate.h"
+#include "DayToolTip.h"
 #include "EventHandler.h"
 #include "Export.h"
+#include "HolidayMenu.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
+#include "PictureLoading.h"
 #include "Underlay.h"
 #include "WindowSettings.h"
 
@@ -32,7 +35,6 @@ namespace {
 constexpr int kClientWidth = 818;
 constexpr int kClientHeight = 517;
 constexpr QPoint kDesignedPosition{193, 115};
-constexpr int kPrintDpiLimit = 600;
 
 // "ＭＳ Ｐゴシック", height -12, SHIFTJIS_CHARSET, clWindowText, regular.
 TFont WindowFont() { return StoredFont(QStringLiteral("ＭＳ Ｐゴシック"), 12); }
@@ -179,6 +181,9 @@ void TFrameForm::CreateActions() {
     FSaveTextUtf8Action = new QAction(tr("テキストを UTF-8 で保存(&U)..."), this);
     FSaveTextCp932Action = new QAction(tr("テキストを Shift-JIS で保存(&J)..."), this);
 
+    FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
+    new TDayToolTip(*CalendarX1);
+
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -198,6 +203,8 @@ void TFrameForm::ShowTextMenu(const QPoint& position) {
     menu->addSeparator();
     menu->addAction(FSaveTextUtf8Action);
     menu->addAction(FSaveTextCp932Action);
+    menu->addSeparator();
+    FHolidayMenu->AddTo(*menu);
     menu->exec(Memo1->viewport()->mapToGlobal(position));
 }
 
@@ -257,9 +264,14 @@ void TFrameForm::Button3Click(QObject* /*Sender*/) {
     if (!OpenDialog1.Execute(this)) return;
     // Unticking runs Calculate when the box was ticked; its error ends the command here.
     CallThroughQt([this] { CheckBox4->setChecked(false); });
-    CalendarX1->Picture().LoadFromFile(OpenDialog1.FileName);
+    if (!LoadPictureInBackground(CalendarX1->Picture(), OpenDialog1.FileName, this)) return;
     PictureToBitmap();
     CalendarX1->Picture().Assign(*FBackBitmap);
+}
+
+QImage TFrameForm::Underlay() const {
+    if (CalendarX1->CalendarOnly() || !FBackBitmap) return {};
+    return FBackBitmap->Image();
 }
 
 void TFrameForm::PictureToBitmap() {
@@ -298,16 +310,14 @@ void TFrameForm::PrintClick(QObject* /*Sender*/) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    // The calendar is laid out again at the printer's resolution; more than 600 dots an inch
-    // (Qt's PDF printer asks for 1200) costs memory and time and shows nothing more.
-    if (printer.resolution() > kPrintDpiLimit) printer.setResolution(kPrintDpiLimit);
     QPainter painter(&printer);
     if (!painter.isActive()) throw Exception("the printer cannot be started");
-    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), false);
+    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
 }
 
 void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
-    const QByteArray pdf = PdfFromCalendar(*CalendarX1, Memo1->Font(), TPrintSettings{});
+    const QByteArray pdf =
+        PdfFromCalendar(*CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     WriteFile(PdfSaveDialog.FileName, pdf);
 }

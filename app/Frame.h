@@ -17,6 +17,7 @@
 
 class QAction;
 class QPrinter;
+class THolidayMenu;
 
 class TFrameForm : public QWidget, public Ui::FrameForm {
     Q_OBJECT
@@ -58,6 +59,9 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
 
+    // The holiday entries of the text box's context menu.
+    THolidayMenu& HolidayMenu() const { return *FHolidayMenu; }
+
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
 
@@ -72,6 +76,9 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
   private:
     void Calculate();
     void PictureToBitmap();
+    // The picture the calendar is drawn over, for printing: the one opened (none on a white
+    // sheet).
+    QImage Underlay() const;
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
     void CreateActions();
@@ -91,4 +98,5 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     QAction* FSaveTextCp932Action = nullptr;
     QAction* FPrintAction = nullptr;
     QAction* FExportPdfAction = nullptr;
+    THolidayMenu* FHolidayMenu = nullptr;
 };

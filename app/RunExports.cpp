@@ -3,13 +3,18 @@
 #include "ApplyCommandLine.h"
 #include "Export.h"
 #include "FontInUse.h"
+#include "HolidayList.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
+#include "SvgExport.h"
 #include "Underlay.h"
 
+#include "DaysFile.h"
+
+#include <QFile>
 #include <exception>
 #include <string>
 #include <vector>
@@ -17,9 +22,19 @@
 namespace {
 
 std::string Spelled(const std::pair<std::string, QString>& output) {
-    if (output.first == "--info") return output.first;
+    if (output.first == "--info" || output.first == "--list-holidays") return output.first;
     if (output.second == QLatin1String("-")) return output.first + " -";
     return output.first + " '" + output.second.toStdString() + "'";
+}
+
+// The underlay's file when it is a JPEG, for the PDF to embed as it is.
+QByteArray JpegFile(const TCommandLine& commandLine) {
+    if (!commandLine.Underlay) return {};
+    const QString extension = TPicture::FileExtension(*commandLine.Underlay).toLower();
+    if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) return {};
+    QFile file(*commandLine.Underlay);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 } // namespace
@@ -63,23 +78,30 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         ReportError(err, e.what());
         return kExitUsage;
     }
+    TRunTimes& times = TRunTimes::Process();
+    TBitmap back; // the picture under the calendar, as opened
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            TBitmap back;
             OpenUnderlay(calendar, back, *commandLine.Underlay);
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
         }
+        times.Mark("picture reading (--underlay)");
+    }
+    // Days files that cannot be used are the command line's fault too.
+    try {
+        calendar.SetDaySettings(LoadDaySettings(commandLine.Holidays));
+    } catch (const EDaysFileError& e) {
+        ReportError(err, e.what());
+        return kExitUsage;
     }
     try {
-        TRunTimes& times = TRunTimes::Process();
         commandLine.Font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
-        // Text alone needs no picture: the redraw then lays out the text only.
-        calendar.SetDrawsPictures(commandLine.PngFile || commandLine.Print.PdfFile ||
-                                  commandLine.Info);
+        // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
+        calendar.SetDrawsPictures(commandLine.PngFile.has_value());
         const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
@@ -94,11 +116,21 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Info)
             outputs.push_back(
                 {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
+        const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
                 {*commandLine.Print.PdfFile,
-                 PdfFromCalendar(calendar, commandLine.Font, commandLine.Print.Settings)});
-        times.Mark("encoding (text, PNG, PDF)");
+                 PdfFromCalendar(calendar, commandLine.Font, underlay, commandLine.Print.Settings,
+                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
+        if (commandLine.Print.SvgFile)
+            outputs.push_back({*commandLine.Print.SvgFile,
+                               SvgFromCalendar(calendar, commandLine.Font, underlay)});
+        if (commandLine.Holidays.List)
+            outputs.push_back(
+                {QStringLiteral("-"), commandLine.Holidays.Json
+                                          ? HolidayListJson(calendar)
+                                          : HolidayListText(calendar, commandLine.TextEncoding)});
+        times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");
     } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 #include "RunWarnings.h"
 
 #include "FontInUse.h"
-#include "Placement.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ std::string Plural(std::int64_t n, const std::string& word) {
 std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCalendarX& calendar) {
     std::vector<std::string> warnings;
 
-    const std::int32_t dropped = calendar.Count() - PlacedMonths(calendar);
+    const std::int32_t dropped = calendar.Count() - calendar.Plan().Placed();
     if (dropped > 0) {
         std::string line =
             std::to_string(dropped) + " of the " + Plural(calendar.Count(), "month") +

@@ -1,5 +1,6 @@
 #include "ByteSink.h"
 #include "CommandLine.h"
+#include "DaysFile.h"
 #include "Diagnostics.h"
 #include "Frame.h"
 #include "PictureReaders.h"
@@ -71,8 +72,16 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    TDaySettings days;
+    try {
+        days = LoadDaySettings(commandLine.Holidays);
+    } catch (const EDaysFileError& e) {
+        ReportError(std::cerr, e.what());
+        return kExitUsage;
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
     TFrameForm FrameForm(commandLine);
+    FrameForm.CalendarX1->SetDaySettings(std::move(days));
     // For tests and the documentation: a picture of the window as it first appears.
     if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
         SaveScreenshotAndQuit(FrameForm, shot);

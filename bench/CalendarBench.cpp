@@ -78,6 +78,19 @@ void Redraw(benchmark::State& state, Layout layout) {
         static_cast<double>(calendar.RCount()) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// What --text, --info, --pdf and --svg ask of a redraw: the layout and the sheet text, no
+// screen picture.
+void TextRedraw(benchmark::State& state, Layout layout) {
+    BenchCalendar calendar;
+    calendar.SetDrawsPictures(false);
+    Apply(calendar, layout);
+    for (auto _ : state) {
+        (void)_;
+        calendar.SetCalendarEnabled(true);
+        calendar.SetCalendarEnabled(false);
+    }
+}
+
 // The first redraw of a new component, which also allocates its pictures.
 void FirstRedraw(benchmark::State& state, Layout layout) {
     for (auto _ : state) {
@@ -102,6 +115,8 @@ BENCHMARK_CAPTURE(Redraw, pages_12_of_4x3_144, kTwelvePages)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Redraw, one_page_144_large, kOneLargePage)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
+BENCHMARK_CAPTURE(TextRedraw, pages_12_of_4x3_144, kTwelvePages)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TextRedraw, one_page_144_large, kOneLargePage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstRedraw, window_initial_12, kWindowInitial)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstRedraw, pages_12_of_4x3_144, kTwelvePages)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstRedraw, one_page_144_large, kOneLargePage)

@@ -1,6 +1,23 @@
 #include "CalendarX.h"
 
 #include "CalendarProperties.h"
+#include "Clamp.h"
+#include "DayBook.h"
+
+// The core's date questions, answered by the widget's virtual operations.
+class TCalendarX::TWidgetDates final : public TDateRules {
+  public:
+    explicit TWidgetDates(TCalendarX& calendar) : C(calendar) {}
+    bool IsLeapYear(std::int32_t year) override { return C.IsLeapYear(year); }
+    std::int32_t FirstWeekday(std::int32_t year, std::int32_t month) override {
+        return C.FirstWeekday(year, month);
+    }
+    bool DayAtPosition(TCalendarDate& date) override { return C.DayAtPosition(date); }
+    bool PositionOfDay(TCalendarDate& date) override { return C.PositionOfDay(date); }
+
+  private:
+    TCalendarX& C;
+};
 
 namespace {
 
@@ -21,13 +38,15 @@ TCalendarX::TCalendarX(QWidget* owner)
       FCount(Initial(cpCount)), FRCount(Initial(cpRCount)), FDayH(Initial(cpDayH)),
       FDayW(Initial(cpDayW)), FGapH(Initial(cpGapH)), FGapW(Initial(cpGapW)),
       FLines(Initial(cpLines) != 0), FSundayRed(Initial(cpSundayRed) != 0),
-      FHolidayRed(Initial(cpHolidayRed) != 0) {
+      FHolidayRed(Initial(cpHolidayRed) != 0), FDates(std::make_unique<TWidgetDates>(*this)),
+      FDays(std::make_unique<TDayBook>(*FDates)) {
     FMonthBitmap->SetWidth(105);
     FMonthBitmap->SetHeight(105);
     FPageBitmap->SetWidth(105);
     FPageBitmap->SetHeight(105);
     FHolidays->SetText(DefaultHolidays);
     FEquinoxes->SetText(DefaultEquinoxes);
+    CompileHolidays();
     resize(105, 105);
     FOwnLeapRule = LeapRuleEntry(); // the dynamic type is TCalendarX while constructing
 }
@@ -68,3 +87,66 @@ void TCalendarX::SetLines(bool value) { Assign(cpLines, FLines, value); }
 void TCalendarX::SetSundayRed(bool value) { Assign(cpSundayRed, FSundayRed, value); }
 void TCalendarX::SetHolidayRed(bool value) { Assign(cpHolidayRed, FHolidayRed, value); }
 void TCalendarX::SetAutoSM(bool value) { Assign(cpAutoSM, FAutoSM, value); }
+
+TLayoutSettings TCalendarX::LayoutSettings() const {
+    TLayoutSettings s;
+    s.StartYear = FStartYear;
+    s.StartMonth = FStartMonth;
+    s.StartPoint = FStartPoint;
+    s.RowB = FRowB;
+    s.ColB = FColB;
+    s.RowC = FRowC;
+    s.ColC = FColC;
+    s.Count = FCount;
+    s.DayH = FDayH;
+    s.DayW = FDayW;
+    s.GapH = FGapH;
+    s.GapW = FGapW;
+    s.CalendarLeft = FCalendarLeft;
+    s.CalendarTop = FCalendarTop;
+    s.CalendarOnly = FCalendarOnly;
+    s.Lines = FLines;
+    s.SundayRed = FSundayRed;
+    s.HolidayRed = FHolidayRed;
+    s.AutoSM = FAutoSM;
+    return s;
+}
+
+const std::array<TCalendarX::TMetricField, 14>& TCalendarX::MetricFields() {
+    static const std::array<TMetricField, 14> fields = {{
+        {&TSheetMetrics::MonthCols, &TCalendarX::FMonthCols},
+        {&TSheetMetrics::MonthRows, &TCalendarX::FMonthRows},
+        {&TSheetMetrics::MonthWidth, &TCalendarX::FMonthWidth},
+        {&TSheetMetrics::MonthHeight, &TCalendarX::FMonthHeight},
+        {&TSheetMetrics::PageCols, &TCalendarX::FPageCols},
+        {&TSheetMetrics::PageRows, &TCalendarX::FPageRows},
+        {&TSheetMetrics::PageWidth, &TCalendarX::FPageWidth},
+        {&TSheetMetrics::PageHeight, &TCalendarX::FPageHeight},
+        {&TSheetMetrics::SheetCols, &TCalendarX::FSheetCols},
+        {&TSheetMetrics::SheetRows, &TCalendarX::FSheetRows},
+        {&TSheetMetrics::SheetWidth, &TCalendarX::FSheetWidth},
+        {&TSheetMetrics::SheetHeight, &TCalendarX::FSheetHeight},
+        {&TSheetMetrics::CharWidth, &TCalendarX::FCharWidth},
+        {&TSheetMetrics::CharHeight, &TCalendarX::FCharHeight},
+    }};
+    return fields;
+}
+
+TSheetMetrics TCalendarX::Metrics() const {
+    TSheetMetrics metrics;
+    for (const TMetricField& f : MetricFields())
+        metrics.*f.Metric = this->*f.Field;
+    return metrics;
+}
+
+void TCalendarX::SetMetrics(const TSheetMetrics& metrics) {
+    for (const TMetricField& f : MetricFields())
+        this->*f.Field = metrics.*f.Metric;
+}
+
+TSize TCalendarX::PictureSize() const {
+    if (FCalendarOnly && !FDrawsPictures)
+        return {Clamp32(std::int64_t{FCalendarLeft} + FSheetWidth),
+                Clamp32(std::int64_t{FCalendarTop} + FSheetHeight)};
+    return {Picture().Width(), Picture().Height()};
+}

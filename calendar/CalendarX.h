@@ -1,12 +1,19 @@
-// TCalendarX: the calendar engine. An image control that lays out a run of months as text
+// TCalendarX: the calendar widget. An image control that lays out a run of months as text
 // (Shift-JIS lines) and draws the same layout as a picture whenever a setting changes while
-// drawing is switched on.
+// drawing is switched on. The layout is the core's (core/): the widget holds the properties,
+// answers the core's date questions through its virtual operations, measures the font and
+// draws the plan on its picture.
 #pragma once
 
 #include "CalendarConstants.h"
 #include "CalendarDate.h"
+#include "DateRules.h"
+#include "LayoutSettings.h"
+#include "SheetMetrics.h"
+#include "SheetPlan.h"
 
 #include "Bitmap.h"
+#include "DaySettings.h"
 #include "Image.h"
 #include "StringList.h"
 
@@ -15,6 +22,9 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+
+class TDayBook;
+class TMonthDays;
 
 class TCalendarX : public TImage {
     Q_OBJECT
@@ -99,6 +109,19 @@ class TCalendarX : public TImage {
     // The sheet text of the last redraw.
     const TStringList& SheetLines() const { return *FSheetLines; }
 
+    // The properties as the layout reads them.
+    TLayoutSettings LayoutSettings() const;
+    // The sheet plan and the fourteen metrics of the last redraw.
+    const TSheetPlan& Plan() const { return FPlan; }
+    TSheetMetrics Metrics() const;
+    // The date questions as the layout asks them: through this widget's virtual operations.
+    TDateRules& Dates() const { return *FDates; }
+    // The holiday rules and the equinox table.
+    const TStringList& Holidays() const { return *FHolidays; }
+    const TStringList& Equinoxes() const { return *FEquinoxes; }
+    // The size of the picture the last redraw drew or, when it drew none, would have drawn.
+    TSize PictureSize() const;
+
     // Layout metrics of the last redraw (0 before the first).
     std::int32_t MonthCols() const { return FMonthCols; }
     std::int32_t MonthRows() const { return FMonthRows; }
@@ -118,6 +141,20 @@ class TCalendarX : public TImage {
     // Lays out and draws the whole calendar; returns at once while CalendarEnabled is false.
     void Redraw();
 
+    // The days off the calendar marks: the law of its national holidays (its own rules by
+    // default) and the user's days files. Setting them redraws, as a property's setter does.
+    const TDaySettings& DaySettings() const;
+    void SetDaySettings(TDaySettings settings);
+    // The days as the pictures ask them.
+    TDayBook& Days() const { return *FDays; }
+    // What each day of a month is, from those sources, through the calendar's date questions.
+    // Valid until the next call.
+    const TMonthDays& MonthDays(std::int32_t year, std::int32_t month);
+
+    // The day under a point of the picture of the last redraw: answers true and sets Year,
+    // Month, Day, Weekday and Week when the point lies in the cell of a day of a month laid out.
+    bool DateAt(std::int32_t x, std::int32_t y, TCalendarDate& date);
+
     // Whether a redraw draws the pictures as well as the text (on by default). Off, it lays out
     // the text and the metrics only and leaves the picture alone, for exports that write no
     // picture; the size check still refuses what the picture could not hold.
@@ -128,8 +165,8 @@ class TCalendarX : public TImage {
     void CalcMetrics();
     void BuildMonthText(std::int32_t year, std::int32_t month);
     void RenderMonth(std::int32_t year, std::int32_t month);
+    // Sizes and whitens the picture for the sheet (CalendarOnly) or leaves it to be drawn over.
     void PrepareSheet();
-    void PreparePage(std::int32_t year);
     static void PasteText(std::string_view text, TStringList* target, TPoint position);
     static void PasteLines(const TStringList* source, TStringList* target, TPoint position);
 
@@ -140,28 +177,33 @@ class TCalendarX : public TImage {
     TBitmap& PageBitmap() { return *FPageBitmap; }
     const TStringList& MonthLines() const { return *FMonthLines; }
     const TStringList& PageLines() const { return *FPageLines; }
-    const TStringList& Holidays() const { return *FHolidays; }
     // Replaces the holiday rules by the lines of `text` (CR LF between lines); for descendants
     // with rules of their own, and for tests of the rule kinds the built-in rules do not use.
-    void SetHolidayText(std::string_view text) { FHolidays->SetText(text); }
-    const TStringList& Equinoxes() const { return *FEquinoxes; }
+    void SetHolidayText(std::string_view text);
 
   private:
-    class TMonthRender;
+    class TWidgetDates;
+
+    // Reads the holiday rules and the equinox table into the day book.
+    void CompileHolidays();
 
     // The function in this object's IsLeapYear slot (null where that cannot be read), and
     // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
     const void* LeapRuleEntry() const;
     bool OwnLeapRule() const;
-    // Where a place's month picture lies in the page picture, and a page's in the picture.
-    TRect MonthRect(std::int32_t place) const;
-    TRect PageRect(std::int32_t page) const;
     void CheckPictureSizes() const;
-    static constexpr std::size_t kLayoutFieldCount = 15;
-    using TLayoutState = std::array<std::int32_t, kLayoutFieldCount>;
-    static const std::array<std::int32_t TCalendarX::*, kLayoutFieldCount>& LayoutFields();
-    TLayoutState SaveLayout() const;
-    void RestoreLayout(const TLayoutState& state);
+    // The fourteen metric fields and the members of TSheetMetrics they hold.
+    struct TMetricField {
+        std::int32_t TSheetMetrics::*Metric;
+        std::int32_t TCalendarX::*Field;
+    };
+    static const std::array<TMetricField, 14>& MetricFields();
+    void SetMetrics(const TSheetMetrics& metrics);
+    // RCount and the metrics: what a redraw computes before it draws anything.
+    struct TLayoutState {
+        std::int32_t RCount;
+        TSheetMetrics Metrics;
+    };
     template <typename T> void Assign(int property, T& field, T value);
 
     // Created in this order; the destructor frees them in reverse by member order.
@@ -210,11 +252,12 @@ class TCalendarX : public TImage {
     std::int32_t FCharWidth = 0;
     std::int32_t FCharHeight = 0;
 
-    // Rectangles that Redraw draws opaque pictures over right after PrepareSheet or PreparePage,
-    // which leave them unpainted; empty outside those calls.
-    std::vector<TRect> FOpaqueAreas;
+    std::unique_ptr<TDateRules> FDates;
+    TSheetPlan FPlan;
     bool FDrawsPictures = true;
 
     // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
     const void* FOwnLeapRule = nullptr;
+
+    std::unique_ptr<TDayBook> FDays;
 };

@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
                 JpegFile(Sample(16, 8), TJpegKind::Rgb, TJpegCoding::Arithmetic));
     ok &= Write(jpeg, "grey.jpg", JpegFile(Sample(8, 8), TJpegKind::Grey));
     ok &= Write(jpeg, "cmyk.jpg", JpegFile(Sample(8, 8), TJpegKind::AdobeCmyk));
+    ok &= Write(jpeg, "progressive-cmyk.jpg",
+                JpegFile(Sample(16, 16), TJpegKind::AdobeCmyk, TJpegCoding::Progressive));
+    ok &= Write(jpeg, "many-scans.jpg",
+                JpegFile(Sample(8, 8), TJpegKind::Rgb, TJpegCoding::ManyScans));
 
     const QString gif = root + "/fuzz_gif";
     const std::vector<QRgb> colors = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)};
@@ -69,6 +73,10 @@ int main(int argc, char** argv) {
     drawing.StretchDib(0, 0, 20, 20, 2, 2, 16);
     ok &= Write(emf, "drawing.emf", drawing.Finish());
     ok &= Write(emf, "empty.emf", TEmfBuilder(1000, 1000).Finish());
+    TEmfBuilder rectangles(20000, 20000);
+    for (int i = 0; i < 20; ++i)
+        rectangles.Rectangle(0, 0, 1000, 1000);
+    ok &= Write(emf, "rectangles.emf", rectangles.Finish());
 
     const QString wmf = root + "/fuzz_wmf";
     TWmfBuilder shapes(0, 0, 400, 200, 96);
@@ -92,6 +100,12 @@ int main(int argc, char** argv) {
     TWmfBuilder dib(0, 0, 40, 20, 96);
     dib.StretchDib(0, 0, 40, 20, Sample(4, 2));
     ok &= Write(wmf, "dib.wmf", dib.Finish());
+    // The costly kinds: a wide pen, text with zero advances, a small DIB scaled up.
+    ok &= Write(wmf, "wide-pen.wmf", WidePenLinesWmf(400, 8));
+    ok &= Write(wmf, "zero-advances.wmf", ZeroAdvanceTextWmf(400, 16));
+    TWmfBuilder scaled(0, 0, 8, 8, 96);
+    scaled.StretchDib(0, 0, 4000, 4000, Sample(2, 2));
+    ok &= Write(wmf, "scaled-dib.wmf", scaled.Finish());
 
     const QString intconv = root + "/fuzz_intconv";
     const char* numbers[] = {"0",   "-2147483648", "2147483647", "  42", "$7fffFFFF", "0x10",

@@ -18,6 +18,9 @@ constexpr int kCompressionLevel = 1;
 
 // Below this much data per strip the threads cost more than they save.
 constexpr std::size_t kMinStripBytes = std::size_t{512} << 10;
+// Above it a picture is cut into more strips than there are cores: each core compresses one
+// strip after another, so only a strip per core of uncompressed rows is held at a time.
+constexpr std::size_t kMaxStripBytes = std::size_t{8} << 20;
 
 struct TCompressorDeleter {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
@@ -70,13 +73,17 @@ void MakeNonFinal(QByteArray& data) {
 
 QByteArray CompressZlib(std::size_t count, std::size_t recordSize, const TRecordWriter& write) {
     const std::size_t total = count * recordSize;
-    const std::size_t strips =
+    const std::size_t workers =
         std::clamp<std::size_t>(total / kMinStripBytes, 1, std::min(WorkerCount(), count));
+    const std::size_t strips =
+        std::clamp<std::size_t>((total + kMaxStripBytes - 1) / kMaxStripBytes, workers, count);
     std::vector<TStrip> parts(strips);
-    ParallelFor(strips, [&](std::size_t i) {
-        const std::size_t first = count * i / strips;
-        const std::size_t last = count * (i + 1) / strips;
-        parts[i] = CompressStrip(first, last - first, recordSize, write, i + 1 == strips);
+    ParallelFor(workers, [&](std::size_t worker) {
+        for (std::size_t i = worker; i < strips; i += workers) {
+            const std::size_t first = count * i / strips;
+            const std::size_t last = count * (i + 1) / strips;
+            parts[i] = CompressStrip(first, last - first, recordSize, write, i + 1 == strips);
+        }
     });
 
     qsizetype size = 6;

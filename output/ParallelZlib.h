@@ -10,7 +10,8 @@
 using TRecordWriter = std::function<void(std::size_t first, std::size_t count, std::uint8_t* out)>;
 
 // Compresses `count` records of `recordSize` bytes each, which `write` produces strip by
-// strip (possibly on several threads at once, each strip once), into one zlib stream. Each
+// strip (possibly on several threads at once, each strip once; a strip of at most a few
+// megabytes unless one record is larger, freed once it is compressed), into one zlib stream. Each
 // strip is compressed on its own; all but the last are turned into non-final deflate blocks
 // ending on a byte boundary, so that the strips join into one stream any inflater reads. The
 // Adler-32 check covers all the data. Compression is libdeflate's fastest: a few per cent

@@ -1,4 +1,4 @@
-// The calendar on paper: drawn again at the printer's resolution, for PDF files and printers.
+// The calendar on paper, in vector: for PDF files and printers.
 #pragma once
 
 #include "PrintSettings.h"
@@ -7,6 +7,7 @@
 #include "Font.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -14,22 +15,21 @@
 // "カレンダー 2025年1月–2025年12月": the first and the last month the calendar laid out.
 QString CalendarTitle(const TCalendarX& calendar);
 
-// Paints the calendar's last redraw on a printer or PDF writer whose painter is `painter`:
-// the calendar is laid out again with the same settings and `font` scaled to the device's
-// resolution, at the largest whole-pixel font size that fits the page's paint rectangle; its
-// picture is drawn centred and scaled by the little that is left (less than a font pixel) to
-// fill the rectangle, under a text layer of the sheet text (invisible, for searching and
-// selecting). With `pagePerCalendarPage` each page of the calendar goes on a device page of
-// its own, in the device's page layout. Raises the platform's errors (a picture too large).
+// Paints the calendar's last redraw on a printer or PDF writer whose painter is `painter`, in
+// vector: each drawing scaled to fit the page's paint rectangle, centred, proportions kept; text
+// as glyphs of `font`, grid lines `lineMillimetres` wide. With `pagePerCalendarPage` each page of
+// the calendar goes on a device page of its own. `underlay` is the picture the calendar is drawn
+// over (null: none), embedded at its own resolution, or at `maxDpi` where it would print finer.
 void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendarX& calendar,
-                   const TFont& font, bool pagePerCalendarPage);
+                   const TFont& font, const QImage& underlay, const TPrintSettings& settings);
 
 // What one printed page shows, in screen pixels (only its proportions count): the sheet, the
 // whole picture when the calendar is drawn over one, or a page of the calendar with the gaps
 // around it. For choosing the orientation (PrintPageLayout).
 QSizeF PrintContentSize(const TCalendarX& calendar, bool pagePerCalendarPage);
 
-// The calendar as a PDF document: title, creator "calendarx", the paper, orientation,
-// margins and resolution of `settings`.
-QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font,
-                           const TPrintSettings& settings);
+// The calendar as a PDF document: title, creator "calendarx", the paper, orientation, margins
+// and line width of `settings`. `underlayJpeg`, the JPEG file the underlay was read from (or
+// nothing), is embedded as it is where the underlay is embedded at its own pixels.
+QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font, const QImage& underlay,
+                           const TPrintSettings& settings, const QByteArray& underlayJpeg = {});

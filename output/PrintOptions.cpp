@@ -54,8 +54,8 @@ std::string Refused(const QString& name, const QString& text, const std::string&
 } // namespace
 
 bool IsPrintOption(const QString& name) {
-    for (const char* option :
-         {"--pdf", "--paper", "--orientation", "--margin", "--dpi", "--pdf-pages"})
+    for (const char* option : {"--pdf", "--svg", "--paper", "--orientation", "--margin", "--dpi",
+                               "--line-width", "--pdf-pages"})
         if (name == QLatin1String(option)) return true;
     return false;
 }
@@ -64,6 +64,8 @@ void ParsePrintOption(const QString& name, const TOptionValues& values, TPrintOp
     TPrintSettings& settings = options.Settings;
     if (name == QLatin1String("--pdf")) {
         options.PdfFile = values.Value("FILE, or - for standard output");
+    } else if (name == QLatin1String("--svg")) {
+        options.SvgFile = values.Value("FILE, or - for standard output");
     } else if (name == QLatin1String("--pdf-pages")) {
         values.NoValue();
         settings.PagePerCalendarPage = true;
@@ -93,6 +95,16 @@ void ParsePrintOption(const QString& name, const TOptionValues& values, TPrintOp
         if (!ok || dpi < kMinPrintDpi || dpi > kMaxPrintDpi)
             throw EPrintOptionError(Refused(name, text, range));
         settings.Dpi = dpi;
+    } else if (name == QLatin1String("--line-width")) {
+        const std::string range = QString::number(kMinLineMillimetres).toStdString() + ".." +
+                                  QString::number(kMaxLineMillimetres).toStdString();
+        const QString text = values.Value("MILLIMETRES: " + range);
+        bool ok = false;
+        const double width = text.toDouble(&ok);
+        if (!ok || !std::isfinite(width) || width < kMinLineMillimetres ||
+            width > kMaxLineMillimetres)
+            throw EPrintOptionError(Refused(name, text, range + " millimetres"));
+        settings.LineMillimetres = width;
     }
 }
 
@@ -111,22 +123,32 @@ void CheckPrintOptions(const TPrintOptions& options) {
             QString::number((shorter - 1) / 2).toStdString() + ")");
 }
 
+void AppendHelpLine(std::string& text, const std::string& left, const std::string& right) {
+    constexpr std::size_t kColumn = 24;
+    text += "  " + left;
+    text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
+    text += right + "\n";
+}
+
 std::string PrintOptionsHelp() {
     std::string text = "\nPrinting (no display needed):\n";
     const auto line = [&](const std::string& left, const std::string& right) {
-        constexpr std::size_t kColumn = 24;
-        text += "  " + left;
-        text += left.size() + 2 < kColumn ? std::string(kColumn - 2 - left.size(), ' ') : " ";
-        text += right + "\n";
+        AppendHelpLine(text, left, right);
     };
-    line("--pdf FILE", "the calendar as PDF, drawn at the printer's resolution;");
-    line("", "- for standard output");
+    line("--pdf FILE", "the calendar as PDF, in vector (text as text, lines as");
+    line("", "strokes); - for standard output");
+    line("--svg FILE", "the same drawing as SVG, one unit a pixel of --png; - for");
+    line("", "standard output");
     line("--paper NAME", Names(kPapers) + " (B: JIS; default A4)");
     line("--orientation O", "portrait, landscape, or auto: the one in which the sheet");
     line("", "comes out larger (default auto)");
     line("--margin MM", "margin on every side in millimetres (default 10)");
-    line("--dpi N", "resolution; " + std::to_string(kMinPrintDpi) + ".." +
-                        std::to_string(kMaxPrintDpi) + " (default 300)");
+    line("--dpi N", "the finest resolution of a picture under the calendar;");
+    line("", std::to_string(kMinPrintDpi) + ".." + std::to_string(kMaxPrintDpi) + " (default 300)");
+    line("--line-width MM", "grid lines on paper in millimetres; " +
+                                QString::number(kMinLineMillimetres).toStdString() + ".." +
+                                QString::number(kMaxLineMillimetres).toStdString() +
+                                " (default 0.2)");
     line("--pdf-pages", "each page of the calendar on a PDF page of its own");
     return text;
 }

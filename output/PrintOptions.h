@@ -1,4 +1,4 @@
-// The command-line options of printing: --pdf and how the calendar goes on paper.
+// The command-line options of printing: --pdf, --svg and how the calendar goes on paper.
 #pragma once
 
 #include "PrintSettings.h"
@@ -11,6 +11,7 @@
 
 struct TPrintOptions {
     std::optional<QString> PdfFile; // "-" for standard output
+    std::optional<QString> SvgFile; // "-" for standard output
     TPrintSettings Settings;
 };
 
@@ -26,6 +27,9 @@ struct TOptionValues {
     std::function<QString(const std::string& what)> Value;
     std::function<void()> NoValue;
 };
+
+// Appends a line of --help: the option at the left, its description from the 24th column.
+void AppendHelpLine(std::string& text, const std::string& left, const std::string& right);
 
 // Whether `name` ("--paper" ...) is a print option.
 bool IsPrintOption(const QString& name);

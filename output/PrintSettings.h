@@ -12,13 +12,20 @@ struct TPrintSettings {
     // Auto: the one in which the sheet comes out larger (portrait when both are equal).
     TPrintOrientation Orientation = TPrintOrientation::Auto;
     double MarginMillimetres = 10; // on every side
+    // The finest resolution a picture under the calendar is embedded at; the calendar itself is
+    // vector.
     int Dpi = 300;
+    // Grid lines on paper.
+    double LineMillimetres = 0.2;
     // Each page of the calendar (RowB x ColB months under their year) on a sheet of its own.
     bool PagePerCalendarPage = false;
 };
 
 inline constexpr int kMinPrintDpi = 72;
 inline constexpr int kMaxPrintDpi = 1200;
+// Lines thinner than this do not print reliably.
+inline constexpr double kMinLineMillimetres = 0.1;
+inline constexpr double kMaxLineMillimetres = 5;
 
 // The page layout for content of `contentSize` (any unit; only its proportions count): the
 // paper, the orientation (Auto decided by the content), the margins.

@@ -1,25 +1,35 @@
 #include "Bitmap.h"
 
 #include "Exceptions.h"
+#include "Parallel.h"
+#include "ReadBudget.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
 namespace {
 
+// Pictures of at least this many bytes are made white on all cores.
+constexpr std::size_t kParallelFillBytes = std::size_t{8} << 20;
+
 // Large pictures get memory in 2 MiB pages where the system offers them (Linux): a first redraw
 // of a big sheet then costs a few hundred page faults instead of a quarter million.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-QImage AllocateImage(int width, int height) {
-    const auto bytesPerLine = static_cast<std::size_t>(width) * 4;
+} // namespace
+
+QImage AllocateImage(int width, int height, QImage::Format format) {
+    const auto bytesPerLine =
+        static_cast<std::size_t>(width) *
+        static_cast<std::size_t>(QImage::toPixelFormat(format).bitsPerPixel() / 8);
     const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
 #if defined(__linux__)
-    if (bytes >= kHugePageImageBytes) {
+    if (bytes >= kHugePageImageBytes && bytesPerLine % 4 == 0) {
         const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         void* data = std::aligned_alloc(kHugePage, rounded);
         if (!data) return {};
@@ -28,24 +38,37 @@ QImage AllocateImage(int width, int height) {
                 width,
                 height,
                 static_cast<qsizetype>(bytesPerLine),
-                QImage::Format_RGB32,
+                format,
                 [](void* p) { std::free(p); },
                 data};
     }
 #endif
     (void)bytes;
-    return {width, height, QImage::Format_RGB32};
+    return {width, height, format};
+}
+
+namespace {
+
+// White, in rows shared out among the cores for a large picture: its memory is then touched
+// for the first time (and cleared by the system) by all of them at once.
+void FillWhite(QImage& image) {
+    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    const auto rows = static_cast<std::size_t>(image.height());
+    const std::size_t parts =
+        rowBytes * rows >= kParallelFillBytes ? std::min(WorkerCount(), rows) : 1;
+    uchar* bits = image.bits();
+    ParallelFor(parts, [&](std::size_t part) {
+        const std::size_t first = rows * part / parts;
+        const std::size_t last = rows * (part + 1) / parts;
+        // 0xFF in every byte is white in RGB32.
+        std::memset(bits + first * rowBytes, 0xFF, (last - first) * rowBytes);
+    });
 }
 
 } // namespace
 
 void CheckBitmapSize(std::int64_t width, std::int64_t height) {
-    width = std::max<std::int64_t>(width, 0);
-    height = std::max<std::int64_t>(height, 0);
-    if (width > INT32_MAX || height > INT32_MAX || width * height > kMaxBitmapPixels)
-        throw EOutOfResources("画像が大きすぎます: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル (上限 " +
-                              std::to_string(kMaxBitmapPixels) + " ピクセル)");
+    CheckPictureSize(width, height, kMaxBitmapPixels);
 }
 
 TBitmap::TBitmap() : FCanvas(*this) {}
@@ -62,11 +85,11 @@ void TBitmap::SetSize(int width, int height) {
         FHeight = height;
         return;
     }
-    QImage image = AllocateImage(width, height);
+    QImage image = AllocateImage(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
                               std::to_string(height) + " ピクセル");
-    image.fill(Qt::white);
+    FillWhite(image);
     if (!FImage.isNull()) {
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);

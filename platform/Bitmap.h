@@ -20,6 +20,11 @@ constexpr std::size_t kHugePageImageBytes = std::size_t{4} << 20;
 constexpr std::size_t kStreamingCopyBytes = std::size_t{1} << 20;
 constexpr std::size_t kStreamingTargetBytes = std::size_t{32} << 20;
 
+// A new image, in 2 MiB pages where the system offers them once it is at least
+// kHugePageImageBytes (a first fill then costs a few hundred page faults instead of a quarter
+// million); a null image when the memory cannot be had.
+QImage AllocateImage(int width, int height, QImage::Format format);
+
 // Raises EOutOfResources naming the size when a bitmap of width x height cannot be had.
 void CheckBitmapSize(std::int64_t width, std::int64_t height);
 

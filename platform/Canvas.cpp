@@ -1,7 +1,9 @@
 #include "Canvas.h"
 
 #include "Bitmap.h"
+#include "Clamp.h"
 #include "Graphic.h"
+#include "Parallel.h"
 #include "ResolvedFont_p.h"
 
 #include <QPainter>
@@ -21,6 +23,11 @@ QColor ToQColor(TColor c) { return QColor::fromRgb(c); }
 QPen Pen(const QColor& color) { return {color, 1, Qt::SolidLine, Qt::FlatCap}; }
 
 QRect ToQRect(const TRect& r) { return {QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)}; }
+
+TRect Offset(const TRect& r, TPoint by) {
+    return {Clamp32(std::int64_t{r.Left} + by.X), Clamp32(std::int64_t{r.Top} + by.Y),
+            Clamp32(std::int64_t{r.Right} + by.X), Clamp32(std::int64_t{r.Bottom} + by.Y)};
+}
 
 void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count) {
 #if defined(__SSE2__)
@@ -59,17 +66,25 @@ bool IsBlank(std::string_view text) {
 
 } // namespace
 
-TCanvas::TCanvas(TBitmap& owner) : FOwner(owner) {}
+TCanvas::TCanvas(TBitmap& owner) : FOwner(&owner) {}
+
+TCanvas::TCanvas(QPainter& painter, TSurface surface) : FExternal(&painter), FSurface(surface) {}
 
 TCanvas::~TCanvas() { Release(); }
 
 QPainter& TCanvas::Painter() {
+    const std::shared_ptr<const TResolvedFont>& font = FFont.Resolved();
+    if (FExternal) {
+        // The caller may have used the painter in between: the font is set every time.
+        FExternal->setFont(font->Font());
+        FPainterFont = font;
+        return *FExternal;
+    }
     if (!FPainter) {
-        FPainter = std::make_unique<QPainter>(&FOwner.FImage);
+        FPainter = std::make_unique<QPainter>(&FOwner->FImage);
         FPainter->setPen(Pen(Qt::black));
         FPainterFont.reset();
     }
-    const std::shared_ptr<const TResolvedFont>& font = FFont.Resolved();
     if (FPainterFont != font) {
         FPainter->setFont(font->Font());
         FPainterFont = font;
@@ -77,7 +92,52 @@ QPainter& TCanvas::Painter() {
     return *FPainter;
 }
 
+bool TCanvas::Drawable() const { return FExternal || (FOwner && !FOwner->FImage.isNull()); }
+
+bool TCanvas::OutsideBitmap(int x, int y, std::int64_t width, std::int64_t height) const {
+    // A raster painter draws on pixels too: its device is the bitmap.
+    const QPaintDevice* device = FOwner                         ? &FOwner->FImage
+                                 : FSurface == TSurface::Raster ? FExternal->device()
+                                                                : nullptr;
+    if (!device) return false;
+    const std::int64_t left = std::int64_t{x} + FOrigin.X;
+    const std::int64_t top = std::int64_t{y} + FOrigin.Y;
+    return left >= device->width() || top >= device->height() || left + width <= 0 ||
+           top + height <= 0;
+}
+
+void TCanvas::PaintInParallel(std::size_t parts,
+                              const std::function<void(TCanvas& canvas, std::size_t part)>& paint) {
+    if (!FOwner || FOwner->FImage.isNull() || parts <= 1) {
+        for (std::size_t part = 0; part < parts; ++part)
+            paint(*this, part);
+        return;
+    }
+    Release();
+    QImage& image = FOwner->FImage;
+    uchar* bits = image.bits(); // its own pixels, shared with no other image
+    ParallelFor(parts, [&](std::size_t part) {
+        // A view of the same pixels for this thread's painter, and the font resolved anew here:
+        // its layouts and glyph caches are then the thread's own.
+        QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&view);
+        painter.setPen(Pen(Qt::black));
+        TCanvas canvas(painter, TSurface::Raster);
+        TFont& font = canvas.Font();
+        font.SetName(FFont.Name());
+        font.SetHeight(FFont.Height());
+        font.SetStyle(FFont.Style());
+        font.SetColor(FFont.Color());
+        font.SetCharset(FFont.Charset());
+        canvas.SetBrushColor(FBrushColor);
+        canvas.SetOrigin(FOrigin);
+        paint(canvas, part);
+    });
+    Changed();
+}
+
 void TCanvas::Release() {
+    FClipped = false;
     if (FPainter) {
         FPainter->end();
         FPainter.reset();
@@ -85,21 +145,53 @@ void TCanvas::Release() {
     FPainterFont.reset();
 }
 
+void TCanvas::SetClip(const TRect& rect) {
+    if (!Drawable()) return;
+    ClearClip();
+    QPainter& p = Painter();
+    // Within whatever clip the painter had: a caller's clip holds around the canvas's own.
+    p.save();
+    FClipped = true;
+    const QRect at = ToQRect(Offset(rect, FOrigin));
+    if (FSurface == TSurface::Vector) {
+        const double half = FLineWidth / 2;
+        p.setClipRect(QRectF(at.left() - half, at.top() - half, at.width() + 2 * half,
+                             at.height() + 2 * half),
+                      Qt::IntersectClip);
+    } else {
+        p.setClipRect(at, Qt::IntersectClip);
+    }
+}
+
+void TCanvas::ClearClip() {
+    if (!FClipped) return;
+    FClipped = false;
+    Painter().restore();
+    FPainterFont.reset(); // the painter has the font it had before the clip
+}
+
 void TCanvas::TextOut(int x, int y, std::string_view sjis) {
-    if (FOwner.FImage.isNull()) return;
+    if (!Drawable()) return;
     const TResolvedFont& resolved = *FFont.Resolved();
     const TTextRun& run = resolved.Run(sjis);
     // Wholly outside: nothing to draw (and no coordinate arithmetic near the int limits).
-    if (std::int64_t{x} >= FOwner.FImage.width() || std::int64_t{y} >= FOwner.FImage.height() ||
-        std::int64_t{x} + run.Advance <= 0 || std::int64_t{y} + resolved.LineHeight() <= 0)
-        return;
+    if (OutsideBitmap(x, y, run.Advance, resolved.LineHeight())) return;
     QPainter& p = Painter();
-    const TResolvedFont& font = *FPainterFont;
-    p.fillRect(x, y, run.Advance, font.LineHeight(), ToQColor(FBrushColor));
+    const int left = Clamp32(std::int64_t{x} + FOrigin.X);
+    const int top = Clamp32(std::int64_t{y} + FOrigin.Y);
     // Spaces draw nothing but their cells, unless underlined or struck out.
-    if (!IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0) {
+    const bool ink = !IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0;
+    if (FSurface == TSurface::Vector) {
+        if (!ink) return;
+        p.setPen(ToQColor(FFont.Color()));
+        p.drawText(QPointF(left, top + resolved.Ascent()), run.Text);
+        Changed();
+        return;
+    }
+    p.fillRect(left, top, run.Advance, resolved.LineHeight(), ToQColor(FBrushColor));
+    if (ink) {
         p.setPen(Pen(ToQColor(FFont.Color())));
-        p.drawStaticText(QPoint(x, y + font.GlyphOffset()), run.Glyphs);
+        p.drawStaticText(QPoint(left, top + resolved.GlyphOffset()), run.Glyphs);
         p.setPen(Pen(Qt::black));
     }
     Changed();
@@ -111,16 +203,18 @@ TSize TCanvas::TextExtent(std::string_view sjis) const {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    if (FOwner.FImage.isNull()) return;
-    Painter().fillRect(ToQRect(rect), ToQColor(FBrushColor));
+    if (!Drawable()) return;
+    Painter().fillRect(ToQRect(Offset(rect, FOrigin)), ToQColor(FBrushColor));
     Changed();
 }
 
 void TCanvas::FillRectExcept(const TRect& rect, const std::vector<TRect>& covered) {
-    if (FOwner.FImage.isNull()) return;
-    QRegion region(ToQRect(rect).intersected(FOwner.FImage.rect()));
+    if (!Drawable()) return;
+    QRect area = ToQRect(Offset(rect, FOrigin));
+    if (FOwner) area = area.intersected(FOwner->FImage.rect());
+    QRegion region(area);
     for (const TRect& r : covered)
-        region -= ToQRect(r);
+        region -= ToQRect(Offset(r, FOrigin));
     QPainter& p = Painter();
     for (const QRect& r : region)
         p.fillRect(r, ToQColor(FBrushColor));
@@ -130,8 +224,20 @@ void TCanvas::FillRectExcept(const TRect& rect, const std::vector<TRect>& covere
 void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
 
 void TCanvas::LineTo(int x, int y) {
-    if (!FOwner.FImage.isNull()) {
-        Painter().drawLine(FPenPos.X, FPenPos.Y, x, y);
+    if (Drawable()) {
+        const QPoint from(Clamp32(std::int64_t{FPenPos.X} + FOrigin.X),
+                          Clamp32(std::int64_t{FPenPos.Y} + FOrigin.Y));
+        const QPoint to(Clamp32(std::int64_t{x} + FOrigin.X), Clamp32(std::int64_t{y} + FOrigin.Y));
+        QPainter& p = Painter();
+        if (FSurface == TSurface::Vector) {
+            // Through the centres of the pixels a raster line takes; the square caps close the
+            // corners where lines meet.
+            p.setPen(QPen(Qt::black, FLineWidth, Qt::SolidLine, Qt::SquareCap));
+            p.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
+        } else {
+            if (FExternal) p.setPen(Pen(Qt::black));
+            p.drawLine(from, to);
+        }
         Changed();
     }
     FPenPos = {x, y};
@@ -140,31 +246,33 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) { graphic.DrawOn(*this, x, y); }
 
 void TCanvas::PaintGraphic(int x, int y, const TGraphic& graphic) {
-    if (FOwner.FImage.isNull()) return;
+    if (!Drawable()) return;
     QPainter& p = Painter();
     p.save();
-    graphic.Paint(p, x, y);
+    graphic.Paint(p, Clamp32(std::int64_t{x} + FOrigin.X), Clamp32(std::int64_t{y} + FOrigin.Y));
     p.restore();
     Changed();
 }
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
-    if (FOwner.FImage.isNull() || image.isNull()) return;
+    if (!Drawable() || image.isNull()) return;
     // Wholly outside: nothing to draw (and no coordinate arithmetic near the int limits).
-    if (std::int64_t{x} >= FOwner.FImage.width() || std::int64_t{y} >= FOwner.FImage.height() ||
-        std::int64_t{x} + image.width() <= 0 || std::int64_t{y} + image.height() <= 0)
-        return;
-    QImage& target = FOwner.FImage;
-    const QRect area = QRect(QPoint(x, y), image.size()).intersected(target.rect());
-    const auto bytes =
-        static_cast<std::size_t>(area.width()) * 4 * static_cast<std::size_t>(area.height());
-    if (bytes >= kStreamingCopyBytes &&
-        static_cast<std::size_t>(target.sizeInBytes()) >= kStreamingTargetBytes &&
-        image.format() == QImage::Format_RGB32 && target.format() == QImage::Format_RGB32 &&
-        target.isDetached() && &image != &target) {
-        CopyRowsStreaming(image, area.topLeft() - QPoint(x, y), target, area);
-    } else {
-        Painter().drawImage(QPoint(x, y), image);
+    if (OutsideBitmap(x, y, image.width(), image.height())) return;
+    const QPoint at(Clamp32(std::int64_t{x} + FOrigin.X), Clamp32(std::int64_t{y} + FOrigin.Y));
+    if (FOwner) {
+        QImage& target = FOwner->FImage;
+        const QRect area = QRect(at, image.size()).intersected(target.rect());
+        const auto bytes =
+            static_cast<std::size_t>(area.width()) * 4 * static_cast<std::size_t>(area.height());
+        if (bytes >= kStreamingCopyBytes &&
+            static_cast<std::size_t>(target.sizeInBytes()) >= kStreamingTargetBytes &&
+            image.format() == QImage::Format_RGB32 && target.format() == QImage::Format_RGB32 &&
+            target.isDetached() && &image != &target) {
+            CopyRowsStreaming(image, area.topLeft() - at, target, area);
+            Changed();
+            return;
+        }
     }
+    Painter().drawImage(at, image);
     Changed();
 }

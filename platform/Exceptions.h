@@ -38,3 +38,9 @@ class EInvalidGraphic : public Exception {
   public:
     using Exception::Exception;
 };
+
+// A reading the user cancelled: the command ends without a message.
+class EAbort : public Exception {
+  public:
+    using Exception::Exception;
+};

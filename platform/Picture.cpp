@@ -1,8 +1,8 @@
 #include "Picture.h"
 
 #include "Exceptions.h"
+#include "PictureFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -45,27 +45,26 @@ QString TPicture::FileExtension(const QString& fileName) {
     return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
-void TPicture::LoadFromFile(const QString& fileName) {
+TGraphicReader TPicture::ReaderFor(const QString& fileName) {
     const QString extension = FileExtension(fileName);
     const auto format = FindFormat(extension);
     if (format == Registry().end())
         throw EInvalidGraphic("拡張子 ." + extension.toStdString() + " の画像形式は処理できません");
-    const TGraphicReader reader = format->Reader; // a reader may change the registry
+    return format->Reader; // a copy: a reader may change the registry
+}
 
-    QFile file(fileName);
-    const std::string fullName = QFileInfo(fileName).absoluteFilePath().toStdString();
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(file).isDir())
-        throw EFOpenError("ファイル " + fullName + " は開けません");
-    if (file.size() > kMaxPictureFileBytes)
-        throw EInvalidGraphic("ファイル " + fullName + " は大きすぎます (" +
-                              std::to_string(file.size()) + " バイト)");
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError("ファイル " + fullName + " は開けません");
-
-    std::unique_ptr<TGraphic> graphic = reader(QByteArrayView(data));
+std::unique_ptr<TGraphic> TPicture::ReadGraphic(const TGraphicReader& reader,
+                                                const QString& fileName, TReadBudget& budget) {
+    const QByteArray data = ReadPictureFile(fileName, budget);
+    std::unique_ptr<TGraphic> graphic = reader(QByteArrayView(data), budget);
     if (!graphic) throw EInvalidGraphic("画像を読めません: " + fileName.toStdString());
-    SetGraphic(std::move(graphic));
+    return graphic;
+}
+
+void TPicture::LoadFromFile(const QString& fileName) {
+    const TGraphicReader reader = ReaderFor(fileName);
+    TReadBudget budget;
+    SetGraphic(ReadGraphic(reader, fileName, budget));
 }
 
 void TPicture::RegisterFileFormat(const TFileFormat& format) {

@@ -4,6 +4,7 @@
 
 #include "Bitmap.h"
 #include "Graphic.h"
+#include "ReadBudget.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -11,18 +12,17 @@
 #include <memory>
 #include <vector>
 
-// Reads a whole file's bytes into a new graphic, or raises (EInvalidGraphic for a damaged
-// file, EOutOfResources for one that declares too large a picture).
-using TGraphicReader = std::function<std::unique_ptr<TGraphic>(QByteArrayView data)>;
+// Reads a whole file's bytes into a new graphic, charging `budget` for what it costs, or raises
+// (EInvalidGraphic for a damaged file, EOutOfResources for one that declares too large a picture
+// or needs too much memory, EAbort when the budget is cancelled). Readers run on any thread.
+using TGraphicReader =
+    std::function<std::unique_ptr<TGraphic>(QByteArrayView data, TReadBudget& budget)>;
 
 struct TFileFormat {
     QString Extension; // lower case, without the dot
     QString Description;
     TGraphicReader Reader;
 };
-
-// Files larger than this are refused before they are read.
-constexpr qint64 kMaxPictureFileBytes = qint64{1} << 30;
 
 class TPicture {
   public:
@@ -43,6 +43,13 @@ class TPicture {
     // extension no reader claims, EFOpenError "ファイル %s は開けません" for a file that cannot
     // be read, and whatever the reader raises; on any error the current graphic stays.
     void LoadFromFile(const QString& fileName);
+
+    // LoadFromFile in two steps, for a reading on another thread: the reader for the file's
+    // extension (raises for an extension no reader claims), then the reading under `budget`,
+    // which touches no picture and no registry.
+    static TGraphicReader ReaderFor(const QString& fileName);
+    static std::unique_ptr<TGraphic> ReadGraphic(const TGraphicReader& reader,
+                                                 const QString& fileName, TReadBudget& budget);
 
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }

@@ -17,13 +17,13 @@ QString SjisToUnicode(std::string_view bytes) {
     // Most engine lines are digits and spaces; they need no decoder.
     if (IsAscii(bytes))
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    static QStringDecoder decoder(kShiftJisCodec);
+    static thread_local QStringDecoder decoder(kShiftJisCodec);
     decoder.resetState();
     return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string UnicodeToSjis(const QString& text) {
-    static QStringEncoder encoder(kShiftJisCodec);
+    static thread_local QStringEncoder encoder(kShiftJisCodec);
     encoder.resetState();
     const QByteArray bytes = encoder.encode(text);
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};

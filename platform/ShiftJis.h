@@ -1,6 +1,5 @@
-// Shift-JIS (code page 932) at the edges of the engine, whose text is CP932 bytes. The
-// converters are shared and unlocked: GUI thread only. CheckPlatform() makes sure at start-up
-// that the codec is there.
+// Shift-JIS (code page 932) at the edges of the engine, whose text is CP932 bytes. Each thread
+// has converters of its own. CheckPlatform() makes sure at start-up that the codec is there.
 #pragma once
 
 #include <QString>

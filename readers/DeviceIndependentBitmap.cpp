@@ -1,77 +1,162 @@
 #include "DeviceIndependentBitmap.h"
 
-#include "Bitmap.h"
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <array>
+#include <bit>
 #include <cstdlib>
 
 namespace {
 
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+
+bool KnownHeaderSize(std::uint32_t size) {
+    return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 ||
+           size == 64 || size == 108 || size == 124;
+}
+
+bool KnownCoding(std::uint16_t bitCount, std::uint32_t compression) {
+    switch (compression) {
+    case kRgb:
+        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 ||
+               bitCount == 24 || bitCount == 32;
+    case kRle8:
+        return bitCount == 8;
+    case kRle4:
+        return bitCount == 4;
+    case kBitFields:
+    case kAlphaBitFields:
+        return bitCount == 16 || bitCount == 32;
+    default:
+        return false;
+    }
+}
+
+// The table that takes a channel of `bits` bits, as Qt's decoder widened it (by a shift), to
+// 0..255 by repeating its bits, as other decoders widen them (5-bit 31 is 255).
+std::array<uchar, 256> WideningTable(int bits) {
+    std::array<uchar, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+        int wide = (v >> (8 - bits)) << (8 - bits);
+        for (int filled = bits; filled < 8; filled *= 2)
+            wide |= wide >> filled;
+        table[static_cast<std::size_t>(v)] = static_cast<uchar>(wide);
+    }
+    return table;
+}
 
 } // namespace
 
-bool ReadDibSize(const TLittleEndian& bytes, std::size_t offset, TDibSize& size) {
-    const std::uint32_t headerSize = bytes.U32(offset);
-    if (headerSize == kCoreHeaderSize && bytes.Has(offset, kCoreHeaderSize)) {
-        size.Width = bytes.U16(offset + 4);
-        size.Height = bytes.U16(offset + 6);
-        return true;
-    }
-    if (headerSize >= kInfoHeaderSize && bytes.Has(offset, kInfoHeaderSize)) {
-        size.Width = std::llabs(static_cast<long long>(bytes.I32(offset + 4)));
-        size.Height = std::llabs(static_cast<long long>(bytes.I32(offset + 8)));
-        return true;
-    }
-    return false;
-}
+std::optional<TDibHeader> ReadDibHeader(const TLittleEndian& bytes, std::size_t offset) {
+    TDibHeader h;
+    h.HeaderSize = bytes.U32(offset);
+    if (!KnownHeaderSize(h.HeaderSize) || !bytes.Has(offset, h.HeaderSize)) return std::nullopt;
+    const bool core = h.HeaderSize == kCoreHeaderSize;
+    h.Width = core ? bytes.U16(offset + 4) : bytes.I32(offset + 4);
+    const std::int64_t height = core ? bytes.U16(offset + 6) : bytes.I32(offset + 8);
+    const std::uint16_t planes = bytes.U16(offset + (core ? 8 : 12));
+    h.BitCount = bytes.U16(offset + (core ? 10 : 14));
+    h.Compression = core ? kRgb : bytes.U32(offset + 16);
+    if (planes != 1 || h.Width <= 0 || height == 0 || !KnownCoding(h.BitCount, h.Compression))
+        return std::nullopt;
+    // Only uncompressed bitmaps can be stored top-down.
+    h.BottomUp = height > 0;
+    if (!h.BottomUp && h.Compression != kRgb && h.Compression != kBitFields &&
+        h.Compression != kAlphaBitFields)
+        return std::nullopt;
+    h.Height = std::llabs(height);
 
-bool IsBottomUp(const TLittleEndian& bytes, std::size_t offset) {
-    return bytes.U32(offset) == kCoreHeaderSize || bytes.I32(offset + 8) > 0;
-}
-
-QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size) {
-    TDibSize dibSize;
-    if (!bytes.Has(offset, size) || !ReadDibSize(bytes, offset, dibSize)) return {};
-    CheckBitmapSize(dibSize.Width, dibSize.Height);
-
-    // The colour table's size, to find the bits: Qt's reader takes the DIB as a bitmap file.
-    const std::uint32_t headerSize = bytes.U32(offset);
-    const bool core = headerSize == kCoreHeaderSize;
-    const std::uint16_t bitCount = bytes.U16(offset + (core ? 10 : 14));
     std::uint64_t tableBytes = 0;
+    std::uint64_t masksBytes = 0;
     if (core) {
-        if (bitCount <= 8) tableBytes = (std::uint64_t{1} << bitCount) * 3;
+        if (h.BitCount <= 8) tableBytes = (std::uint64_t{1} << h.BitCount) * 3;
     } else {
-        const std::uint32_t compression = bytes.U32(offset + 16);
         const std::uint32_t used = bytes.U32(offset + 32);
-        if (bitCount <= 8)
-            tableBytes = std::uint64_t{used != 0 ? used : (1u << bitCount)} * 4;
-        else
+        if (h.BitCount <= 8) {
+            if (used > (1u << h.BitCount)) return std::nullopt;
+            tableBytes = std::uint64_t{used != 0 ? used : (1u << h.BitCount)} * 4;
+        } else {
             tableBytes = std::uint64_t{used} * 4;
-        if (compression == kBitFields && headerSize == kInfoHeaderSize) tableBytes += 12;
+        }
+        const bool fields = h.Compression == kBitFields || h.Compression == kAlphaBitFields;
+        if (fields && h.HeaderSize == kInfoHeaderSize)
+            masksBytes = h.Compression == kBitFields ? 12 : 16;
+        if (fields) {
+            if (!bytes.Has(offset + kInfoHeaderSize, 12)) return std::nullopt;
+            h.RedMask = bytes.U32(offset + kInfoHeaderSize);
+            h.GreenMask = bytes.U32(offset + kInfoHeaderSize + 4);
+            h.BlueMask = bytes.U32(offset + kInfoHeaderSize + 8);
+        }
     }
-    const std::uint64_t bitsOffset = kBitmapFileHeaderSize + std::uint64_t{headerSize} + tableBytes;
-    if (bitsOffset > kBitmapFileHeaderSize + size) return {};
+    if (h.BitCount == 16 && h.Compression == kRgb) {
+        h.RedMask = 0x7C00;
+        h.GreenMask = 0x03E0;
+        h.BlueMask = 0x001F;
+    }
+    h.BitsOffset = std::uint64_t{h.HeaderSize} + masksBytes + tableBytes;
+    return h;
+}
 
-    // "BM", the file's size, 4 reserved bytes, the offset of the bits.
-    char header[kBitmapFileHeaderSize] = {'B', 'M'};
-    PutU32(header + 2, static_cast<std::uint32_t>(kBitmapFileHeaderSize + size));
-    PutU32(header + 10, static_cast<std::uint32_t>(bitsOffset));
+void ScaleNarrowChannels(QImage& image, const TDibHeader& header) {
+    const auto bits = [](std::uint32_t mask) { return std::popcount(mask); };
+    const int red = bits(header.RedMask), green = bits(header.GreenMask),
+              blue = bits(header.BlueMask);
+    const auto narrow = [](int n) { return n > 0 && n < 8; };
+    if (!narrow(red) && !narrow(green) && !narrow(blue)) return;
+    const auto table = [&](int n) {
+        std::array<uchar, 256> identity{};
+        for (int v = 0; v < 256; ++v)
+            identity[static_cast<std::size_t>(v)] = static_cast<uchar>(v);
+        return narrow(n) ? WideningTable(n) : identity;
+    };
+    const std::array<uchar, 256> r = table(red), g = table(green), b = table(blue);
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] =
+                qRgba(r[static_cast<std::size_t>(qRed(p))], g[static_cast<std::size_t>(qGreen(p))],
+                      b[static_cast<std::size_t>(qBlue(p))], qAlpha(p));
+        }
+    }
+}
+
+QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size,
+                 TReadBudget& budget) {
+    if (!bytes.Has(offset, size)) return {};
+    const TLittleEndian dib(bytes.Data() + offset, size);
+    const std::optional<TDibHeader> header = ReadDibHeader(dib, 0);
+    if (!header) return {};
+    // Its memory is backed by its bits: a bitmap of a few bytes cannot make a large one.
+    budget.NoteCodedData(static_cast<std::int64_t>(size));
+    if (header->BitsOffset > size) return {};
+    budget.DeclareBitmap(header->Width, header->Height);
+
+    // Qt's reader takes the DIB as a bitmap file: "BM", the file's size, 4 reserved bytes, the
+    // offset of the bits.
+    char fileHeader[kBitmapFileHeaderSize] = {'B', 'M'};
+    PutU32(fileHeader + 2, static_cast<std::uint32_t>(kBitmapFileHeaderSize + size));
+    PutU32(fileHeader + 10, static_cast<std::uint32_t>(kBitmapFileHeaderSize + header->BitsOffset));
     QByteArray file;
     file.reserve(static_cast<qsizetype>(size) + qsizetype{kBitmapFileHeaderSize});
-    file.append(header, kBitmapFileHeaderSize);
-    file.append(reinterpret_cast<const char*>(bytes.Data() + offset), static_cast<qsizetype>(size));
+    file.append(fileHeader, kBitmapFileHeaderSize);
+    file.append(reinterpret_cast<const char*>(dib.Data()), static_cast<qsizetype>(size));
     // Only Qt's bitmap decoder: a DIB that it refuses is not tried as some other format.
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (!reader.read(&image)) return {};
+    if (!reader.read(&image) ||
+        image.size() != QSize(static_cast<int>(header->Width), static_cast<int>(header->Height))) {
+        budget.ReleaseMemory(4 * header->Width * header->Height);
+        return {};
+    }
+    ScaleNarrowChannels(image, *header);
     return image;
 }

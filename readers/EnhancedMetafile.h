@@ -1,4 +1,4 @@
-// Enhanced metafiles, converted by libemf2svg into SVG and drawn by QtSvg.
+// Enhanced metafiles, played by our own player onto the picture's bitmap.
 #pragma once
 
 #include "LittleEndian.h"
@@ -6,10 +6,7 @@
 
 #include <memory>
 
-// Checks every record's size and contents before the conversion, and every bitmap a record
-// declares against the bitmap limit. The size in pixels comes from the header's frame (in
-// 0.01 mm) and reference device (pixels per millimetre).
-std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes);
-
-// More records than this are refused: each one costs work in the conversion and the drawing.
-inline constexpr std::size_t kMaxEnhancedMetafileRecords = 200000;
+// The header is checked first (its size, the reference device); the size in pixels is the
+// header's frame (in 0.01 mm) at 96 pixels per inch, and the frame's top-left corner is the
+// picture's. Records charge the budget; there is no fixed limit on their number.
+std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes, TReadBudget& budget);

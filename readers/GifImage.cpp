@@ -1,6 +1,5 @@
 #include "GifImage.h"
 
-#include "Bitmap.h"
 #include "Exceptions.h"
 
 #include <algorithm>
@@ -63,6 +62,8 @@ int TransparentIndex(const GifByteType* block) {
     return (block[1] & 0x01) ? block[4] : -1;
 }
 
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
 QRgb ColorAt(const ColorMapObject* map, int index) {
     if (!map || index < 0 || index >= map->ColorCount) return qRgb(0, 0, 0);
     const GifColorType& c = map->Colors[index];
@@ -71,11 +72,11 @@ QRgb ColorAt(const ColorMapObject* map, int index) {
 
 } // namespace
 
-std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
+std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data, TReadBudget& budget) {
     TMemorySource source{reinterpret_cast<const GifByteType*>(data.data()),
                          static_cast<std::size_t>(data.size()), 0};
     TGifFile gif(source);
-    CheckBitmapSize(gif->SWidth, gif->SHeight);
+    CheckPictureSize(gif->SWidth, gif->SHeight, budget.Limits().MaxPicturePixels);
 
     int transparent = -1;
     for (;;) {
@@ -97,7 +98,7 @@ std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
 
     gif.Check(DGifGetImageDesc(gif.Get()));
     const GifImageDesc& frame = gif->Image;
-    CheckBitmapSize(frame.Width, frame.Height);
+    CheckPictureSize(frame.Width, frame.Height, budget.Limits().MaxPicturePixels);
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map) RaiseGifError(D_GIF_ERR_NO_COLOR_MAP);
 
@@ -106,15 +107,15 @@ std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data) {
     const bool hasScreen = gif->SWidth > 0 && gif->SHeight > 0;
     const int width = hasScreen ? gif->SWidth : frame.Left + frame.Width;
     const int height = hasScreen ? gif->SHeight : frame.Top + frame.Height;
-    if (!hasScreen) CheckBitmapSize(width, height);
+    budget.DeclarePicture(width, height);
+    // Transparent pixels and the screen outside the frame show white, as over a white page.
     QImage image = AllocatePixels(width, height, QImage::Format_RGB32);
-    const bool useBackground = gif->SColorMap && gif->SBackGroundColor != transparent;
-    image.fill(useBackground ? ColorAt(gif->SColorMap, gif->SBackGroundColor)
-                             : qRgb(255, 255, 255));
+    image.fill(kWhite);
     if (frame.Width <= 0 || frame.Height <= 0) return std::make_unique<TGIFImage>(std::move(image));
 
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
     auto drawRow = [&](int row) {
+        budget.CheckCancelled();
         gif.Check(DGifGetLine(gif.Get(), line.data(), frame.Width));
         const int y = frame.Top + row;
         if (y < 0 || y >= image.height()) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PixelGraphic.h"
+#include "ReadBudget.h"
 
 #include <QByteArrayView>
 #include <memory>
@@ -11,9 +12,8 @@ class TGIFImage : public TPixelGraphic {
     using TPixelGraphic::TPixelGraphic;
 };
 
-// Decodes the first frame of a GIF file through giflib and draws it at its place on a picture
-// of the logical screen's size, filled with the background colour (white when the file has
-// no global colour map or its background is the transparent colour); transparent pixels show
-// what lies beneath. Raises EInvalidGraphic with giflib's message for a damaged file and
+// Decodes the first frame of a GIF file through giflib and draws it at its place on a white
+// picture of the logical screen's size: transparent pixels and the screen the frame leaves
+// uncovered are white. Raises EInvalidGraphic with giflib's message for a damaged file and
 // EOutOfResources for a picture too large to hold.
-std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data);
+std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data, TReadBudget& budget);

@@ -1,7 +1,58 @@
 #include "Icon.h"
 
+#include "Exceptions.h"
+#include "LittleEndian.h"
 #include "QtImageDecoder.h"
 
-std::unique_ptr<TIcon> ReadIcon(QByteArrayView data) {
-    return std::make_unique<TIcon>(DecodeWithQt(data, "ico", "アイコンイメージが不正です"));
+#include <cstring>
+#include <png.h>
+
+namespace {
+
+constexpr const char* kDamaged = "アイコンイメージが不正です";
+constexpr std::size_t kDirectoryBytes = 6, kEntryBytes = 16;
+
+// The first image of the directory, when it is a PNG: its bytes.
+QByteArrayView FirstPng(QByteArrayView data) {
+    const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),
+                              static_cast<std::size_t>(data.size()));
+    if (bytes.U16(0) != 0 || bytes.U16(2) != 1 || bytes.U16(4) == 0 ||
+        !bytes.Has(kDirectoryBytes, kEntryBytes))
+        return {};
+    const std::uint32_t size = bytes.U32(kDirectoryBytes + 8);
+    const std::uint32_t offset = bytes.U32(kDirectoryBytes + 12);
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!bytes.Has(offset, size) || size < sizeof kSignature) return {};
+    if (std::memcmp(bytes.Data() + offset, kSignature, sizeof kSignature) != 0) return {};
+    return data.sliced(offset, size);
+}
+
+// libpng's simplified reading, which keeps its errors to itself instead of printing them.
+QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), static_cast<std::size_t>(png.size())))
+        throw EInvalidGraphic(kDamaged);
+    struct TFree {
+        png_image& Image;
+        ~TFree() { png_image_free(&Image); }
+    } release{image};
+    budget.DeclarePicture(image.width, image.height);
+    image.format = PNG_FORMAT_BGRA; // QImage's ARGB32 on a little-endian machine
+    QImage pixels = AllocatePixels(static_cast<int>(image.width), static_cast<int>(image.height),
+                                   QImage::Format_ARGB32);
+    if (!png_image_finish_read(&image, nullptr, pixels.bits(),
+                               static_cast<png_int_32>(pixels.bytesPerLine()), nullptr))
+        throw EInvalidGraphic(kDamaged);
+    return pixels;
+}
+
+} // namespace
+
+std::unique_ptr<TIcon> ReadIcon(QByteArrayView data, TReadBudget& budget) {
+    if (const QByteArrayView png = FirstPng(data); !png.isEmpty())
+        return std::make_unique<TIcon>(DecodePng(png, budget));
+    const QSize size = SizeWithQt(data, "ico", kDamaged);
+    budget.DeclarePicture(size.width(), size.height());
+    return std::make_unique<TIcon>(DecodeWithQt(data, "ico", kDamaged));
 }

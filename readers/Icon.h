@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PixelGraphic.h"
+#include "ReadBudget.h"
 
 #include <QByteArrayView>
 #include <memory>
@@ -14,5 +15,6 @@ class TIcon : public TPixelGraphic {
     QImage Pixels() const override { return {}; }
 };
 
-// Raises EInvalidGraphic "アイコンイメージが不正です" for a damaged file.
-std::unique_ptr<TIcon> ReadIcon(QByteArrayView data);
+// Raises EInvalidGraphic "アイコンイメージが不正です" for a damaged file (also one whose first
+// image is a damaged PNG, without libpng's own report), EOutOfResources for one too large.
+std::unique_ptr<TIcon> ReadIcon(QByteArrayView data, TReadBudget& budget);

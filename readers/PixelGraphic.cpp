@@ -1,5 +1,6 @@
 #include "PixelGraphic.h"
 
+#include "Bitmap.h"
 #include "Exceptions.h"
 
 #include <QPainter>
@@ -10,7 +11,7 @@ void TPixelGraphic::Paint(QPainter& painter, int x, int y) const {
 }
 
 QImage AllocatePixels(int width, int height, QImage::Format format) {
-    QImage image(width, height, format);
+    QImage image = AllocateImage(width, height, format);
     if (image.isNull())
         throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
                               std::to_string(height) + " ピクセル");

@@ -1,10 +1,8 @@
 #include "PlaceableMetafile.h"
 
-#include "Bitmap.h"
 #include "QtWarningsMuted.h"
 #include "WmfPlayer.h"
 
-#include <QPainter>
 #include <cstdlib>
 
 namespace {
@@ -26,28 +24,23 @@ std::uint16_t PlaceableHeaderChecksum(const TLittleEndian& bytes) {
     return checksum;
 }
 
-std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes) {
+std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
     if (!bytes.Has(0, kPlaceableHeaderSize) || bytes.U32(0) != kPlaceableKey) RaiseBadMetafile();
     if (PlaceableHeaderChecksum(bytes) != bytes.U16(20)) RaiseBadMetafile();
+    const int unitsPerInch = bytes.U16(14);
+    const TLittleEndian records(bytes.Data() + kPlaceableHeaderSize,
+                                bytes.Size() - kPlaceableHeaderSize);
+    if (unitsPerInch == 0 || !TWmfPlayer::IsHeader(records)) RaiseBadMetafile();
 
     const int left = bytes.I16(6), top = bytes.I16(8), right = bytes.I16(10),
               bottom = bytes.I16(12);
-    const int unitsPerInch = bytes.U16(14);
-    if (unitsPerInch == 0) RaiseBadMetafile();
     const std::int64_t width = PixelExtent(right - left, unitsPerInch);
     const std::int64_t height = PixelExtent(bottom - top, unitsPerInch);
-    CheckBitmapSize(width, height);
-
-    const TLittleEndian records(bytes.Data() + kPlaceableHeaderSize,
-                                bytes.Size() - kPlaceableHeaderSize);
-    const TQtWarningsMuted muted;
-    QPicture picture;
+    QImage image = MetafileCanvas(width, height, budget);
     {
-        QPainter painter(&picture);
-        TWmfPlayer player(painter, QSize(static_cast<int>(width), static_cast<int>(height)),
-                          QPoint(left, top), QPoint(right - left, bottom - top));
+        const TQtWarningsMuted muted;
+        TWmfPlayer player(image, budget, QPoint(left, top), QPoint(right - left, bottom - top));
         player.Play(records);
     }
-    return std::make_unique<TMetafile>(std::move(picture), static_cast<int>(width),
-                                       static_cast<int>(height));
+    return std::make_unique<TMetafile>(std::move(image));
 }

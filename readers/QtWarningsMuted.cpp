@@ -1,17 +1,18 @@
 #include "QtWarningsMuted.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
-// The handler that was in place before the outermost muting (readers run on the GUI thread).
-QtMessageHandler gForwardTo = nullptr;
+// The handler that was in place before the outermost muting (readers run on any thread).
+std::atomic<QtMessageHandler> gForwardTo = nullptr;
 
 void DropMinorMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type != QtCriticalMsg && type != QtFatalMsg) return;
-    if (gForwardTo)
-        gForwardTo(type, context, text);
+    if (const QtMessageHandler forward = gForwardTo.load())
+        forward(type, context, text);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }

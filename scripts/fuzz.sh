@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in
-# build-fuzz/, writes the seed corpus, and runs each target for SECONDS (default 60), all at
-# once, one process each. Crashes go to build-fuzz/artifacts/<target>/ (kept between runs; the
-# summary counts this run's); each log to build-fuzz/logs/<target>.log; the corpus grows in
-# build-fuzz/corpus/<target>/.
+# build-fuzz/, writes the seed corpus (the seed generator's files and the picture fixtures of
+# tests/data/pictures), and runs each target for SECONDS (default 60), all at once, one process
+# each, on inputs up to 1 MB. A crash, a unit over 5 s or over 1 GB is a finding: it goes to
+# build-fuzz/artifacts/<target>/ (kept between runs; the summary counts this run's) and fails the
+# run. Each log goes to build-fuzz/logs/<target>.log; the corpus grows in build-fuzz/corpus/.
+# CI runs it for 30 s, so a seed that is slow or crashes fails CI.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +14,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_jpeg fuzz_gif fuzz_bmp_ico fuzz_emf fuzz_wmf fuzz_intconv)
-jobs=${FUZZ_BUILD_JOBS:-6}
+jobs=${FUZZ_BUILD_JOBS:-${CALENDARX_JOBS:-6}}
 build=build-fuzz
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 
@@ -28,6 +30,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 "$build/fuzz/make_fuzz_seeds" "$build/seeds"
+for pair in jpg:fuzz_jpeg gif:fuzz_gif bmp:fuzz_bmp_ico ico:fuzz_bmp_ico emf:fuzz_emf wmf:fuzz_wmf; do
+  for f in tests/data/pictures/*."${pair%%:*}"; do
+    [ -e "$f" ] && cp "$f" "$build/seeds/${pair#*:}/"
+  done
+done
 
 rm -rf "$build/logs"
 mkdir -p "$build/logs"
@@ -35,8 +42,9 @@ start="$build/logs/.start"
 touch "$start"
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/artifacts/$t"
-  "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
-    -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" \
+  "$build/fuzz/$t" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 \
+    -malloc_limit_mb=1024 -max_len=1048576 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$t/" \
     "$build/corpus/$t" "$build/seeds/$t" >"$build/logs/$t.log" 2>&1 &
 done
 status=0

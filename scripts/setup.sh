@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
-  libgif-dev libjpeg62-turbo-dev libemf2svg-dev libuemf-dev
-  libdeflate-dev libpng-dev zlib1g-dev
-  libgtest-dev libbenchmark-dev poppler-utils hyperfine
+  libgif-dev libjpeg62-turbo-dev
+  libdeflate-dev libpng-dev zlib1g-dev libical-dev
+  libgtest-dev libbenchmark-dev poppler-utils hyperfine librsvg2-bin
   clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic
   qt6-wayland

@@ -76,6 +76,33 @@ TEST(Export, InfoForTheDefaults) {
                        "\"PictureWidth\": 610, \"PictureHeight\": 650, \"Font\": \"IPAGothic\"}\n");
 }
 
+// Only --png draws the screen picture: the text, the figures (which still give the picture's
+// size), the PDF and the SVG need the layout alone, and the calendar keeps its blank picture.
+TEST(Export, OnlyThePngDrawsTheScreenPicture) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("out.pdf");
+    const QString svg = dir.filePath("out.svg");
+    const struct {
+        QStringList Options;
+        QSize Picture;
+    } cases[] = {
+        {{"--text", "-"}, {105, 105}},
+        {{"--info"}, {105, 105}},
+        {{"--pdf", pdf, "--svg", svg}, {105, 105}},
+        {{"--png", dir.filePath("out.png")}, {610, 650}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
+        TCalendarX calendar;
+        const TRunResult run = RunInProcess(c.Options, calendar);
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        EXPECT_EQ(QSize(calendar.Picture().Width(), calendar.Picture().Height()), c.Picture);
+        EXPECT_EQ(QSize(calendar.PictureSize().cx, calendar.PictureSize().cy), QSize(610, 650));
+    }
+    EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(ReadFile(svg).contains("<svg"));
+}
+
 TEST(Export, FontOptionsReachTheCalendar) {
     // IPAGothic at 12 px measures 6 x 12.
     TCalendarX calendar;

@@ -208,27 +208,12 @@ TEST_F(FrameTest, CopiesThePictureWithCtrlCOnThePicture) {
 
 TEST_F(FrameTest, ContextMenusOfferSavingCopyingAndPrinting) {
     TFrameForm& form = Show();
-    const auto menuOf = [](QWidget* widget) {
-        QStringList texts;
-        QTimer inspect;
-        inspect.setSingleShot(true);
-        QObject::connect(&inspect, &QTimer::timeout, [&texts] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (const QAction* action : menu->actions())
-                if (!action->isSeparator()) texts.append(action->text());
-            menu->close();
-        });
-        inspect.start(0);
-        emit widget->customContextMenuRequested(QPoint(5, 5));
-        return texts;
-    };
-    const QStringList picture = menuOf(form.CalendarX1);
+    const QStringList picture = ContextMenuTexts(form.CalendarX1);
     ASSERT_EQ(picture.size(), 4);
     EXPECT_TRUE(picture[0].contains("PNG"));
     EXPECT_TRUE(picture[2].startsWith(QStringLiteral("印刷")));
     EXPECT_TRUE(picture[3].contains("PDF"));
-    const QStringList text = menuOf(form.Memo1);
+    const QStringList text = ContextMenuTexts(form.Memo1);
     EXPECT_GT(text.size(), 2); // the text box's own entries stay
     EXPECT_TRUE(text.contains(QStringLiteral("テキストを UTF-8 で保存(&U)...")));
     EXPECT_TRUE(text.contains(QStringLiteral("テキストを Shift-JIS で保存(&J)...")));
@@ -252,6 +237,9 @@ TEST_F(FrameTest, PrintsAndExportsThePdfThroughTheSameDrawing) {
     QTest::keyClick(form.Memo1, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(Contents(printed).startsWith("%PDF"));
+    // In vector, as --pdf: text in the embedded font, no picture.
+    EXPECT_FALSE(Contents(printed).contains("/Subtype /Image"));
+    EXPECT_TRUE(Contents(printed).contains("/FontFile2"));
 
     form.PdfSaveDialog.Chooser = [&](TOpenDialog& dialog) {
         dialog.FileName = dir.filePath("exported.pdf");
@@ -260,7 +248,8 @@ TEST_F(FrameTest, PrintsAndExportsThePdfThroughTheSameDrawing) {
     form.ExportPdfClick(nullptr);
     const QByteArray exported = Contents(dir.filePath("exported.pdf"));
     EXPECT_TRUE(exported.startsWith("%PDF"));
-    EXPECT_EQ(PdfFromCalendar(Calendar(), form.Memo1->Font(), TPrintSettings{}).size(),
+    EXPECT_FALSE(exported.contains("/Subtype /Image"));
+    EXPECT_EQ(PdfFromCalendar(Calendar(), form.Memo1->Font(), QImage(), TPrintSettings{}).size(),
               exported.size());
 
     form.PrintChooser = [](QPrinter&) { return false; }; // cancelled: nothing printed

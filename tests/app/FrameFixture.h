@@ -5,10 +5,14 @@
 #include "ErrorBox.h"
 #include "Frame.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QRect>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -75,4 +79,21 @@ inline bool HasColor(const QImage& image, const QRect& area, QRgb color) {
 }
 inline bool HasColor(const QImage& image, QRgb color) {
     return HasColor(image, image.rect(), color);
+}
+
+// The entries (separators left out) of the context menu the widget opens, read while it is open.
+inline QStringList ContextMenuTexts(QWidget* widget) {
+    QStringList texts;
+    QTimer inspect;
+    inspect.setSingleShot(true);
+    QObject::connect(&inspect, &QTimer::timeout, [&texts] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts.append(action->text());
+        menu->close();
+    });
+    inspect.start(0);
+    emit widget->customContextMenuRequested(QPoint(5, 5));
+    return texts;
 }

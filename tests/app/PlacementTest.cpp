@@ -1,6 +1,5 @@
 // The months placed on the sheet, against the months the sheet text really shows, and the
 // warning for those left out.
-#include "Placement.h"
 #include "RunWarnings.h"
 
 #include "ShiftJis.h"
@@ -70,7 +69,7 @@ TEST_P(Placement, CountsTheMonthsOnTheSheet) {
     calendar.SetCalendarEnabled(true);
     ASSERT_EQ(calendar.StartPoint(), layout.StartPoint);
 
-    EXPECT_EQ(PlacedMonths(calendar), layout.Placed);
+    EXPECT_EQ(calendar.Plan().Placed(), layout.Placed);
     EXPECT_EQ(MonthsInSheetText(calendar), layout.Placed);
 
     const std::vector<std::string> warnings = RunWarnings(DefaultCommandLine(), calendar);

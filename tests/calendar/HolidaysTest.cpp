@@ -2,6 +2,7 @@
 // equinox table, substitute days and days between two holidays.
 #include "ImageCompare.h"
 #include "TestCalendar.h"
+#include "UserDays.h"
 
 #include <QDate>
 #include <QImage>
@@ -117,6 +118,46 @@ TEST(HolidayMonths, RedDaysOfTheBuiltInRules) {
                          ", " + std::to_string(c.year) + "-" + std::to_string(c.month));
             TestCalendar cal;
             Use(cal, layout);
+            cal.SetHolidayRed(true);
+            EXPECT_EQ(Show(RedDays(cal, c.year, c.month)), Show(c.red));
+        }
+    }
+}
+
+// With the law in force on each date, and days of the user's: the holiday pass draws what the
+// day model names, and a Sunday holiday's red goes to its substitute day.
+TEST(HolidayMonths, RedDaysOfOtherSources) {
+    auto closed = std::make_shared<TUserDays>("closed.txt");
+    closed->AddRun({2027, 12, 29}, {2027, 12, 31}, "年末休業");
+    struct Case {
+        THolidayLaw law;
+        bool userDays;
+        int year, month;
+        Days red;
+    };
+    const Case cases[] = {
+        {THolidayLaw::History, false, 2019, 5, {1, 2, 3, 4, 6}}, // the enthronement; 5 a Sunday
+        {THolidayLaw::History, false, 2019, 4, {29, 30}},
+        {THolidayLaw::History, false, 2019, 2, {11}}, // no Emperor's Birthday in 2019
+        {THolidayLaw::History, false, 2019, 12, {}},
+        {THolidayLaw::History, false, 2019, 10, {14, 22}},
+        {THolidayLaw::History, false, 1995, 12, {23}},
+        {THolidayLaw::History, false, 2020, 7, {23, 24}},
+        {THolidayLaw::History, false, 2021, 8, {9}},
+        {THolidayLaw::History, false, 1969, 11, {3, 23}}, // no substitutes before 1973
+        {THolidayLaw::History, false, 2051, 3, {21}},
+        {THolidayLaw::BuiltIn, true, 2027, 12, {29, 30, 31}},
+        {THolidayLaw::History, true, 2027, 12, {29, 30, 31}},
+    };
+    for (const Layout& layout : {kLayouts[0], kLayouts[2]}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(layout.family) + " " + std::to_string(c.year) + "-" +
+                         std::to_string(c.month));
+            TestCalendar cal;
+            Use(cal, layout);
+            TDaySettings settings{c.law, {}};
+            if (c.userDays) settings.Files.push_back(closed);
+            cal.SetDaySettings(settings);
             cal.SetHolidayRed(true);
             EXPECT_EQ(Show(RedDays(cal, c.year, c.month)), Show(c.red));
         }

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "Exceptions.h"
+#include "SheetPainter.h"
 
 #include <QDate>
 #include <QImage>
@@ -461,6 +462,26 @@ TEST(SheetOverPicture, PagesAreDrawnOverTheExistingPicture) {
     // CalendarOnly repaints everything and sizes the picture to the sheet.
     Apply(cal, two, true);
     EXPECT_EQ(FirstDifference(PictureOf(cal), Model(two).Picture(nullptr)), "");
+}
+
+// A sheet large enough to be drawn on several cores at once is, pixel for pixel, the sheet
+// drawn part after part.
+TEST(SheetParallel, LargeSheetIsThePictureDrawnInOrder) {
+    const Settings large = {"Large", 2027, 1, 1,  4,  3,    3,    4,    144,         4,
+                            1,       2,    1, 10, 10, true, true, true, "IPAGothic", 32};
+    TestCalendar cal;
+    Apply(cal, large);
+    const QImage picture = PictureOf(cal);
+    ASSERT_GE(std::int64_t{cal.SheetWidth()} * cal.SheetHeight(), std::int64_t{16} << 20);
+
+    TBitmap inOrder;
+    inOrder.SetSize(picture.width(), picture.height());
+    inOrder.Canvas().Font().Assign(FontOf(large));
+    TSheetPainter painter(cal.Plan(), cal.Metrics(), cal.Dates(), cal.Days());
+    TStringList sheet, page, month;
+    BuildSheetText(cal.Plan(), cal.Dates(), sheet, page, month, &painter);
+    painter.Paint(inOrder.Canvas());
+    EXPECT_EQ(FirstDifference(picture, inOrder.Image()), "");
 }
 
 TEST(SheetSwitch, DisabledRedrawChangesNothing) {

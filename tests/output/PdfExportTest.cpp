@@ -1,6 +1,7 @@
 // PDF for printing, read back with poppler's tools: paper, placement, text, colours, sharpness.
 #include "PdfExport.h"
 #include "AppRun.h"
+#include "ReaderFixtures.h"
 
 #include "CalendarX.h"
 #include "WindowSettings.h"
@@ -10,7 +11,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -77,10 +80,14 @@ class PdfTest : public testing::Test {
         return QImage(root + ".png").convertToFormat(QImage::Format_RGB32);
     }
 
-    QImage EmbeddedImage(const QString& pdf) {
-        const QString root = FDir.filePath(QStringLiteral("embedded"));
-        Tool("pdfimages", {"-png", "-f", "1", "-l", "1", pdf, root});
-        return QImage(root + "-000.png").convertToFormat(QImage::Format_RGB32);
+    // A rectangle of the first page at `dpi`, in grey.
+    QImage RenderBand(const QString& pdf, int dpi, const QRect& area) {
+        const QString root = FDir.filePath(QStringLiteral("band"));
+        Tool("pdftoppm",
+             {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-x", QString::number(area.x()),
+              "-y", QString::number(area.y()), "-W", QString::number(area.width()), "-H",
+              QString::number(area.height()), "-gray", "-png", "-singlefile", pdf, root});
+        return QImage(root + ".png").convertToFormat(QImage::Format_RGB32);
     }
 
     static QString Text(const QString& pdf, int page = 0) {
@@ -176,40 +183,35 @@ TEST(CalendarTitle, FirstAndLastMonthLaidOut) {
     }
 }
 
-// At the resolution asked for, filling the room inside the margins, centred.
+// Filling the room inside the margins, centred, proportions kept: the ink of the page is the
+// ink of the screen picture, scaled and placed so.
 TEST_F(PdfTest, SheetFittedInsideTheMarginsAndCentred) {
     const struct {
         QStringList options;
         QSizeF margins; // millimetres: left and right, top and bottom
     } cases[] = {
-        {{"--margin", "25", "--dpi", "150"}, {25, 25}},
-        {kTwelvePages + QStringList{"--margin", "0", "--dpi", "100"}, {0, 0}},
-        {{"--paper", "A5", "--orientation", "landscape", "--margin", "12.5", "--dpi", "200"},
-         {12.5, 12.5}},
+        {{"--margin", "25"}, {25, 25}},
+        {kTwelvePages + QStringList{"--margin", "0"}, {0, 0}},
+        {{"--paper", "A5", "--orientation", "landscape", "--margin", "12.5"}, {12.5, 12.5}},
     };
+    constexpr int kDpi = 100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString());
-        const int dpi = c.options[c.options.indexOf("--dpi") + 1].toInt();
-        const QString pdf = Pdf(c.options);
-        const QImage page = Render(pdf, dpi);
-        const QImage picture = EmbeddedImage(pdf);
-        ASSERT_FALSE(picture.isNull());
-        const std::vector<TImageInfo> images = Images(pdf);
-        ASSERT_EQ(images.size(), 1u);
-        // Close to the printer's resolution: scaled by less than a font pixel.
-        EXPECT_LE(images[0].Ppi, dpi);
-        EXPECT_GE(images[0].Ppi, dpi * 0.8);
+        const QImage page = Render(Pdf(c.options), kDpi);
+        const QString png = FDir.filePath("screen.png");
+        ASSERT_EQ(RunInProcess(c.options + QStringList{"--png", png}).Status, kExitOk);
+        QImage screen(png);
+        // The sheet, without the window's margin of 10 pixels.
+        screen = screen.copy(screen.rect().adjusted(10, 10, 0, 0));
 
-        const QSizeF room(page.width() - 2 * c.margins.width() * dpi / 25.4,
-                          page.height() - 2 * c.margins.height() * dpi / 25.4);
+        const QSizeF room(page.width() - 2 * c.margins.width() * kDpi / 25.4,
+                          page.height() - 2 * c.margins.height() * kDpi / 25.4);
         const double scale =
-            std::min(room.width() / picture.width(), room.height() / picture.height());
-        EXPECT_GE(scale, 1.0);
-        const QSizeF drawn(picture.width() * scale, picture.height() * scale);
+            std::min(room.width() / screen.width(), room.height() / screen.height());
+        const QSizeF drawn(screen.width() * scale, screen.height() * scale);
         const QPointF origin((page.width() - drawn.width()) / 2,
                              (page.height() - drawn.height()) / 2);
-        // The ink of the page is the picture's, placed and scaled so.
-        const QRect ink = InkBounds(picture);
+        const QRect ink = InkBounds(screen);
         const QRect printed = InkBounds(page);
         EXPECT_NEAR(printed.left(), origin.x() + ink.left() * scale, 3);
         EXPECT_NEAR(printed.top(), origin.y() + ink.top() * scale, 3);
@@ -218,17 +220,136 @@ TEST_F(PdfTest, SheetFittedInsideTheMarginsAndCentred) {
     }
 }
 
-// The text layer is the sheet text: searchable, and the first and last months are there.
+// Vector: no picture in the file, the text in the font embedded as a subset, and the same
+// drawing whatever --dpi says.
+TEST_F(PdfTest, VectorWithoutAnyImage) {
+    const QStringList a3 = kTwelvePages + QStringList{"--count", "24", "--paper", "A3"};
+    const QString low = Pdf(a3 + QStringList{"--dpi", "72"}, "low.pdf");
+    const QString high = Pdf(a3 + QStringList{"--dpi", "1200"}, "high.pdf");
+    EXPECT_TRUE(Images(low).empty());
+    const QString fonts = QString::fromUtf8(Tool("pdffonts", {low}));
+    EXPECT_TRUE(fonts.contains(QRegularExpression(
+        QStringLiteral("[A-Z]{6}\\+IPAGothic\\s+CID TrueType\\s+\\S+\\s+yes\\s+yes\\s+yes"))))
+        << fonts.toStdString();
+    // The files differ only in their creation date.
+    const auto withoutDate = [](const QByteArray& pdf) {
+        return QString::fromLatin1(pdf).remove(
+            QRegularExpression(QStringLiteral("/CreationDate \\(D:[^)]*\\)")));
+    };
+    EXPECT_EQ(withoutDate(ReadFile(low)), withoutDate(ReadFile(high)));
+    EXPECT_LT(ReadFile(low).size(), qsizetype{60} * 1024);
+}
+
+// Grid lines are strokes that print: 0.2 mm by default, as --line-width says, never under
+// 0.1 mm; black, and at the place of the picture's lines.
+TEST_F(PdfTest, GridLinesPrintAtTheirWidth) {
+    // One month of two lines a week row: the second line of each is free of digits.
+    const QStringList month{"--start-year", "2027", "--count", "1", "--row-b", "1",
+                            "--col-b",      "1",    "--day-h", "2", "--lines"};
+    constexpr int kDpi = 1200;
+    for (const double millimetres : {0.2, 0.1, 0.5}) {
+        SCOPED_TRACE(millimetres);
+        QStringList options = month;
+        if (millimetres != 0.2) options << "--line-width" << QString::number(millimetres);
+        const QString pdf = Pdf(options);
+        // Where the grid lies, found at a low resolution: its left and right edges, and its
+        // top, where the left edge begins under the title.
+        constexpr int kLow = 100;
+        const QImage low = Render(pdf, kLow, 1, true);
+        const QRect ink = InkBounds(low);
+        int top = ink.top();
+        while (top < ink.bottom() && qGray(low.pixel(ink.left(), top)) >= 128)
+            ++top;
+        // The blank second line of the first week row, 3.5 cells of 16 pixels below the top of
+        // the 169 pixels wide grid, read across at full resolution.
+        const double pixel = static_cast<double>(ink.width()) / 169;
+        const int y = static_cast<int>((top + 3.5 * 16 * pixel) * kDpi / kLow);
+        const QImage band = RenderBand(pdf, kDpi, QRect(0, y, low.width() * kDpi / kLow, 1));
+        // Each line's width: the ink of its pixels added up (poppler snaps strokes to whole
+        // pixels, so a line is within a pixel of its width).
+        std::vector<double> widths;
+        int darkest = 255;
+        double run = 0;
+        for (int x = 0; x <= band.width(); ++x) {
+            const int g = x < band.width() ? qGray(band.pixel(x, 0)) : 255;
+            if (g < 250) {
+                run += (255 - g) / 255.0;
+                darkest = std::min(darkest, g);
+            } else if (run > 0) {
+                widths.push_back(run);
+                run = 0;
+            }
+        }
+        ASSERT_EQ(widths.size(), 8u);
+        const double expected = millimetres * kDpi / 25.4;
+        for (const double width : widths) {
+            EXPECT_GE(width, std::floor(0.1 * kDpi / 25.4));
+            EXPECT_NEAR(width, expected, 1.0);
+        }
+        EXPECT_LE(darkest, 16);
+    }
+}
+
+// Per character, from a line of the sheet text: a kanji takes two columns there, and one
+// character and one column after it in pdftotext's grid of cells.
+QString AsCells(const QString& line) {
+    QString cells;
+    for (const QChar c : line) {
+        cells += c;
+        if (c.unicode() >= 0x3000) cells += ' ';
+    }
+    return cells;
+}
+
+QStringList TrimmedLines(const QString& text) {
+    QStringList lines = text.split('\n');
+    for (QString& line : lines)
+        while (line.endsWith(' '))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    // The common indent goes: the page's margin in the one, the gap in the other.
+    qsizetype indent = std::numeric_limits<qsizetype>::max();
+    for (const QString& line : lines)
+        if (!line.isEmpty()) indent = std::min(indent, line.indexOf(line.trimmed()));
+    for (QString& line : lines)
+        line = line.mid(std::min(indent, line.size()));
+    return lines;
+}
+
+// The text is the sheet text, as text in its place: searchable, selectable, and read back on
+// the grid of character cells it is the same as --text, line for line.
 TEST_F(PdfTest, TextIsTheSheetText) {
     const QStringList options{"--start-year", "2027", "--start-month", "11",
                               "--count",      "14",   "--col-c",       "2"};
     const QString pdf = Pdf(options);
     const QString sheet = FDir.filePath("sheet.txt");
     ASSERT_EQ(RunInProcess(options + QStringList{"--text", sheet}).Status, kExitOk);
-    const QString text = Words(Text(pdf));
-    EXPECT_EQ(text, Words(QString::fromUtf8(ReadFile(sheet))));
-    // Both page titles, the first month (November 2027) and the last (December 2028).
-    EXPECT_TRUE(text.startsWith("2027 2028 11 12 1 11 12 日 月")) << text.toStdString();
+    const QString expected = QString::fromUtf8(ReadFile(sheet));
+    EXPECT_EQ(Words(Text(pdf)), Words(expected));
+    EXPECT_TRUE(Words(Text(pdf)).startsWith("2027 2028 11 12 1 11 12 日 月"))
+        << Text(pdf).toStdString();
+
+    // The cell in points: the sheet's width scaled into the 277 mm inside A4 landscape.
+    const TRunResult info = RunInProcess(options + QStringList{"--info"});
+    const QString json = QString::fromStdString(info.Out);
+    const auto field = [&](const char* name) {
+        return QRegularExpression(QStringLiteral("\"%1\": (\\d+)").arg(name))
+            .match(json)
+            .captured(1)
+            .toDouble();
+    };
+    const double scale = std::min(277.0 / field("FSheetWidth"), 190.0 / field("FSheetHeight"));
+    // A little under the cell, so that positions on the cells' edges round into their cells.
+    const double cellPoints = field("FCharWidth") * scale * 72 / 25.4 * 0.995;
+    QString cells = QString::fromUtf8(
+        Tool("pdftotext", {"-fixed", QString::number(cellPoints), "-enc", "UTF-8", pdf, "-"}));
+    QStringList sheetCells;
+    for (const QString& line : expected.split('\n'))
+        sheetCells << AsCells(line);
+    EXPECT_EQ(TrimmedLines(cells.remove('\f')), TrimmedLines(sheetCells.join('\n')));
 }
 
 int RedPixels(const QImage& image) {
@@ -254,36 +375,15 @@ TEST_F(PdfTest, RedDaysAreRed) {
     EXPECT_EQ(none, 0);
 }
 
-// The share of grey pixels among the ink: antialiasing gives a pixel or so at each edge; a
-// picture scaled up smears every edge over several.
-double GreyShare(const QImage& image) {
-    int ink = 0;
-    int grey = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const int g = qGray(image.pixel(x, y));
-            ink += g < 224;
-            grey += g >= 32 && g < 224;
-        }
-    return ink == 0 ? 1.0 : static_cast<double>(grey) / ink;
-}
-
-TEST_F(PdfTest, SharpAtThePrintersResolution) {
-    const QString pdf = Pdf({"--dpi", "300"});
-    const QImage printed = Render(pdf, 300, 1, true);
-    const QImage picture = EmbeddedImage(pdf);
-
-    // The screen picture scaled up to the same size.
-    const QString png = FDir.filePath("screen.png");
-    ASSERT_EQ(RunInProcess({"--png", png}).Status, kExitOk);
-    QImage screen(png);
-    screen = screen.copy(screen.rect().adjusted(10, 10, 0, 0)); // the sheet, without the border
-    const QImage scaledUp =
-        screen.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
-    const double sharp = GreyShare(printed);
-    const double blurred = GreyShare(scaledUp);
-    EXPECT_LT(sharp, blurred * 0.7) << sharp << " vs " << blurred;
+TEST_F(PdfTest, TheHolidaySourceReachesThePrint) {
+    // May 2019: the law had 1 and 2 off as well, which the built-in rules do not know.
+    const QStringList month{"--start-year", "2019", "--start-month",  "5", "--count", "1",
+                            "--dpi",        "150",  "--no-sunday-red"};
+    const int builtIn = RedPixels(Render(Pdf(month, "b.pdf"), 150));
+    const int history =
+        RedPixels(Render(Pdf(month + QStringList{"--holidays", "history"}, "h.pdf"), 150));
+    EXPECT_GT(builtIn, 50);
+    EXPECT_GT(history, builtIn + 50);
 }
 
 TEST_F(PdfTest, OnePagePerCalendarPage) {
@@ -299,8 +399,7 @@ TEST_F(PdfTest, OnePagePerCalendarPage) {
     EXPECT_EQ(second.count(QStringLiteral("日 月 火 水 木 金 土")), 4);
     // A page of 4 x 3 months is taller than wide.
     EXPECT_NEAR(PageSize(pdf).width(), 210, 0.5);
-    for (const TImageInfo& image : Images(pdf))
-        EXPECT_GT(image.Height, image.Width);
+    EXPECT_TRUE(Images(pdf).empty());
 
     const QString whole = Pdf({"--count", "24", "--col-c", "2"}, "whole.pdf");
     EXPECT_EQ(Info(whole, "Pages"), "1");
@@ -333,31 +432,92 @@ TEST_F(PdfTest, CalendarOverAPicture) {
     calendar.SetCalendarEnabled(false);
 
     TPrintSettings settings;
-    settings.Dpi = 100;
     const QString pdf = FDir.filePath("photo.pdf");
-    WriteFile(pdf, PdfFromCalendar(calendar, TextBoxFont(), settings));
+    WriteFile(pdf, PdfFromCalendar(calendar, TextBoxFont(), blue, settings));
     const QImage page = Render(pdf, 100);
     ASSERT_FALSE(page.isNull());
     // The picture (900 x 800) is wider than tall: a landscape page; the room inside the
     // margins (10 mm: 39 pixels) is filled from top to bottom.
     EXPECT_GT(page.width(), page.height());
     const int centre = page.width() / 2;
-    EXPECT_EQ(page.pixel(centre, 42), qRgb(0, 0, 255));
-    EXPECT_EQ(page.pixel(centre, page.height() - 42), qRgb(0, 0, 255));
+    const auto isBlue = [](QRgb p) { return qRed(p) < 8 && qGreen(p) < 8 && qBlue(p) > 247; };
+    EXPECT_TRUE(isBlue(page.pixel(centre, 42)));
+    EXPECT_TRUE(isBlue(page.pixel(centre, page.height() - 42)));
     EXPECT_EQ(page.pixel(centre, 20), qRgb(255, 255, 255)); // the margin
+    // The picture is embedded once, at its own 900 x 800 pixels.
+    const std::vector<TImageInfo> images = Images(pdf);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].Width, 900);
+    EXPECT_EQ(images[0].Height, 800);
     // Around the page of months only the picture shows: no trace of the screen's page.
     const QRect ink = InkBounds(page);
     int notBlue = 0;
     for (int y = ink.top(); y <= ink.bottom(); ++y)
-        for (int x = ink.left(); x <= ink.right(); ++x) {
-            const QRgb p = page.pixel(x, y);
-            const bool onPage = qRed(p) > 200 || qGreen(p) > 200 || qBlue(p) < 200;
-            notBlue += onPage;
-        }
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            notBlue += !isBlue(page.pixel(x, y));
     // As on the screen: the page covers the same share of the picture.
     const double share = static_cast<double>(notBlue) / (ink.width() * ink.height());
     EXPECT_NEAR(share, 1.0 * calendar.PageWidth() * calendar.PageHeight() / (900 * 800), 0.02);
     EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 3 日 月")) << Text(pdf).toStdString();
+}
+
+// A picture under the calendar that would print finer than --dpi is embedded at --dpi; one
+// that would not, at its own pixels.
+TEST_F(PdfTest, UnderlayNoFinerThanTheDpi) {
+    const QString photo = FDir.filePath("photo.bmp");
+    QImage image(3000, 2000, QImage::Format_RGB32);
+    image.fill(qRgb(40, 120, 200));
+    ASSERT_TRUE(image.save(photo, "BMP"));
+    for (const int dpi : {100, 1200}) {
+        SCOPED_TRACE(dpi);
+        const TRunResult run = RunProgram({"--underlay", photo, "--count", "1", "--dpi",
+                                           QString::number(dpi), "--pdf", "over.pdf"},
+                                          FDir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const std::vector<TImageInfo> images = Images(FDir.filePath("over.pdf"));
+        ASSERT_EQ(images.size(), 1u);
+        // 3000 pixels over the 277 mm of A4 landscape inside the margins: 275 pixels an inch.
+        if (dpi == 100) {
+            EXPECT_NEAR(images[0].Ppi, 100, 2);
+        } else {
+            EXPECT_EQ(images[0].Width, 3000);
+            EXPECT_NEAR(images[0].Ppi, 275, 2);
+        }
+    }
+}
+
+// A JPEG under the calendar goes into the PDF as the file it is, once, at its own pixels; CMYK
+// is encoded by Qt's writer instead. The pages are vector over it.
+TEST_F(PdfTest, JpegUnderlayEmbeddedAsItIs) {
+    QImage photo(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 639, y * 255 / 479, 160));
+    for (const TJpegKind kind : {TJpegKind::Rgb, TJpegKind::Grey, TJpegKind::AdobeCmyk}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QByteArray jpeg = JpegFile(photo, kind);
+        const QString path = FDir.filePath("photo.jpg");
+        WriteFile(path, jpeg);
+        const TRunResult run = RunProgram(
+            {"--underlay", path, "--count", "2", "--row-b", "1", "--pdf", "over.pdf"}, FDir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const QString pdf = FDir.filePath("over.pdf");
+        const std::vector<TImageInfo> images = Images(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].Width, 640);
+        EXPECT_EQ(images[0].Height, 480);
+        const QByteArray file = ReadFile(pdf);
+        if (kind != TJpegKind::AdobeCmyk) {
+            EXPECT_TRUE(file.contains(jpeg));
+            EXPECT_LT(file.size(), jpeg.size() + qsizetype{16} * 1024);
+        }
+        // The photo shows around the page, the page is white with the calendar on it.
+        const QImage page = Render(pdf, 50);
+        const QRect ink = InkBounds(page);
+        const QRgb corner = page.pixel(ink.right() - 2, ink.bottom() - 2);
+        EXPECT_GT(qRed(corner) + qGreen(corner), 300);
+        EXPECT_TRUE(Words(Text(pdf)).startsWith("2025 1 2 日 月")) << Text(pdf).toStdString();
+    }
 }
 
 TEST(PdfOptions, BadValuesExitTwoAndWriteNothing) {
@@ -376,6 +536,10 @@ TEST(PdfOptions, BadValuesExitTwoAndWriteNothing) {
         {{"--dpi", "1201"}, {"--dpi", "'1201'", "72..1200"}},
         {{"--dpi", "300dpi"}, {"--dpi", "'300dpi'", "72..1200"}},
         {{"--pdf-pages=yes"}, {"--pdf-pages takes no value"}},
+        {{"--line-width", "0.09"}, {"--line-width", "'0.09'", "0.1..5"}},
+        {{"--line-width", "6"}, {"--line-width", "'6'", "0.1..5"}},
+        {{"--line-width", "thin"}, {"--line-width", "'thin'"}},
+        {{"--svg", "-", "--text", "-"}, {"--svg -", "standard output"}},
         {{"--pdf", "-", "--text", "-"}, {"--pdf -", "standard output"}},
     };
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "ImageCompare.h"
 #include "Picture.h"
+#include "PictureFile.h"
 #include "ShiftJis.h"
 #include "TestFonts.h"
 
@@ -17,7 +18,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -416,7 +420,7 @@ namespace {
 
 // A reader for the made-up format "tst": a file of one byte per pixel row, width 2; an empty
 // file is damaged.
-std::unique_ptr<TGraphic> ReadTst(QByteArrayView data) {
+std::unique_ptr<TGraphic> ReadTst(QByteArrayView data, TReadBudget&) {
     if (data.isEmpty()) throw EInvalidGraphic("tst が不正です");
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(2, static_cast<int>(data.size()));
@@ -481,4 +485,53 @@ TEST(Picture, LoadFromFileChoosesTheReaderByExtensionAndKeepsTheOldGraphicOnErro
         EXPECT_EQ(picture.Graphic(), loaded);
     }
     EXPECT_EQ(TPicture::FileExtension(QStringLiteral("/a.b/c.JPeg")), QStringLiteral("JPeg"));
+}
+
+TEST(Picture, EveryKindOfFileIsReadWithinTheByteLimit) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(::symlink("/dev/zero", (folder + "/zero.tst").constData()), 0);
+    ASSERT_EQ(::mkfifo((folder + "/silent.tst").constData(), 0600), 0);
+    WriteFile(dir.filePath(QStringLiteral("big.tst")), QByteArray(5000, 'x'));
+    TReadLimits limits;
+    limits.MaxFileBytes = 4096;
+    const auto read = [&](const char* name) -> std::string {
+        TReadBudget budget(limits);
+        try {
+            return std::to_string(
+                ReadPictureFile(dir.filePath(QString::fromLatin1(name)), budget).size());
+        } catch (const Exception& e) {
+            return e.what();
+        }
+    };
+    const std::string prefix = "ファイル " + dir.path().toStdString() + "/";
+    EXPECT_EQ(read("zero.tst"), prefix + "zero.tst は大きすぎます (4096 バイトを超えます)");
+    EXPECT_EQ(read("big.tst"), prefix + "big.tst は大きすぎます (5000 バイト)");
+    // A FIFO without a writer reads as empty at once instead of waiting in open.
+    EXPECT_EQ(read("silent.tst"), "0");
+}
+
+TEST(Picture, AFileNamedInAnotherEncodingOpensByTheNameItReadsAs) {
+    const TstFormat format;
+    QTemporaryDir dir;
+    // 写真.tst in Shift-JIS: not UTF-8, so its name reads with replacement characters.
+    const QByteArray name = "\x8e\xca\x90\x5e.tst";
+    const QByteArray path = QFile::encodeName(dir.path()) + "/" + name;
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, "ab", 2), 2);
+    ::close(file);
+    const QString shown = QFile::decodeName(path);
+    ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+    TPicture picture;
+    picture.LoadFromFile(shown);
+    EXPECT_EQ(picture.Height(), 2);
+}
+
+TEST(Picture, ACancelledReadingEndsWithEAbort) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath(QStringLiteral("a.tst")), "abc");
+    TReadBudget budget;
+    budget.Cancel();
+    EXPECT_THROW(ReadPictureFile(dir.filePath(QStringLiteral("a.tst")), budget), EAbort);
 }

@@ -5,6 +5,8 @@
 
 #include "Icon.h"
 
+#include <QBuffer>
+
 namespace {
 
 using BitmapIconTest = ReaderTest;
@@ -63,6 +65,36 @@ QByteArray BitsPastTheEnd() {
     return bmp;
 }
 
+// "BM" and a header whose size fields are valid but whose planes and sizes are noise: damaged,
+// not too large.
+QByteArray NoiseAfterSignature() {
+    QByteArray bmp = BmpFile(Quarters(4, 4));
+    const auto put32 = [&](qsizetype at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put32(18, 1243910489);
+    put32(22, 539026763);
+    put32(26, 0x7B3A9C01); // planes 0x9C01, 31546 bits a pixel
+    return bmp;
+}
+
+// An icon whose first image is a PNG with a broken IDAT: libpng must not report it itself.
+QByteArray IconOfDamagedPng() {
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        Quarters(16, 16).save(&buffer, "PNG");
+    }
+    png[png.indexOf("IDAT") + 8] = '\x55';
+    QByteArray ico = QByteArray("\0\0\1\0\1\0\x10\x10\0\0\1\0\x20\0", 14);
+    for (const std::uint32_t v : {static_cast<std::uint32_t>(png.size()), 22u})
+        for (int i = 0; i < 4; ++i)
+            ico.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return ico + png;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Formats, DamagedFileTest,
     ::testing::Values(
@@ -73,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "ビットマップイメージが不正です"},
         DamagedCase{"BitmapBitsPastTheEnd", "far.bmp", BitsPastTheEnd(),
                     "ビットマップイメージが不正です"},
+        DamagedCase{"BitmapNoiseAfterSignature", "noise.bmp", NoiseAfterSignature(),
+                    "ビットマップイメージが不正です"},
+        DamagedCase{"IconOfDamagedPng", "png.ico", IconOfDamagedPng(),
+                    "アイコンイメージが不正です"},
         DamagedCase{
             "BitmapThatIsAGif", "gif.bmp",
             GifFile(2, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 0, {{0, 0, 2, 2, {0, 1, 1, 0}}}),

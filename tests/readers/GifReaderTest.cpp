@@ -16,9 +16,12 @@ TGifFrame Filled(int left, int top, int width, int height, std::uint8_t index) {
             std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), index)};
 }
 
-TEST_F(GifReaderTest, FirstFrameAtItsPlaceOnTheBackgroundOfTheFullScreen) {
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+TEST_F(GifReaderTest, FirstFrameAtItsPlaceOnAWhiteScreen) {
     // Colours: 0 red, 1 blue (background), 2 green. The first frame is 3 x 2 at (2, 1), red
-    // with its top-left pixel transparent; the second frame would paint everything green.
+    // with its top-left pixel transparent; the second frame would paint everything green. The
+    // screen outside the frame and the transparent pixel show white, as a viewer shows them.
     TGifFrame first = Filled(2, 1, 3, 2, 0);
     first.Indices[0] = 2;
     first.Transparent = 2;
@@ -31,18 +34,10 @@ TEST_F(GifReaderTest, FirstFrameAtItsPlaceOnTheBackgroundOfTheFullScreen) {
     EXPECT_EQ(CountNear(pixels, pixels.rect(), kRed, 0), 5);
     EXPECT_EQ(CountNear(pixels, QRect(3, 1, 2, 1), kRed, 0), 2);
     EXPECT_EQ(CountNear(pixels, QRect(2, 2, 3, 1), kRed, 0), 3);
-    EXPECT_EQ(pixels.pixel(2, 1), kBlue); // transparent: the background shows
-    EXPECT_EQ(pixels.pixel(0, 0), kBlue);
-    EXPECT_EQ(pixels.pixel(7, 5), kBlue);
-}
-
-TEST_F(GifReaderTest, ABackgroundThatIsTheTransparentColourIsWhite) {
-    TGifFrame frame = Filled(0, 0, 2, 2, 0);
-    frame.Transparent = 1;
-    Load("t.gif", GifFile(4, 2, {kRed, kBlue}, 1, {frame}));
-    const QImage pixels = Picture.Graphic()->Pixels();
-    EXPECT_EQ(pixels.pixel(0, 0), kRed);
-    EXPECT_EQ(pixels.pixel(3, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(pixels.pixel(2, 1), kWhite);
+    EXPECT_EQ(pixels.pixel(0, 0), kWhite);
+    EXPECT_EQ(pixels.pixel(7, 5), kWhite);
+    EXPECT_EQ(CountNear(pixels, pixels.rect(), kBlue, 0), 0);
 }
 
 TEST_F(GifReaderTest, DamagedFilesGetGiflibsOwnMessages) {

@@ -3,9 +3,8 @@
 
 #include <ostream>
 
-#include "EnhancedMetafile.h"
 #include "Exceptions.h"
-#include "WmfPlayer.h"
+#include "Metafile.h"
 
 namespace {
 
@@ -81,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"PlaceableBitmap", "dib.wmf",
                  TWmfBuilder(0, 0, 100, 100, 96).StretchDibDeclared(65535, 65535, 16).Finish(),
                  "65535 x 65535"},
-        HugeCase{"EnhancedFrame", "huge.emf", TEmfBuilder(65535, 65535, 100, 100, 1, 1).Finish(),
-                 "65535 x 65535"},
+        HugeCase{"EnhancedFrame", "huge.emf", TEmfBuilder(2000000, 2000000).Finish(),
+                 "75591 x 75591"},
         HugeCase{"EnhancedBitmap", "dib.emf",
                  TEmfBuilder(1000, 1000).StretchDib(0, 0, 10, 10, 65535, 65535, 16).Finish(),
                  "65535 x 65535"}),
@@ -90,29 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 using WorkLimitTest = ReaderTest;
 
-TEST_F(WorkLimitTest, MillionsOfTinyWindowsMetafileRecordsAreRefused) {
+// Records charge the budget as drawing does: with room for a few hundred, a thousand are too
+// many, however little each draws.
+TEST_F(WorkLimitTest, RecordsChargeTheBudget) {
     TWmfBuilder wmf(0, 0, 10, 10, 96);
-    for (std::size_t i = 0; i <= TWmfPlayer::kMaxRecords; ++i)
+    for (int i = 0; i < 1000; ++i)
         wmf.Record(0x0102, {1});
-    EXPECT_EQ(LoadError("many.wmf", wmf.Finish()), "メタファイルのレコードが多すぎます (上限 " +
-                                                       std::to_string(TWmfPlayer::kMaxRecords) +
-                                                       ")");
-}
-
-TEST_F(WorkLimitTest, TooManyEnhancedMetafileRecordsAreRefused) {
-    TEmfBuilder emf(1000, 1000);
-    for (std::size_t i = 0; i < kMaxEnhancedMetafileRecords; ++i)
-        emf.Record(18, {1});
-    EXPECT_EQ(LoadError("many.emf", emf.Finish()), "メタファイルのレコードが多すぎます (上限 " +
-                                                       std::to_string(kMaxEnhancedMetafileRecords) +
-                                                       ")");
-}
-
-TEST_F(WorkLimitTest, DrawingWithoutEndOverTheWholePictureIsRefused) {
-    TWmfBuilder wmf(0, 0, 16384, 16384, 96);
-    for (int i = 0; i < 20; ++i)
-        wmf.Rectangle(0, 0, 16384, 16384);
-    EXPECT_EQ(LoadError("busy.wmf", wmf.Finish()), "メタファイルの描画が多すぎます");
+    EXPECT_EQ(ErrorWithinWork(ReadMetafile, wmf.Finish(), 64 * 300),
+              "メタファイルの描画が多すぎます");
 }
 
 TEST_F(WorkLimitTest, SmallDrawingsInLargeNumbersAreDrawn) {
@@ -120,6 +104,57 @@ TEST_F(WorkLimitTest, SmallDrawingsInLargeNumbersAreDrawn) {
     for (int i = 0; i < 100000; ++i)
         wmf.Rectangle(i % 90, i % 90, i % 90 + 10, i % 90 + 10);
     EXPECT_EQ(LoadError("small.wmf", wmf.Finish()), "");
+}
+
+QByteArray DibsScaledOntoATinyPicture() {
+    TWmfBuilder wmf(0, 0, 1, 1, 96);
+    for (int i = 0; i < 5; ++i)
+        wmf.StretchDib(0, 0, 16384, 16384, Quarters(2, 2));
+    return wmf.Finish();
+}
+
+QByteArray FullCanvasRectangles() {
+    // 4096 x 4096 pixels at 96 per inch, in 0.01 mm.
+    TEmfBuilder emf(108373, 108373, 4096, 4096, 1084, 1084);
+    for (int i = 0; i < 100; ++i)
+        emf.Rectangle(0, 0, 4096, 4096);
+    return emf.Finish();
+}
+
+struct CostlyCase {
+    const char* Name;
+    const char* File;
+    QByteArray Bytes;
+    friend void PrintTo(const CostlyCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class CostlyDrawingTest : public ReaderTest, public ::testing::WithParamInterface<CostlyCase> {};
+
+// Each charges what it really costs (the pen's width, every glyph's box, the whole area a bitmap
+// is scaled to), so these few kilobytes are refused instead of drawing for minutes.
+TEST_P(CostlyDrawingTest, IsRefusedAtItsRealCost) {
+    EXPECT_EQ(LoadError(GetParam().File, GetParam().Bytes), "メタファイルの描画が多すぎます");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CostlyDrawingTest,
+    ::testing::Values(CostlyCase{"WidePenLines", "pen.wmf", WidePenLinesWmf(4096, 200)},
+                      CostlyCase{"ZeroAdvanceText", "text.wmf", ZeroAdvanceTextWmf(4096, 1000)},
+                      CostlyCase{"DibsScaledOntoATinyPicture", "dib.wmf",
+                                 DibsScaledOntoATinyPicture()},
+                      CostlyCase{"FullCanvasRectangles", "rects.emf", FullCanvasRectangles()}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The object table's lowest free place, found without a scan: a full table whose seventh place
+// is freed takes the next object there.
+TEST_F(WorkLimitTest, AFreedPlaceOfAFullObjectTableIsFilledNext) {
+    TWmfBuilder wmf(0, 0, 20, 20, 96);
+    for (int i = 0; i < 0xFFFF; ++i)
+        wmf.Pen(5, 0, 0);
+    wmf.Record(0x01F0, {7}).SolidBrush(qRgb(255, 0, 0)).Select(7).Select(8);
+    wmf.Rectangle(0, 0, 20, 20);
+    Load("objects.wmf", wmf.Finish());
+    EXPECT_EQ(CountNear(Rendered(), QRect(0, 0, 20, 20), qRgb(255, 0, 0), 0), 400);
 }
 
 } // namespace

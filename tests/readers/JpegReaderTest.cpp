@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "Exceptions.h"
 #include "JpegImage.h"
 
 #include <cstdio>
@@ -54,18 +55,23 @@ TEST_F(JpegErrorTest, ReportsLibjpegsMessageCode) {
               "JPEG エラー #" + std::to_string(JERR_NO_SOI));
 }
 
-TEST_F(JpegErrorTest, ATruncatedPhotoIsAnErrorAndLeavesThePreviousPicture) {
-    Load("first.jpg", JpegFile(Quarters(16, 16), TJpegKind::Rgb));
-    const TGraphic* first = Picture.Graphic();
+TEST_F(JpegErrorTest, ATruncatedPhotoShowsAsFarAsItDecodes) {
+    // Cut in the middle of the scan: the top half decodes, the rest comes out grey.
     const QByteArray whole = JpegFile(Quarters(64, 64), TJpegKind::Rgb);
-    EXPECT_EQ(LoadError("cut.jpg", whole.left(whole.size() * 2 / 3)),
-              "JPEG エラー #" + std::to_string(JWRN_JPEG_EOF));
-    EXPECT_EQ(Picture.Graphic(), first);
+    const qsizetype scan = whole.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scan, 0);
+    Load("cut.jpg", whole.left(scan + (whole.size() - scan) / 2));
+    const QImage pixels = Picture.Graphic()->Pixels();
+    ASSERT_EQ(pixels.size(), QSize(64, 64));
+    EXPECT_EQ(CountNear(pixels, QRect(4, 2, 24, 12), qRgb(255, 0, 0), 24), 24 * 12);
+    EXPECT_EQ(CountNear(pixels, QRect(36, 2, 24, 12), qRgb(0, 255, 0), 24), 24 * 12);
+    EXPECT_EQ(CountNear(pixels, QRect(4, 40, 56, 20), qRgb(0, 0, 255), 24), 0);
 }
 
-TEST_F(JpegErrorTest, AProgressiveFileWithThousandsOfScansIsRefused) {
+TEST_F(JpegErrorTest, ScansChargeTheBudget) {
     const QByteArray jpeg = JpegFile(Quarters(8, 8), TJpegKind::Rgb, TJpegCoding::ManyScans);
-    EXPECT_EQ(LoadError("scans.jpg", jpeg), "JPEG エラー: スキャンが多すぎます");
+    EXPECT_EQ(ErrorWithinWork(ReadJpeg, jpeg, 4096.0 * 100), "JPEG エラー: スキャンが多すぎます");
+    EXPECT_EQ(ErrorWithinWork(ReadJpeg, jpeg, 4096.0 * 100000), "");
 }
 
 // Found by fuzzing: an arithmetic-coded file of 354 bytes that declared 2015 x 63496 pixels

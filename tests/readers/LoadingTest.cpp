@@ -55,7 +55,7 @@ TEST_F(LoadingTest, BothMetafileExtensionsTellTheKindsApartByContents) {
     const QByteArray emf = TEmfBuilder(2000, 1000).Finish();
     const QByteArray wmf = TWmfBuilder(0, 0, 192, 96, 96).Finish();
     Load("enhanced.wmf", emf);
-    EXPECT_EQ(Picture.Width(), 64);
+    EXPECT_EQ(Picture.Width(), 76); // 20 mm at 96 pixels per inch
     Load("placeable.emf", wmf);
     EXPECT_EQ(Picture.Width(), 192);
     EXPECT_EQ(Picture.Height(), 96);

@@ -5,9 +5,11 @@
 
 #include "Metafile.h"
 #include "ShiftJis.h"
+#include "WindowsCharset.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QRawFont>
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -26,16 +28,21 @@ int CountDark(const QImage& image, const QRect& rect) {
     return count;
 }
 
-TEST_F(MetafileTest, EnhancedMetafileSizeComesFromItsFrameAndReferenceDevice) {
-    // 50 x 30 mm on a device of 1024 x 768 pixels over 320 x 240 mm: 160 x 96 pixels.
+TEST_F(MetafileTest, EnhancedMetafileSizeIsItsFrameAt96PixelsPerInch) {
+    // 50 x 30 mm, whatever the reference device: 189 x 113 pixels.
     Load("drawing.emf", TEmfBuilder(5000, 3000).Finish());
-    EXPECT_EQ(Picture.Width(), 160);
-    EXPECT_EQ(Picture.Height(), 96);
+    EXPECT_EQ(Picture.Width(), 189);
+    EXPECT_EQ(Picture.Height(), 113);
     EXPECT_TRUE(Picture.Graphic()->Pixels().isNull());
 }
 
+// A reference device of 96 pixels per inch: logical units are the picture's pixels.
+TEmfBuilder EmfAt96(int frameWidth, int frameHeight) {
+    return TEmfBuilder(frameWidth, frameHeight, 1890, 1134, 500, 300);
+}
+
 TEST_F(MetafileTest, EnhancedMetafileDrawsShapesAndJapaneseText) {
-    TEmfBuilder emf(5000, 3000);
+    TEmfBuilder emf = EmfAt96(5000, 3000);
     emf.SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96);
     emf.Font(2, -24, "IPAGothic").Select(2).TextOut(90, 20, QStringLiteral("日本"));
     Load("japanese.emf", emf.Finish());
@@ -64,20 +71,60 @@ TEST_F(MetafileTest, EnhancedMetafileTextPastItsRecordIsDamaged) {
     EXPECT_EQ(LoadError("text.emf", file.readAll()), "メタファイルが不正です");
 }
 
-TEST_F(MetafileTest, EnhancedMetafileTextOfGlyphIndicesIsLeftOut) {
+TEST_F(MetafileTest, EnhancedMetafileTextOfGlyphIndicesThatTheFontLacksOpens) {
     // Found by fuzzing: six glyph indices (ETO_GLYPH_INDEX) up to 0x65e5, which libemf2svg read
-    // past its tables with. The file opens; the text is not drawn.
+    // past its tables with.
     QFile file(QStringLiteral(CALENDARX_TEST_DATA "/metafiles/text-glyph-indices.emf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(LoadError("glyphs.emf", file.readAll()), "");
     ASSERT_NE(Picture.Graphic(), nullptr);
 }
 
+// Glyph indices of the font, and several texts in one EMR_POLYTEXTOUTW, draw what the same
+// characters in EMR_EXTTEXTOUTW records draw.
+TEST_F(MetafileTest, EnhancedMetafileGlyphIndicesAndPolyTextDrawLikeCharacters) {
+    const QString text = QStringLiteral("日本");
+    const auto emf = [] {
+        TEmfBuilder emf = EmfAt96(5000, 3000);
+        emf.Font(1, -24, "IPAGothic").Select(1);
+        return emf;
+    };
+    Load("text.emf", emf().TextOut(10, 10, text).TextOut(10, 60, "abc").Finish());
+    const QImage characters = Rendered();
+    ASSERT_GT(CountDark(characters, characters.rect()), 100);
+
+    QFont font;
+    font.setFamilies({"IPAGothic"});
+    font.setPixelSize(24);
+    std::vector<std::uint16_t> glyphs;
+    for (const quint32 glyph : QRawFont::fromFont(font).glyphIndexesForString(text))
+        glyphs.push_back(static_cast<std::uint16_t>(glyph));
+    Load("glyphs.emf", emf().GlyphTextOut(10, 10, glyphs).TextOut(10, 60, "abc").Finish());
+    EXPECT_EQ(Rendered(), characters);
+    Load("poly.emf", emf().PolyTextOut({{QPoint(10, 10), text}, {QPoint(10, 60), "abc"}}).Finish());
+    EXPECT_EQ(Rendered(), characters);
+}
+
+// A path bracket collects its shapes; FILLPATH fills them with the brush, SELECTCLIPPATH clips to
+// them.
+TEST_F(MetafileTest, EnhancedMetafilePathsFillAndClip) {
+    TEmfBuilder emf = EmfAt96(5000, 3000);
+    emf.SolidBrush(1, kRed).Select(1).Record(59, {}).Rectangle(10, 10, 60, 60).Record(60, {});
+    emf.Record(62, {0, 0, 0, 0});                                                  // FILLPATH
+    emf.Record(59, {}).Rectangle(100, 10, 120, 30).Record(60, {}).Record(67, {5}); // RGN_COPY
+    emf.Rectangle(80, 0, 189, 113);
+    Load("path.emf", emf.Finish());
+    const QImage drawn = Rendered();
+    EXPECT_EQ(CountNear(drawn, QRect(15, 15, 40, 40), kRed, 0), 40 * 40);
+    EXPECT_EQ(CountNear(drawn, QRect(103, 13, 14, 14), kRed, 0), 14 * 14);
+    EXPECT_EQ(CountNear(drawn, QRect(85, 40, 100, 70), kRed, 0), 0);
+}
+
 TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgnored) {
     // A description of 1000 characters at byte 100 of a 108-byte header, and a pixel format
     // past the end of the file: found by fuzzing, where libemf2svg read past the header.
     QByteArray emf =
-        TEmfBuilder(5000, 3000).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96).Finish();
+        EmfAt96(5000, 3000).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96).Finish();
     const auto put = [&](qsizetype at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             emf[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -92,7 +139,7 @@ TEST_F(MetafileTest, EnhancedMetafileHeaderFieldsThatPointOutsideTheHeaderAreIgn
 }
 
 TEST_F(MetafileTest, EnhancedRecordsOfUnknownTypesAreSkippedSilently) {
-    TEmfBuilder emf(5000, 3000);
+    TEmfBuilder emf = EmfAt96(5000, 3000);
     emf.Record(69, {1, 2}).Record(500, {}).SolidBrush(1, kRed).Select(1).Rectangle(0, 0, 80, 96);
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
@@ -163,6 +210,53 @@ INSTANTIATE_TEST_SUITE_P(Records, WmfTextTest,
                          ::testing::Values(TextCase{"TextOut", false},
                                            TextCase{"ExtTextOut", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+struct CharsetCase {
+    int Charset;
+    QByteArray Bytes;
+    const char* Text;        // UTF-8
+    std::vector<int> Widths; // bytes of each character
+};
+
+TEST(WindowsCharset, EveryCharsetDecodesItsCodePage) {
+    const CharsetCase cases[] = {
+        {0, "caf\xe9\x80", "café€", {1, 1, 1, 1, 1}},
+        {2, "a", "\uf061", {1}},
+        {77, "\x8e", "é", {1}},
+        {128, "\x93\xfa\x96\x7b", "日本", {2, 2}},
+        {129, "\xc7\xd1", "한", {2}},
+        {130, "\x88\x61", "가", {2}},
+        {134,
+         "\xc8\xd5"
+         "a",
+         "日a",
+         {2, 1}},
+        {136, "\xa4\xa4", "中", {2}},
+        {161, "\xe1", "α", {1}},
+        {162, "\xfd", "ı", {1}},
+        {163, "\xd0", "Đ", {1}},
+        {177, "\xf9", "ש", {1}},
+        {178, "\xc7", "ا", {1}},
+        {186, "\xe0", "ą", {1}},
+        {204, "\xcf", "П", {1}},
+        {222, "\xa1", "ก", {1}},
+        {238, "\x9a", "š", {1}},
+        {255, "\x82", "é", {1}},
+    };
+    TCharsetDecoder decoder;
+    for (const CharsetCase& c : cases) {
+        SCOPED_TRACE(c.Charset);
+        QString text;
+        std::vector<int> widths;
+        for (const TTextCharacter& character :
+             decoder.Decode(c.Bytes, static_cast<std::uint8_t>(c.Charset))) {
+            text += character.Text;
+            widths.push_back(character.Bytes);
+        }
+        EXPECT_EQ(text, QString::fromUtf8(c.Text));
+        EXPECT_EQ(widths, c.Widths);
+    }
+}
 
 TEST_F(MetafileTest, OtherCharsetsReadTextAsLatin1) {
     TWmfBuilder wmf(0, 0, 120, 40, 96);

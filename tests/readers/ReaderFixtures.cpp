@@ -254,31 +254,79 @@ TEmfBuilder& TEmfBuilder::Record(std::uint32_t type, const std::vector<std::uint
     return *this;
 }
 
-TEmfBuilder& TEmfBuilder::TextOut(int x, int y, const QString& text) {
-    const auto n = static_cast<std::uint32_t>(text.size());
-    QByteArray record;
-    PutU32(record, 84); // EMR_EXTTEXTOUTW
-    const std::uint32_t stringBytes = (2 * n + 3) & ~3u;
-    const std::uint32_t size = 76 + stringBytes + 4 * n;
+namespace {
+
+// An EMRTEXT at `x`, `y` whose `units` (UTF-16 or glyph indices) lie at `stringAt` of the record,
+// without advances, as gnuplot writes them.
+void PutEmrText(QByteArray& record, int x, int y, std::uint32_t units, std::uint32_t stringAt,
+                std::uint32_t options) {
+    PutU32(record, static_cast<std::uint32_t>(x));
+    PutU32(record, static_cast<std::uint32_t>(y));
+    PutU32(record, units);
+    PutU32(record, stringAt);
+    PutU32(record, options);
+    for (int i = 0; i < 4; ++i)
+        PutU32(record, 0);
+    PutU32(record, 0); // no advances
+}
+
+// The record's type and size, its bounds, graphics mode and scales.
+void PutTextRecordHead(QByteArray& record, std::uint32_t type, std::uint32_t size) {
+    PutU32(record, type);
     PutU32(record, size);
     for (int i = 0; i < 4; ++i)
         PutU32(record, 0); // bounds
     PutU32(record, 1);     // GM_COMPATIBLE
     PutU32(record, 0);     // x scale (float 0)
     PutU32(record, 0);     // y scale
-    PutU32(record, static_cast<std::uint32_t>(x));
-    PutU32(record, static_cast<std::uint32_t>(y));
-    PutU32(record, n);
-    PutU32(record, 76);
-    PutU32(record, 0); // options
-    for (int i = 0; i < 4; ++i)
-        PutU32(record, 0);
-    PutU32(record, 76 + stringBytes); // advances
+}
+
+} // namespace
+
+TEmfBuilder& TEmfBuilder::TextOut(int x, int y, const QString& text) {
+    std::vector<std::uint16_t> units;
     for (QChar c : text)
-        PutU16(record, c.unicode());
+        units.push_back(c.unicode());
+    return TextUnits(x, y, units, 0);
+}
+
+TEmfBuilder& TEmfBuilder::GlyphTextOut(int x, int y, const std::vector<std::uint16_t>& glyphs) {
+    constexpr std::uint32_t kEtoGlyphIndex = 0x10;
+    return TextUnits(x, y, glyphs, kEtoGlyphIndex);
+}
+
+TEmfBuilder& TEmfBuilder::TextUnits(int x, int y, const std::vector<std::uint16_t>& units,
+                                    std::uint32_t options) {
+    const auto n = static_cast<std::uint32_t>(units.size());
+    const std::uint32_t stringBytes = (2 * n + 3) & ~3u;
+    QByteArray record;
+    PutTextRecordHead(record, 84, 76 + stringBytes); // EMR_EXTTEXTOUTW
+    PutEmrText(record, x, y, n, 76, options);
+    for (std::uint16_t unit : units)
+        PutU16(record, unit);
     PadTo4(record);
-    for (std::uint32_t i = 0; i < n; ++i)
-        PutU32(record, 0);
+    FRecords.append(record);
+    ++FCount;
+    return *this;
+}
+
+TEmfBuilder& TEmfBuilder::PolyTextOut(const std::vector<std::pair<QPoint, QString>>& strings) {
+    const auto count = static_cast<std::uint32_t>(strings.size());
+    std::uint32_t at = 40 + 40 * count;
+    QByteArray texts, record;
+    for (const auto& [point, text] : strings) {
+        PutEmrText(texts, point.x(), point.y(), static_cast<std::uint32_t>(text.size()), at, 0);
+        at += (2 * static_cast<std::uint32_t>(text.size()) + 3) & ~3u;
+    }
+    QByteArray strings16;
+    for (const auto& entry : strings) {
+        for (QChar c : entry.second)
+            PutU16(strings16, c.unicode());
+        PadTo4(strings16);
+    }
+    PutTextRecordHead(record, 97, 40 + texts.size() + strings16.size()); // EMR_POLYTEXTOUTW
+    PutU32(record, count);
+    record.append(texts).append(strings16);
     FRecords.append(record);
     ++FCount;
     return *this;
@@ -538,4 +586,35 @@ QByteArray TWmfBuilder::Finish() const {
     PutU32(header, 0);
     PutU16(header, 0);
     return placeable + header + FRecords + eof;
+}
+
+QByteArray WidePenLinesWmf(int size, int lines) {
+    TWmfBuilder wmf(0, 0, size, size, 96);
+    wmf.Pen(0, size, qRgb(0, 0, 0)).Select(0);
+    for (int i = 0; i < lines; ++i)
+        wmf.Record(0x0213, {W(i % 2 ? size - size / 40 : 0), W(i % size)});
+    return wmf.Finish();
+}
+
+QByteArray ZeroAdvanceTextWmf(int size, int characters) {
+    TWmfBuilder wmf(0, 0, size, size, 96);
+    wmf.Font(-size, 0, "IPAGothic").Select(0);
+    QByteArray params;
+    for (int v : {0, 0, characters, 0})
+        PutU16(params, static_cast<std::uint32_t>(v));
+    params.append(QByteArray(characters, 'W'));
+    params.append(QByteArray(2 * qsizetype{characters}, '\0'));
+    return wmf.RecordBytes(0x0A32, params).Finish();
+}
+
+QByteArray ProgressiveJpegDeclaring(TJpegKind kind, int side) {
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QByteArray jpeg = JpegFile(small, kind, TJpegCoding::Progressive);
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+    for (const qsizetype at : {sof + 5, sof + 7}) {
+        jpeg[at] = static_cast<char>(side >> 8);
+        jpeg[at + 1] = static_cast<char>(side & 0xFF);
+    }
+    return jpeg;
 }

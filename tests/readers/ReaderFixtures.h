@@ -3,8 +3,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 QByteArray BmpFile(const QImage& image);
@@ -35,8 +37,11 @@ class TEmfBuilder {
     TEmfBuilder(int frameWidth, int frameHeight, int devicePixelsX = 1024, int devicePixelsY = 768,
                 int deviceMillimetresX = 320, int deviceMillimetresY = 240);
     TEmfBuilder& Record(std::uint32_t type, const std::vector<std::uint32_t>& params);
-    // Text in UTF-16 at (x, y), with EMR_EXTTEXTOUTW.
+    // Text in UTF-16 at (x, y), with EMR_EXTTEXTOUTW and no advances; the same with glyph
+    // indices of the font (ETO_GLYPH_INDEX); several texts in one EMR_POLYTEXTOUTW.
     TEmfBuilder& TextOut(int x, int y, const QString& text);
+    TEmfBuilder& GlyphTextOut(int x, int y, const std::vector<std::uint16_t>& glyphs);
+    TEmfBuilder& PolyTextOut(const std::vector<std::pair<QPoint, QString>>& strings);
     TEmfBuilder& Rectangle(int left, int top, int right, int bottom);
     TEmfBuilder& SolidBrush(std::uint32_t handle, QRgb color);
     TEmfBuilder& Font(std::uint32_t handle, int height, const QString& face);
@@ -47,6 +52,8 @@ class TEmfBuilder {
     QByteArray Finish() const;
 
   private:
+    TEmfBuilder& TextUnits(int x, int y, const std::vector<std::uint16_t>& units,
+                           std::uint32_t options);
     QByteArray FRecords;
     std::uint32_t FCount = 0;
     int FFrameWidth, FFrameHeight, FDeviceX, FDeviceY, FMillimetresX, FMillimetresY;
@@ -86,6 +93,14 @@ class TWmfBuilder {
     int FObjects = 0;
     bool FBadChecksum = false;
 };
+
+// Costly drawing in few bytes, on a picture of `size` x `size` pixels: lines with a pen as wide as
+// the picture, and one EXTTEXTOUT of `characters` characters at `size` pixels, every advance 0.
+QByteArray WidePenLinesWmf(int size, int lines);
+QByteArray ZeroAdvanceTextWmf(int size, int characters);
+
+// A progressive JPEG of 16 x 16 pixels whose frame header declares `side` x `side`.
+QByteArray ProgressiveJpegDeclaring(TJpegKind kind, int side);
 
 // A BITMAPINFOHEADER and bits of a 24-bit bottom-up DIB.
 QByteArray DibBytes(const QImage& image);

@@ -40,6 +40,19 @@ QImage ReaderTest::Rendered() const {
     return image;
 }
 
+std::string ErrorWithinWork(const TGraphicReader& reader, const QByteArray& bytes, double work) {
+    TReadLimits limits;
+    limits.BaseWork = work;
+    limits.WorkPerByte = 0;
+    TReadBudget budget(limits);
+    try {
+        reader(QByteArrayView(bytes), budget);
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
 QImage Quarters(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);

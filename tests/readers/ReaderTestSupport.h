@@ -26,6 +26,10 @@ class ReaderTest : public ::testing::Test {
     TPicture Picture;
 };
 
+// The message a reader raises for `bytes` under a budget of `work` units and none for each byte
+// read, or "" when it reads them.
+std::string ErrorWithinWork(const TGraphicReader& reader, const QByteArray& bytes, double work);
+
 // A picture of four coloured quarters: red, green / blue, white.
 QImage Quarters(int width, int height);
 // The number of pixels in `rect` whose colour is within `tolerance` of `color` in every

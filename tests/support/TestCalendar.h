@@ -17,8 +17,6 @@ class TestCalendar : public TCalendarX {
     using TCalendarX::PageLines;
     using TCalendarX::PasteLines;
     using TCalendarX::PasteText;
-    using TCalendarX::PreparePage;
-    using TCalendarX::PrepareSheet;
     using TCalendarX::RenderMonth;
     using TCalendarX::SetHolidayText;
 

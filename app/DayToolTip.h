@@ -1,0 +1,27 @@
+// The names of the day under the mouse, as a tooltip over the calendar picture: the holiday, the
+// substitute or citizens' holiday, the user's days (with their file).
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class TCalendarX;
+
+class TDayToolTip : public QObject {
+    Q_OBJECT
+
+  public:
+    // Watches the calendar's tooltip events; a child of the calendar.
+    explicit TDayToolTip(TCalendarX& calendar);
+
+    // The text for a point of the picture: one name a line; empty over a day without a name or
+    // over no day.
+    QString TextAt(const QPoint& position) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    TCalendarX& FCalendar;
+};

@@ -1,0 +1,66 @@
+// The pages of a sheet drawn in place on a canvas: each page a white rectangle with its year
+// title, each month at its place within it. As the sheet text is built it takes down what each
+// page and month shows (asking the date questions then, on the caller's thread); it draws that
+// afterwards, in order or, on a bitmap where nothing overlaps, on every core. The screen
+// picture, the PDF and the SVG all draw through it.
+#pragma once
+
+#include "Canvas.h"
+#include "DateRules.h"
+#include "MonthInk.h"
+#include "SheetPlan.h"
+#include "SheetText.h"
+
+#include <string>
+#include <vector>
+
+class TDayBook;
+
+class TSheetPainter : public TSheetVisitor {
+  public:
+    // Positions are those of the picture (CalendarLeft and CalendarTop included). The plan
+    // must outlive the painter.
+    TSheetPainter(const TSheetPlan& plan, const TSheetMetrics& metrics, TDateRules& dates,
+                  TDayBook& days);
+
+    // Takes down only the page numbered `page` (0: every page).
+    void OnlyPage(std::int32_t page) { FOnlyPage = page; }
+
+    void PageStarted(const TPlannedPage& page, const TStringList& pageLines) override;
+    void MonthBuilt(const TPlannedPage& page, const TPlannedMonth& month,
+                    const TStringList& monthLines) override;
+
+    // Draws what was taken down, in order, offset by the canvas's origin.
+    void Paint(TCanvas& canvas) const;
+    // The same on a bitmap's canvas, the parts spread over the cores when no two of them
+    // overlap (gaps around every month); in order otherwise.
+    void PaintInParallel(TCanvas& canvas) const;
+
+  private:
+    // A page's white and title, or a month, within `Clip`.
+    struct TPart {
+        TRect Clip;
+        bool Page = false;
+        std::vector<TRect> Months; // of a page: the rectangles its months cover
+        std::string Title;         // of a page: its line 0
+        TPoint Origin;             // of a month: its top-left corner
+        TMonthInk Ink;             // of a month
+    };
+
+    bool Takes(const TPlannedPage& page) const {
+        return FOnlyPage == 0 || page.Number == FOnlyPage;
+    }
+    void PaintPart(TCanvas& canvas, const TPart& part, TPoint origin) const;
+
+    const TSheetPlan& FPlan;
+    const TSheetMetrics FMetrics;
+    TDateRules& FDates;
+    TDayBook& FDays;
+    std::int32_t FOnlyPage = 0;
+    std::vector<TPart> FParts;
+};
+
+// Draws the whole plan (or one page of it) on the canvas; the sheet text built on the way is
+// thrown away.
+void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
+                TDateRules& dates, TDayBook& days, std::int32_t onlyPage = 0);

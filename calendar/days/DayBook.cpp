@@ -1,0 +1,38 @@
+#include "DayBook.h"
+
+#include "BuiltInHolidays.h"
+#include "DateRules.h"
+#include "HolidayHistory.h"
+#include "StringList.h"
+
+TDayBook::TDayBook(TDateRules& dates) : FDates(dates) {}
+
+TDayBook::~TDayBook() = default;
+
+void TDayBook::SetBuiltInRules(const TStringList& rules, const TStringList& equinoxes) {
+    FBuiltIn = std::make_unique<TBuiltInHolidays>(rules.Lines(), equinoxes.Lines());
+}
+
+const TMonthDays& TDayBook::ForRedPasses(std::int32_t year, std::int32_t month,
+                                         const TLayoutSettings& settings) {
+    if (settings.SundayRed || settings.HolidayRed) return Month(year, month, settings.AutoSM);
+    FMonth.Start(year, month, 0, 1);
+    return FMonth;
+}
+
+const TMonthDays& TDayBook::Month(std::int32_t year, std::int32_t month, bool equinoxTable) {
+    if (month < 1 || month > 12) {
+        FMonth.Start(year, month, 0, 1);
+        return FMonth;
+    }
+    FMonth.Start(year, month, FDates.MonthLength(year, month), FDates.FirstWeekday(year, month));
+    const TDaySource* law = &THolidayHistory::Instance();
+    if (FSettings.Law == THolidayLaw::BuiltIn && FBuiltIn) {
+        FBuiltIn->SetUseEquinoxTable(equinoxTable);
+        law = FBuiltIn.get();
+    }
+    law->AddDays(FMonth, FDates);
+    for (const auto& file : FSettings.Files)
+        file->AddDays(FMonth, FDates);
+    return FMonth;
+}

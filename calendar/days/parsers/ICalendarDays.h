@@ -1,0 +1,16 @@
+// Days from iCalendar (.ics): the all-day events (DTSTART;VALUE=DATE) with the days up to their
+// DTEND, their recurrence rules (RRULE by day, week, month or year, with EXDATE and RDATE) and
+// SUMMARY as the name, read with libical. Events at a time of day are no days off and are
+// passed over.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TUserDays;
+
+// Whether the bytes begin (after blanks and a byte-order mark) with BEGIN:VCALENDAR.
+bool IsICalendarText(std::string_view bytes);
+
+// `text` is UTF-8. Raises EDaysFileError naming `file` and, for an event, the line it begins on.
+void ReadICalendarDays(std::string_view text, const std::string& file, TUserDays& days);

@@ -1,0 +1,26 @@
+// The sheet text, built page by page from the sheet plan: each page under its year title, each
+// month pasted at its place, each page pasted at its place in the sheet. A visitor sees every
+// page as it starts and every month as it is built, which is where pictures are drawn.
+#pragma once
+
+#include "DateRules.h"
+#include "SheetPlan.h"
+#include "StringList.h"
+
+class TSheetVisitor {
+  public:
+    virtual ~TSheetVisitor() = default;
+    // A page's text is blank but for its title (line 0).
+    virtual void PageStarted(const TPlannedPage& page, const TStringList& pageLines) = 0;
+    virtual void MonthBuilt(const TPlannedPage& page, const TPlannedMonth& month,
+                            const TStringList& monthLines) = 0;
+};
+
+// The title of a page: its year, pasted at column (PageCols - length) / 2 (1-based), one to
+// the left of the middle.
+void PastePageTitle(std::int32_t year, std::int32_t pageCols, TStringList& pageLines);
+
+// Fills `sheet` for the plan (SheetRows lines of SheetCols bytes); `page` and `month` are the
+// working blocks, left holding the last page and month built. `visitor` may be null.
+void BuildSheetText(const TSheetPlan& plan, TDateRules& dates, TStringList& sheet,
+                    TStringList& page, TStringList& month, TSheetVisitor* visitor);

@@ -1,0 +1,34 @@
+// The calendar drawn in vector onto any painter (PDF writer, printer, SVG generator): what one
+// drawing shows, the whole sheet or one page of it, and the drawing itself, from the sheet plan
+// and the metrics of the calendar's last redraw.
+#pragma once
+
+#include "CalendarX.h"
+#include "Font.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+// One drawing: `Size` in the calendar's picture pixels, whose point `Offset` lands on (0, 0).
+struct TDrawnPart {
+    QSize Size;
+    QPoint Offset;
+    std::int32_t OnlyPage = 0; // 0: every page
+    bool OverPicture = false;  // the calendar's picture (the underlay, or white) under the pages
+};
+
+// The whole sheet: the sheet itself, or, when the calendar is drawn over a picture, the whole
+// picture with the sheet at its place.
+TDrawnPart WholeSheetPart(const TCalendarX& calendar);
+// Each page with months, with the gaps around it, on white.
+std::vector<TDrawnPart> PageParts(const TCalendarX& calendar);
+
+// Draws the part at the painter's origin in its picture pixels, scaled by the painter's
+// transform: pages as white rectangles, text as glyphs in `font`, red as a colour, grid lines as
+// strokes `lineWidth` pixels wide. `underlay` is the picture under the pages, drawn over the
+// calendar's picture (a null image stands for a white one).
+void DrawPart(QPainter& painter, const TDrawnPart& part, const TCalendarX& calendar,
+              const TFont& font, const QImage& underlay, double lineWidth);

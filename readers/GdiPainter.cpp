@@ -1,0 +1,339 @@
+#include "GdiPainter.h"
+
+#include "DeviceIndependentBitmap.h"
+#include "Exceptions.h"
+#include "LittleEndian.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// What a record costs besides the pixels it covers, and each point or glyph of it.
+constexpr double kRecordWork = 64;
+constexpr double kElementWork = 4;
+// Each scanline an edge of a filled shape crosses.
+constexpr double kCrossingWork = 64;
+// A glyph costs this besides its box: laying it out and looking it up.
+constexpr double kGlyphWork = 64;
+constexpr int kTransparent = 1;
+constexpr int kR2Nop = 11;
+constexpr int kR2CopyPen = 13;
+
+// SETROP2's binary raster operations (R2_BLACK = 1 .. R2_WHITE = 16) as Qt's composition
+// modes on the bitmap; R2_NOP draws nothing.
+QPainter::CompositionMode Rop2Mode(int rop) {
+    switch (rop) {
+    case 1:
+        return QPainter::RasterOp_ClearDestination;
+    case 2:
+        return QPainter::RasterOp_NotSourceAndNotDestination;
+    case 3:
+        return QPainter::RasterOp_NotSourceAndDestination;
+    case 4:
+        return QPainter::RasterOp_NotSource;
+    case 5:
+        return QPainter::RasterOp_SourceAndNotDestination;
+    case 6:
+        return QPainter::RasterOp_NotDestination;
+    case 7:
+        return QPainter::RasterOp_SourceXorDestination;
+    case 8:
+        return QPainter::RasterOp_NotSourceOrNotDestination;
+    case 9:
+        return QPainter::RasterOp_SourceAndDestination;
+    case 10:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    case 12:
+        return QPainter::RasterOp_NotSourceOrDestination;
+    case 14:
+        return QPainter::RasterOp_SourceOrNotDestination;
+    case 15:
+        return QPainter::RasterOp_SourceOrDestination;
+    case 16:
+        return QPainter::RasterOp_SetDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+// Scanlines crossed by the path's edges (curves by their control polygon): what filling it costs
+// the rasterizer besides its area, large for a polygon whose many edges each span the picture.
+double ScanlineCrossings(const QPainterPath& path) {
+    double crossings = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!e.isMoveTo()) crossings += std::abs(e.y - path.elementAt(i - 1).y);
+    }
+    return crossings;
+}
+
+double Area(const QRectF& rect) {
+    return std::max(0.0, rect.width()) * std::max(0.0, rect.height());
+}
+
+// The radial angle of `p` around the centre of `r` as Qt takes arc angles (degrees,
+// counter-clockwise on screen), measured on the ellipse.
+double EllipseAngle(const QRectF& r, const QPointF& p) {
+    const QPointF c = r.center();
+    const double rx = r.width() / 2, ry = r.height() / 2;
+    if (rx <= 0 || ry <= 0) return 0;
+    return std::atan2(-(p.y() - c.y()) / ry, (p.x() - c.x()) / rx) * 180 / std::numbers::pi;
+}
+
+} // namespace
+
+QPainterPath ArcPath(const QRectF& rect, QPointF start, QPointF end, TArcKind kind, bool mirrored) {
+    if (mirrored) std::swap(start, end);
+    const double from = EllipseAngle(rect, start);
+    double sweep = EllipseAngle(rect, end) - from;
+    if (sweep <= 0) sweep += 360;
+    QPainterPath path;
+    // A pie starts at the centre, from where arcTo draws the line to the arc's start.
+    if (kind == TArcKind::Pie)
+        path.moveTo(rect.center());
+    else
+        path.arcMoveTo(rect, from);
+    path.arcTo(rect, from, sweep);
+    if (kind != TArcKind::Arc) path.closeSubpath();
+    return path;
+}
+
+void RaiseTooMuchDrawing() { throw EInvalidGraphic("メタファイルの描画が多すぎます"); }
+
+TGdiPainter::TGdiPainter(QImage& image, TReadBudget& budget)
+    : FPainter(&image), FDevice(0, 0, image.width(), image.height()), FBudget(budget) {
+    FPainter.setRenderHint(QPainter::Antialiasing, false);
+    ApplyClip();
+}
+
+void TGdiPainter::ChargeRecord() { Spend(kRecordWork); }
+
+void TGdiPainter::Spend(double units) {
+    if (!FBudget.ChargeWork(units)) RaiseTooMuchDrawing();
+}
+
+void TGdiPainter::SpendArea(const QRectF& bounds) {
+    Spend(Area(bounds.normalized().intersected(FDevice)));
+}
+
+void TGdiPainter::SelectObject(std::size_t index) {
+    const TGdiObject* object = FObjects.At(index);
+    if (!object) return;
+    if (const auto* pen = std::get_if<TGdiPen>(object)) State.Pen = *pen;
+    if (const auto* brush = std::get_if<TGdiBrush>(object)) State.Brush = *brush;
+    if (const auto* font = std::get_if<TGdiFont>(object)) State.Font = *font;
+}
+
+void TGdiPainter::SaveState() {
+    if (static_cast<std::int64_t>(FSaved.size()) < FBudget.Limits().MaxSavedStates)
+        FSaved.push_back(State);
+}
+
+void TGdiPainter::RestoreState(int which) {
+    const std::int64_t level =
+        which < 0 ? static_cast<std::int64_t>(FSaved.size()) + which : which - 1;
+    if (level < 0 || level >= static_cast<std::int64_t>(FSaved.size())) return;
+    State = FSaved[static_cast<std::size_t>(level)];
+    FSaved.resize(static_cast<std::size_t>(level));
+    ApplyClip();
+}
+
+void TGdiPainter::ApplyClip() {
+    if (State.Clip)
+        FPainter.setClipPath(*State.Clip);
+    else
+        FPainter.setClipRect(FDevice);
+}
+
+void TGdiPainter::SetClip(std::optional<QPainterPath> clip) {
+    State.Clip = std::move(clip);
+    ApplyClip();
+}
+
+void TGdiPainter::IntersectClip(const QRectF& rect) {
+    QPainterPath area;
+    area.addRect(rect.normalized().intersected(FDevice));
+    SetClip(State.Clip ? State.Clip->intersected(area) : area);
+}
+
+void TGdiPainter::ExcludeClip(const QRectF& rect) {
+    QPainterPath all, area;
+    all.addRect(FDevice);
+    area.addRect(rect.normalized());
+    SetClip((State.Clip ? *State.Clip : all).subtracted(area));
+}
+
+bool TGdiPainter::UseRop2() {
+    if (State.Rop2 == kR2Nop) return false;
+    FPainter.setCompositionMode(Rop2Mode(State.Rop2));
+    return true;
+}
+
+void TGdiPainter::DrawPath(const QPainterPath& path, bool fill, bool stroke, double penScale) {
+    const bool pen = stroke && !State.Pen.IsNull();
+    const bool brush = fill && !State.Brush.IsNull();
+    const double width = pen ? State.Pen.DeviceWidth(penScale) : 0;
+    const QRectF bounds =
+        path.controlPointRect().adjusted(-width / 2, -width / 2, width / 2, width / 2);
+    SpendArea(bounds);
+    Spend(static_cast<double>(path.elementCount()) * (kElementWork + width));
+    if (brush) Spend(ScanlineCrossings(path) * kCrossingWork);
+    if ((!pen && !brush) || !UseRop2()) return;
+    FPainter.setPen(pen ? State.Pen.ToQPen(penScale) : QPen(Qt::NoPen));
+    FPainter.setBrush(brush ? State.Brush.ToQBrush() : QBrush(Qt::NoBrush));
+    FPainter.drawPath(path);
+}
+
+void TGdiPainter::DrawPolyline(const QPolygonF& points, double penScale) {
+    const double width = State.Pen.IsNull() ? 0 : State.Pen.DeviceWidth(penScale);
+    SpendArea(points.boundingRect().adjusted(-width / 2, -width / 2, width / 2, width / 2));
+    Spend(static_cast<double>(points.size()) * (kElementWork + width));
+    if (State.Pen.IsNull() || !UseRop2()) return;
+    FPainter.setPen(State.Pen.ToQPen(penScale));
+    FPainter.setBrush(Qt::NoBrush);
+    FPainter.drawPolyline(points);
+}
+
+void TGdiPainter::FillRect(const QRectF& rect, const QColor& color) {
+    SpendArea(rect);
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter.fillRect(rect, color);
+}
+
+namespace {
+
+// The font's own glyphs for the characters when it has every one of them (one glyph each), or
+// nothing: text that needs another font for some character is laid out by Qt, with fallback.
+std::optional<QList<quint32>> OwnGlyphs(const QRawFont& raw,
+                                        const std::vector<TTextCharacter>& characters) {
+    if (!raw.isValid()) return std::nullopt;
+    QString whole;
+    whole.reserve(static_cast<qsizetype>(characters.size()));
+    for (const TTextCharacter& c : characters) {
+        if (c.Text.size() != 1) return std::nullopt;
+        whole += c.Text;
+    }
+    QList<quint32> glyphs = raw.glyphIndexesForString(whole);
+    if (glyphs.size() != whole.size() || glyphs.contains(0)) return std::nullopt;
+    return glyphs;
+}
+
+} // namespace
+
+double TGdiPainter::DrawText(const TTextRun& run) {
+    if (run.Rect && run.Opaque) FillRect(*run.Rect, State.BackgroundColor);
+    const std::size_t count = run.Glyphs.empty() ? run.Characters.size() : run.Glyphs.size();
+    if (count == 0) return 0;
+    const TResolvedFont& font = State.Font.Resolve(run.FontScale);
+    const QFontMetricsF& metrics = font.Metrics;
+
+    // Glyphs of the font are drawn as a glyph run, without shaping; other text through Qt.
+    std::optional<QList<quint32>> glyphs;
+    if (!run.Glyphs.empty())
+        glyphs = QList<quint32>(run.Glyphs.begin(), run.Glyphs.end());
+    else
+        glyphs = OwnGlyphs(font.Raw, run.Characters);
+    std::vector<double> natural(count);
+    if (glyphs) {
+        const QList<QPointF> advances =
+            font.Raw.isValid() ? font.Raw.advancesForGlyphIndexes(*glyphs, QRawFont::KernedAdvances)
+                               : QList<QPointF>(glyphs->size());
+        for (std::size_t i = 0; i < count; ++i)
+            natural[i] = advances[static_cast<qsizetype>(i)].x();
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            natural[i] = metrics.horizontalAdvance(run.Characters[i].Text);
+    }
+    // Each glyph costs its own box, wherever the advances put it.
+    double cost = 0, width = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        cost += std::max(std::abs(natural[i]), 1.0) * metrics.height() + kGlyphWork;
+        width += run.Advances.empty() ? natural[i] : std::abs(run.Advances[i]);
+    }
+    Spend(cost);
+
+    double x = 0;
+    switch (State.TextAlign & 0x0006) {
+    case 0x0002: // TA_RIGHT
+        x = -width;
+        break;
+    case 0x0006: // TA_CENTER
+        x = -width / 2;
+        break;
+    default:
+        break;
+    }
+    double baseline = metrics.ascent(); // TA_TOP
+    switch (State.TextAlign & 0x0018) {
+    case 0x0008: // TA_BOTTOM
+        baseline = -metrics.descent();
+        break;
+    case 0x0018: // TA_BASELINE
+        baseline = 0;
+        break;
+    default:
+        break;
+    }
+    const QRectF box(x, baseline - metrics.ascent(), width, metrics.height());
+    if (State.BackgroundMode != kTransparent) Spend(Area(box));
+
+    FPainter.save();
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (run.Rect && run.Clipped) FPainter.setClipRect(*run.Rect, Qt::IntersectClip);
+    FPainter.translate(run.Origin);
+    if (State.Font.Escapement != 0) FPainter.rotate(-State.Font.Escapement / 10.0);
+    if (State.BackgroundMode != kTransparent) FPainter.fillRect(box, State.BackgroundColor);
+    FPainter.setPen(State.TextColor);
+    if (glyphs) {
+        QList<QPointF> positions;
+        positions.reserve(static_cast<qsizetype>(count));
+        double at = x;
+        for (std::size_t i = 0; i < count; ++i) {
+            positions.append(QPointF(at, baseline));
+            at += run.Advances.empty() ? natural[i] : std::abs(run.Advances[i]);
+        }
+        QGlyphRun glyphRun;
+        glyphRun.setRawFont(font.Raw);
+        glyphRun.setGlyphIndexes(*glyphs);
+        glyphRun.setPositions(positions);
+        glyphRun.setUnderline(font.Font.underline());
+        glyphRun.setStrikeOut(font.Font.strikeOut());
+        if (font.Raw.isValid()) FPainter.drawGlyphRun(QPointF(0, 0), glyphRun);
+    } else {
+        FPainter.setFont(font.Font);
+        if (run.Advances.empty()) {
+            QString whole;
+            for (const TTextCharacter& c : run.Characters)
+                whole += c.Text;
+            FPainter.drawText(QPointF(x, baseline), whole);
+        } else {
+            double at = x;
+            for (std::size_t i = 0; i < count; ++i) {
+                FPainter.drawText(QPointF(at, baseline), run.Characters[i].Text);
+                at += std::abs(run.Advances[i]);
+            }
+        }
+    }
+    FPainter.restore();
+    return width;
+}
+
+void TGdiPainter::DrawImage(const QRectF& target, const QImage& image, const QRectF& source) {
+    Spend(Area(target.normalized()));
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter.drawImage(target, image, source);
+}
+
+QImage TGdiPainter::DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size) {
+    QImage image = ::DecodeDib(bytes, offset, size, FBudget);
+    Spend(static_cast<double>(image.width()) * image.height());
+    return image;
+}
+
+void TGdiPainter::ReleaseBitmap(const QImage& image) {
+    FBudget.ReleaseMemory(4 * static_cast<std::int64_t>(image.width()) * image.height());
+}

@@ -1,0 +1,111 @@
+// --holidays, --days, --list-holidays and --json: parsing, the listing in each encoding, --info,
+// and days files that are refused before anything is written.
+#include "AppRun.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Fixture(const char* name) { return QStringLiteral(CALENDARX_TEST_DATA "/days/") + name; }
+
+TEST(HolidayOptions, Parsing) {
+    const TCommandLine c = ParseCommandLine(
+        {"--holidays", "HISTORY", "--days", "b.ics", "--days=a.csv", "--list-holidays", "--json"});
+    EXPECT_EQ(c.Holidays.Law, THolidayLaw::History);
+    EXPECT_EQ(c.Holidays.DaysFiles, (std::vector<QString>{"b.ics", "a.csv"}));
+    EXPECT_TRUE(c.Holidays.List);
+    EXPECT_TRUE(c.Holidays.Json);
+    EXPECT_TRUE(c.Exports());
+    EXPECT_EQ(ParseCommandLine({}).Holidays.Law, THolidayLaw::BuiltIn);
+
+    const std::pair<QStringList, const char*> refused[] = {
+        {{"--holidays", "1948"},
+         "--holidays: '1948' is not accepted (accepted: built-in or history)"},
+        {{"--holidays"}, "--holidays needs a value (built-in or history)"},
+        {{"--json"}, "--json lists the holidays as JSON; give --list-holidays too"},
+        {{"--list-holidays=yes"}, "--list-holidays takes no value"},
+        {{"--list-holidays", "--text", "-"},
+         "--text - and --list-holidays both write to standard output"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        try {
+            ParseCommandLine(arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const ECommandLineError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
+TEST(HolidayOptions, ListingInEachEncodingAndAsJson) {
+    const TRunResult utf8 = RunInProcess(
+        {"--list-holidays", "--start-year", "2025", "--start-month", "11", "--count", "2"});
+    EXPECT_EQ(utf8.Status, 0);
+    EXPECT_EQ(utf8.Err, "");
+    EXPECT_EQ(utf8.Out, "2025-11-03\t文化の日\tnational\n"
+                        "2025-11-23\t勤労感謝の日\tnational\n"
+                        "2025-11-24\t振替休日\tsubstitute\n");
+
+    const TRunResult cp932 = RunInProcess(
+        {"--list-holidays", "--text-encoding", "sjis", "--start-month", "11", "--count", "1"});
+    EXPECT_EQ(cp932.Out.substr(0, 13), "2025-11-03\t\x95\xB6");
+    EXPECT_NE(cp932.Out.find("substitute\r\n"), std::string::npos);
+
+    const TRunResult json =
+        RunInProcess({"--list-holidays", "--json", "--holidays", "history", "--start-year", "2019",
+                      "--start-month", "5", "--count", "1", "--days", Fixture("closed.txt")});
+    EXPECT_EQ(json.Out,
+              "[\n"
+              " {\"date\": \"2019-05-01\", \"name\": \"即位の日\", \"kind\": \"one-off\", "
+              "\"source\": \"history\"},\n"
+              " {\"date\": \"2019-05-01\", \"name\": \"創立記念日\", \"kind\": \"user\", "
+              "\"source\": \"" +
+                  Fixture("closed.txt").toStdString() +
+                  "\"},\n"
+                  " {\"date\": \"2019-05-02\", \"name\": \"国民の休日\", \"kind\": \"citizens\", "
+                  "\"source\": \"history\"},\n"
+                  " {\"date\": \"2019-05-03\", \"name\": \"憲法記念日\", \"kind\": \"national\", "
+                  "\"source\": \"history\"},\n"
+                  " {\"date\": \"2019-05-04\", \"name\": \"みどりの日\", \"kind\": \"national\", "
+                  "\"source\": \"history\"},\n"
+                  " {\"date\": \"2019-05-05\", \"name\": \"こどもの日\", \"kind\": \"national\", "
+                  "\"source\": \"history\"},\n"
+                  " {\"date\": \"2019-05-06\", \"name\": \"振替休日\", \"kind\": \"substitute\", "
+                  "\"source\": \"history\"}\n"
+                  "]\n");
+    EXPECT_EQ(RunInProcess({"--list-holidays", "--json", "--start-month", "6", "--count", "1"}).Out,
+              "[]\n");
+}
+
+TEST(HolidayOptions, InfoNamesTheHolidaySourceWhenOneIsChosen) {
+    const TRunResult history =
+        RunInProcess({"--info", "--holidays", "history", "--days", Fixture("company.ics")});
+    EXPECT_NE(history.Out.find(", \"Holidays\": \"history\", \"DaysFiles\": [\"" +
+                               Fixture("company.ics").toStdString() + "\"]}\n"),
+              std::string::npos)
+        << history.Out;
+    const TRunResult builtIn = RunInProcess({"--info"});
+    EXPECT_EQ(builtIn.Out.find("Holidays"), std::string::npos);
+}
+
+TEST(HolidayOptions, BadDaysFilesAreRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+    WriteFile(bad, "2027-01-01 ok\n2027-02-30 nothing\n");
+    const std::pair<QString, std::vector<std::string>> cases[] = {
+        {bad, {"--days " + bad.toStdString() + ":2: '2027-02-30' is not a date"}},
+        {dir.filePath(QStringLiteral("missing.ics")), {"missing.ics: cannot be read"}},
+    };
+    for (const auto& [file, said] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        ExpectRefused(
+            RunProgram({"--days", file, "--text", "sheet.txt", "--png", "sheet.png"}, folder), said,
+            folder);
+    }
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// --svg: the drawing of the PDF as SVG, read back by Qt's SVG renderer and by librsvg, cell for
+// cell the picture of --png.
+#include "AppRun.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a character cell of a picture shows: nothing, black ink, or red.
+enum class TCellInk { None, Dark, Red };
+
+TCellInk InkOf(const QImage& image, const QRect& cell) {
+    int dark = 0;
+    int red = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 100;
+            dark += qGray(p) < 100;
+        }
+    if (red > 2) return TCellInk::Red;
+    return dark > 2 ? TCellInk::Dark : TCellInk::None;
+}
+
+// The share of 8 x 16 cells whose ink differs, the cells taken inside the grid lines' pixels.
+double CellsDiffering(const QImage& a, const QImage& b) {
+    int cells = 0;
+    int differing = 0;
+    for (int y = 0; y + 16 <= a.height(); y += 16)
+        for (int x = 0; x + 8 <= a.width(); x += 8) {
+            const QRect inner(x + 1, y + 1, 6, 14);
+            ++cells;
+            differing += InkOf(a, inner) != InkOf(b, inner);
+        }
+    return cells == 0 ? 1.0 : static_cast<double>(differing) / cells;
+}
+
+QImage White(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+TEST(SvgExport, RenderedByQtAndLibrsvgAsThePng) {
+    QTemporaryDir dir;
+    const QStringList options{"--start-year", "2027", "--count", "6", "--lines"};
+    const TRunResult run =
+        RunProgram(options + QStringList{"--svg", "sheet.svg", "--png", "sheet.png"}, dir.path());
+    ASSERT_EQ(run.Status, kExitOk) << run.Err;
+    // The sheet: the picture without the window's margin of 10 pixels.
+    QImage png(dir.filePath("sheet.png"));
+    png = png.copy(png.rect().adjusted(10, 10, 0, 0)).convertToFormat(QImage::Format_RGB32);
+
+    const QByteArray svg = ReadFile(dir.filePath("sheet.svg"));
+    EXPECT_TRUE(svg.contains("<title>カレンダー 2027年1月–2027年6月</title>"));
+    // Text is text: the weekday heads and the days are there to edit.
+    EXPECT_TRUE(svg.contains(">日<") || svg.contains("日 月")) << svg.left(2000).toStdString();
+    EXPECT_TRUE(svg.contains("font-family=\"IPAGothic\""));
+
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox().size(), png.size());
+    QImage byQt = White(png.size());
+    {
+        QPainter painter(&byQt);
+        renderer.render(&painter, QRectF(byQt.rect()));
+    }
+    EXPECT_LT(CellsDiffering(byQt, png), 0.01);
+
+    QProcess rsvg;
+    rsvg.start("rsvg-convert", {"-d", "96", "-p", "96", "-b", "white", "-o",
+                                dir.filePath("rsvg.png"), dir.filePath("sheet.svg")});
+    ASSERT_TRUE(rsvg.waitForFinished(60000));
+    ASSERT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+    const QImage byLibrsvg = QImage(dir.filePath("rsvg.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(byLibrsvg.size(), png.size());
+    EXPECT_LT(CellsDiffering(byLibrsvg, png), 0.01);
+}
+
+TEST(SvgExport, OverAPictureTheWholePicture) {
+    QTemporaryDir dir;
+    QImage photo(500, 420, QImage::Format_RGB32);
+    photo.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(photo.save(dir.filePath("photo.bmp"), "BMP"));
+    const TRunResult run = RunProgram({"--underlay", "photo.bmp", "--count", "2", "--row-b", "1",
+                                       "--col-b", "2", "--svg", "over.svg", "--png", "over.png"},
+                                      dir.path());
+    ASSERT_EQ(run.Status, kExitOk) << run.Err;
+    QSvgRenderer renderer(ReadFile(dir.filePath("over.svg")));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox().size(), QSize(500, 420));
+    QImage drawn = White(QSize(500, 420));
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(drawn.rect()));
+    }
+    const QImage png = QImage(dir.filePath("over.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn.pixel(3, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(drawn.pixel(499, 419), qRgb(0, 0, 255));
+    EXPECT_LT(CellsDiffering(drawn.copy(10, 10, 480, 400), png.copy(10, 10, 480, 400)), 0.01);
+}
+
+} // namespace
