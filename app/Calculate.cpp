@@ -21,10 +21,26 @@ class TDrawingOffOnExit {
     TCalendarX& FCalendar;
 };
 
+// A redraw of the text alone, which gives the layout's metrics and draws nothing.
+void LayOutText(TCalendarX& calendar) {
+    struct TPicturesBackOnExit {
+        TCalendarX& Calendar;
+        ~TPicturesBackOnExit() { Calendar.SetDrawsPictures(true); }
+    } picturesBack{calendar};
+    calendar.SetDrawsPictures(false);
+    calendar.SetCalendarEnabled(true);
+    calendar.SetCalendarEnabled(false);
+}
+
 } // namespace
 
+QSize SheetSize(const TCalendarX& calendar) {
+    const TRect sheet = calendar.Plan().SheetRect(calendar.Metrics());
+    return {sheet.Right, sheet.Bottom};
+}
+
 TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
-                       const TFont& textBoxFont) {
+                       const TFont& textBoxFont, const TUnderlayFitting& fitting) {
     const TDrawingOffOnExit drawingOff(calendar);
     calendar.SetCalendarEnabled(false);
     calendar.SetCalendarLeft(kCalendarMargin);
@@ -32,6 +48,22 @@ TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
     for (const TWindowSetting& setting : WindowSettings)
         CalendarProperties[setting.Property].Set(calendar, valueOf(setting));
     calendar.Canvas().Font().Assign(textBoxFont);
+    const bool fits =
+        fitting.Fit != TUnderlayFit::None && !fitting.Picture.isNull() && !calendar.CalendarOnly();
+    QImage fitted;
+    const auto fit = [&] {
+        fitted = FitUnderlay(fitting.Picture, SheetSize(calendar), fitting.Fit);
+        TBitmap picture;
+        picture.Assign(fitted);
+        calendar.Picture().Assign(picture);
+    };
+    // Drawing pictures, the picture must be in place first; else the one redraw gives the sheet.
+    const bool before = fits && calendar.DrawsPictures();
+    if (before) {
+        LayOutText(calendar);
+        fit();
+    }
     calendar.SetCalendarEnabled(true);
-    return {calendar.SheetLines(), calendar.Count()};
+    if (fits && !before) fit();
+    return {calendar.SheetLines(), calendar.Count(), fitted};
 }

@@ -1,12 +1,15 @@
 // The main window's Calculate: the one path from the window's settings into the calendar.
 #pragma once
 
+#include "UnderlayFit.h"
 #include "WindowSettings.h"
 
 #include "CalendarX.h"
 #include "Font.h"
 #include "StringList.h"
 
+#include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 
@@ -17,6 +20,13 @@ using TSettingReader = std::function<std::int32_t(const TWindowSetting&)>;
 struct TCalculation {
     TStringList SheetLines;
     std::int32_t Count = 0; // the component's Count afterwards, which the window shows in Edit4
+    QImage Underlay;        // the picture fitted to the sheet; null when none was fitted
+};
+
+// A picture to fit to the sheet before the calendar is drawn over it.
+struct TUnderlayFitting {
+    QImage Picture; // as opened; null for none
+    TUnderlayFit Fit = TUnderlayFit::None;
 };
 
 // The calendar as the window's first showing leaves it for its first Calculate: AutoSize on, and
@@ -28,5 +38,11 @@ void PrepareCalendar(TCalendarX& calendar, const TFont& textBoxFont);
 // setter (a refused value is kept out silently); the text-box font as the calendar font;
 // drawing on for exactly one redraw; drawing off again. Platform errors of the redraw pass to
 // the caller.
+// With a picture to fit and CalendarOnly off, the picture fitted to the sheet of this layout
+// (found by a redraw of the text alone first) becomes the calendar's picture before the redraw
+// that draws, so every Calculate draws over the clean picture; the fitted picture is returned.
 TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
-                       const TFont& textBoxFont);
+                       const TFont& textBoxFont, const TUnderlayFitting& fitting = {});
+
+// The white sheet's size, margins included, in the calendar's last redraw.
+QSize SheetSize(const TCalendarX& calendar);

@@ -3,7 +3,9 @@
 #include "Exceptions.h"
 #include "IntConv.h"
 
+#include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -107,6 +109,29 @@ void CheckPngName(const QString& option, const QString& path) {
                                     " writes PNG; give the name the extension .png");
 }
 
+bool HasPictureExtension(const QString& path) {
+    const QString extension = QFileInfo(path).suffix();
+    if (extension.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0) return true;
+    return std::any_of(std::begin(kOtherPictureExtensions), std::end(kOtherPictureExtensions),
+                       [&](const TPictureExtension& picture) {
+                           return extension.compare(QLatin1String(picture.Extension),
+                                                    Qt::CaseInsensitive) == 0;
+                       });
+}
+
+// An operand that names an existing file or has a picture's extension; one of digits alone is
+// not a picture.
+bool IsPictureOperand(const QString& argument) {
+    const bool digits = !argument.isEmpty() && std::all_of(argument.begin(), argument.end(),
+                                                           [](QChar c) { return c.isDigit(); });
+    return !digits && (QFileInfo(argument).isFile() || HasPictureExtension(argument));
+}
+
+void SetUnderlay(TCommandLine& commandLine, const QString& file) {
+    commandLine.Underlay = file;
+    commandLine.Settings[cpCalendarOnly] = 0;
+}
+
 } // namespace
 
 std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProperty property,
@@ -139,9 +164,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
             result.Help = true;
             return result;
         }
-        // The program takes no operands.
-        if (optionsEnded || !argument.startsWith(QLatin1String("--")))
-            throw ECommandLineError("unexpected argument " + Quoted(argument) + " (see --help)");
+        if (optionsEnded || !argument.startsWith(QLatin1String("--"))) {
+            // A picture file given alone (as a desktop's file manager passes it) is --underlay's.
+            if (!IsPictureOperand(argument))
+                throw ECommandLineError("unexpected argument " + Quoted(argument) +
+                                        " (see --help)");
+            SetUnderlay(result, argument);
+            continue;
+        }
 
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
@@ -202,8 +232,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (name == QLatin1String("--text-encoding")) {
             result.TextEncoding = ToEncoding(name, value(EncodingNames()));
         } else if (name == QLatin1String("--underlay")) {
-            result.Underlay = value("FILE: bmp, jpg, jpeg, gif, emf, wmf or ico");
-            result.Settings[cpCalendarOnly] = 0;
+            SetUnderlay(result, value("FILE: bmp, jpg, jpeg, gif, emf, wmf or ico"));
+        } else if (name == QLatin1String("--underlay-fit")) {
+            const QString text = value("none, cover or contain");
+            const auto fit = UnderlayFitNamed(text);
+            if (!fit)
+                throw ECommandLineError(name.toStdString() + ": " + Quoted(text) +
+                                        " is not a fit (accepted: none, cover, contain)");
+            result.UnderlayFit = *fit;
         } else if (name == QLatin1String("--png")) {
             result.PngFile = value("FILE, or - for standard output");
             CheckPngName(name, *result.PngFile);
@@ -324,7 +360,13 @@ std::string HelpText() {
             "With --no-calendar-only and no --underlay the pages go on the blank 105 x 105\n"
             "picture the calendar starts with, and a warning says so.\n";
     line("--underlay FILE", "a picture to draw the calendar over: bmp, jpg, jpeg, gif, emf, wmf");
-    more("or ico (chosen by the extension)");
+    more("or ico (chosen by the extension); a picture file given alone is taken");
+    more("as --underlay's");
+    line("--underlay-fit FIT", "none: the picture at its own size, pages beyond it cut off");
+    more("(default); cover: scaled to cover the sheet, centred; contain: scaled");
+    more("to fit inside the sheet, centred on white; cover and contain start from");
+    more("the picture as opened at every redraw, a JPEG upright by its EXIF");
+    more("orientation");
     text += "\nFont of the text, also the calendar's:\n";
     line("--font FAMILY", "family (default " + defaults.Font.Name().toStdString() +
                               "); one that is not installed is");

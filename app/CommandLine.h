@@ -2,6 +2,7 @@
 // font, and the exports that make the program run without a display.
 #pragma once
 
+#include "UnderlayFit.h"
 #include "WindowSettings.h"
 
 #include "CalendarProperties.h"
@@ -47,6 +48,8 @@ struct TCommandLine {
     // pages to be drawn over; without one and without CalendarOnly the pages go on the
     // calendar's blank picture.
     std::optional<QString> Underlay;
+    // How the picture meets the sheet; None is the Open command's way.
+    TUnderlayFit UnderlayFit = TUnderlayFit::None;
 
     // With any export the program draws without a display, writes and exits.
     bool Exports() const {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 #include <utility>
 
 namespace {
@@ -24,16 +25,37 @@ QString TErrorBox::Text(const QString& message) {
     return message;
 }
 
+QString TErrorBox::Wrappable(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        breaks.setPosition(i);
+        if (breaks.isAtBoundary()) run = 0;
+        // Never between the halves of a surrogate pair.
+        if (run >= kLongestRun && !text[i].isLowSurrogate()) {
+            result += QChar(0x200B);
+            run = 0;
+        }
+        result += text[i];
+        ++run;
+    }
+    return result;
+}
+
+std::unique_ptr<QMessageBox> TErrorBox::Create(const QString& message, QWidget* parent) {
+    return std::make_unique<QMessageBox>(QMessageBox::Critical,
+                                         ApplicationTitle(QCoreApplication::applicationFilePath()),
+                                         Wrappable(Text(message)), QMessageBox::Ok, parent);
+}
+
 void TErrorBox::Show(const QString& message) {
-    const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
-    const QString text = Text(message);
     if (Hook()) {
-        Hook()(title, text);
+        Hook()(ApplicationTitle(QCoreApplication::applicationFilePath()), Text(message));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    Create(message, QApplication::activeWindow())->exec();
 }
 
 void TErrorBox::Show(const std::exception& error) { Show(QString::fromUtf8(error.what())); }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 class TErrorBox {
   public:
@@ -12,9 +16,15 @@ class TErrorBox {
     static QString ApplicationTitle(const QString& programFile);
     // The message, followed by "." when its last character sorts above ".".
     static QString Text(const QString& message);
+    // The text with zero-width spaces in every run of more than kLongestRun characters that has
+    // no place to break a line, so that a long value or path wraps instead of being cut.
+    static QString Wrappable(const QString& text);
+    static constexpr qsizetype kLongestRun = 40;
 
     // A modal critical message box with an OK button, captioned with the application title.
     static void Show(const QString& message);
+    // That box, not yet shown.
+    static std::unique_ptr<QMessageBox> Create(const QString& message, QWidget* parent);
     static void Show(const std::exception& error);
 
     // Replaces the message box (for tests); returns the previous replacement.

@@ -2,10 +2,13 @@
 
 #include "DaySource.h"
 #include "Exceptions.h"
+#include "PictureCoverage.h"
 #include "PngEncoder.h"
 #include "ShiftJis.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +24,29 @@ QByteArray SheetTextUtf8(const TStringList& lines) {
 
 QByteArray SheetTextCp932(const TStringList& lines) {
     return QByteArray::fromStdString(lines.Text());
+}
+
+QByteArray TextFileUtf8(const QString& text) { return text.toUtf8(); }
+
+QByteArray TextFileCp932(const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const QString& line = lines[row];
+        if (SjisToUnicode(UnicodeToSjis(line)) == line) continue;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const qsizetype length = line[i].isHighSurrogate() ? 2 : 1;
+            const QString character = line.mid(i, length);
+            if (SjisToUnicode(UnicodeToSjis(character)) != character)
+                throw Exception(QCoreApplication::translate(
+                                    "TextFile", "line %1 holds '%2', which Shift-JIS cannot "
+                                                "hold; save the text as UTF-8")
+                                    .arg(row + 1)
+                                    .arg(character)
+                                    .toStdString());
+            i += length - 1;
+        }
+    }
+    return QByteArray::fromStdString(UnicodeToSjis(lines.join(QStringLiteral("\r\n"))));
 }
 
 QByteArray PictureAsPng(const TCalendarX& calendar) {
@@ -51,7 +77,7 @@ std::string JsonString(const QString& text) {
 QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
     const std::pair<const char*, std::int32_t> fields[] = {
         {"RCount", c.RCount()},
-        {"Placed", c.Plan().Placed()},
+        {"Placed", PictureCoverage(c).Whole},
         {"FCharWidth", c.CharWidth()},
         {"FCharHeight", c.CharHeight()},
         {"FMonthCols", c.MonthCols()},

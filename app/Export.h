@@ -13,14 +13,20 @@ QByteArray SheetTextUtf8(const TStringList& lines);
 // The sheet's Shift-JIS bytes, every line followed by CR LF.
 QByteArray SheetTextCp932(const TStringList& lines);
 
+// A text as the text box holds it (lines ending in LF), as a file: UTF-8 as it stands, or
+// Shift-JIS with CR LF. A character Shift-JIS cannot hold raises Exception naming it and its line.
+QByteArray TextFileUtf8(const QString& text);
+QByteArray TextFileCp932(const QString& text);
+
 // The component's picture as PNG.
 QByteArray PictureAsPng(const TCalendarX& calendar);
 
 // The text as a JSON string, quoted and escaped.
 std::string JsonString(const QString& text);
 
-// One JSON object on one line: RCount, Placed (the months on the sheet), the fourteen layout
-// metrics under their field names, PictureWidth, PictureHeight, and Font (the family the
-// calendar is drawn in, as given); then, when they are not the built-in holidays alone,
-// Holidays (the law: "built-in" or "history") and DaysFiles (the days files, as given).
+// One JSON object on one line: RCount, Placed (the months on the sheet that are drawn whole:
+// wholly on the picture when they are drawn over one), the fourteen layout metrics under their
+// field names, PictureWidth, PictureHeight, and Font (the family the calendar is drawn in, as
+// given); then, when they are not the built-in holidays alone, Holidays (the law: "built-in" or
+// "history") and DaysFiles (the days files, as given).
 QByteArray InfoJson(const TCalendarX& calendar, const QString& fontFamily);

@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "AboutBox.h"
 #include "Calculate.h"
 #include "DayToolTip.h"
 #include "EventHandler.h"
@@ -7,7 +8,10 @@
 #include "HolidayMenu.h"
 #include "OutputFiles.h"
 #include "PdfExport.h"
+#include "PictureCoverage.h"
+#include "PictureDrop.h"
 #include "PictureLoading.h"
+#include "SvgExport.h"
 #include "Underlay.h"
 #include "WindowSettings.h"
 
@@ -15,19 +19,26 @@
 #include "IntConv.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace {
@@ -35,6 +46,11 @@ namespace {
 constexpr int kClientWidth = 818;
 constexpr int kClientHeight = 517;
 constexpr QPoint kDesignedPosition{193, 115};
+// Of the panel's bold font, in percent of its width.
+constexpr int kPanelStretch = 94;
+// The entries of the text's save dialog.
+constexpr int kUtf8Filter = 1;
+constexpr int kCp932Filter = 2;
 
 // "ＭＳ Ｐゴシック", height -12, SHIFTJIS_CHARSET, clWindowText, regular.
 TFont WindowFont() { return StoredFont(QStringLiteral("ＭＳ Ｐゴシック"), 12); }
@@ -57,13 +73,14 @@ QString ToQString(std::string_view text) {
 
 const TBitmap& PictureBitmap(const TCalendarX& calendar) {
     const TBitmap* bitmap = calendar.Picture().AsBitmap();
-    if (!bitmap || bitmap->Image().isNull()) throw Exception("the calendar has no picture");
+    if (!bitmap || bitmap->Image().isNull())
+        throw Exception(TFrameForm::tr("the calendar has no picture").toStdString());
     return *bitmap;
 }
 
 } // namespace
 
-TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QWidget(parent) {
+TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     move(kDesignedPosition);
     setWindowIcon(QIcon(QStringLiteral(":/icons/calendarx.svg")));
@@ -73,7 +90,11 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QWidget(
     TFont panelFont;
     panelFont.Assign(windowFont);
     panelFont.SetStyle(fsBold);
-    Panel1->setFont(panelFont.QtFont());
+    // A little narrower than the face's own bold, which emboldening makes wider glyph by glyph:
+    // every caption then ends clear of the control to its right, at every screen scale.
+    QFont panel = panelFont.QtFont();
+    panel.setStretch(kPanelStretch);
+    Panel1->setFont(panel);
     // Labels size themselves to their captions; a check box whose caption would be cut off
     // (this platform's boxes are wider than the stored sizes allow for) grows to show it.
     for (QLabel* label : Panel1->findChildren<QLabel*>())
@@ -88,21 +109,34 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QWidget(
         QStringLiteral("Bitmap|*.bmp|JPEG|*.jpg;*.jpeg|GIF|*.gif|Metafile|*.emf;*.wmf|"
                        "全てのファイル|*.*");
     OpenDialog1.FilterIndex = 2;
-    PictureSaveDialog.Title = tr("画像を PNG で保存");
+    PictureSaveDialog.Title = tr("Save the Picture as PNG");
     PictureSaveDialog.Filter = QStringLiteral("PNG|*.png");
     PictureSaveDialog.DefaultExt = QStringLiteral("png");
     PictureSaveDialog.FileName = QStringLiteral("calendar.png");
-    TextSaveDialog.Filter = QStringLiteral("テキスト|*.txt|全てのファイル|*.*");
+    // The filter chosen is the encoding: UTF-8 (LF) or Shift-JIS (CR LF).
+    TextSaveDialog.Title = tr("Save the Text");
+    TextSaveDialog.Filter = tr("Text, UTF-8") + QStringLiteral("|*.txt|") + tr("Text, Shift-JIS") +
+                            QStringLiteral("|*.txt");
     TextSaveDialog.DefaultExt = QStringLiteral("txt");
     TextSaveDialog.FileName = QStringLiteral("calendar.txt");
-    PdfSaveDialog.Title = tr("PDF に書き出す");
+    PdfSaveDialog.Title = tr("Export a PDF");
     PdfSaveDialog.Filter = QStringLiteral("PDF|*.pdf");
     PdfSaveDialog.DefaultExt = QStringLiteral("pdf");
     PdfSaveDialog.FileName = QStringLiteral("calendar.pdf");
+    SvgSaveDialog.Title = tr("Export an SVG");
+    SvgSaveDialog.Filter = QStringLiteral("SVG|*.svg");
+    SvgSaveDialog.DefaultExt = QStringLiteral("svg");
+    SvgSaveDialog.FileName = QStringLiteral("calendar.svg");
+    FUnderlayFit = settings.UnderlayFit;
+    statusBar()->hide();
 
     FillSettings(settings);
     CreateActions();
+    CreateMenus();
     ConnectHandlers();
+    setAcceptDrops(true);
+    // The text box takes dropped text itself; a dropped picture is the window's.
+    Memo1->viewport()->installEventFilter(this);
 }
 
 TFrameForm::~TFrameForm() = default;
@@ -144,10 +178,21 @@ void TFrameForm::ConnectHandlers() {
     for (QLineEdit* edit : Panel1->findChildren<QLineEdit*>())
         Handle(edit, &QLineEdit::returnPressed, &TFrameForm::Button1Click);
 
+    // The menus' commands run the handlers the buttons and shortcuts run.
+    Handle(FOpenAction, &QAction::triggered, &TFrameForm::Button3Click);
     Handle(FSavePictureAction, &QAction::triggered, &TFrameForm::SavePictureClick);
+    Handle(FSaveTextAction, &QAction::triggered, &TFrameForm::SaveTextClick);
     Handle(FCopyPictureAction, &QAction::triggered, &TFrameForm::CopyPictureClick);
     Handle(FPrintAction, &QAction::triggered, &TFrameForm::PrintClick);
     Handle(FExportPdfAction, &QAction::triggered, &TFrameForm::ExportPdfClick);
+    Handle(FExportSvgAction, &QAction::triggered, &TFrameForm::ExportSvgClick);
+    for (std::size_t fit = 0; fit < FFitActions.size(); ++fit)
+        connect(FFitActions[fit], &QAction::triggered, this, [this, fit] {
+            RunEventHandler([this, fit] { SetUnderlayFit(static_cast<TUnderlayFit>(fit)); });
+        });
+    Handle(FQuitAction, &QAction::triggered, &TFrameForm::QuitClick);
+    Handle(FAboutAction, &QAction::triggered, &TFrameForm::AboutClick);
+    connect(FAboutQtAction, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
     connect(FSaveTextUtf8Action, &QAction::triggered, this, [this] {
         RunEventHandler([this] { SaveTextClick(FSaveTextUtf8Action, TTextEncoding::Utf8); });
     });
@@ -160,32 +205,89 @@ void TFrameForm::ConnectHandlers() {
             [this](const QPoint& position) { ShowTextMenu(position); });
 }
 
+QAction* TFrameForm::AddAction(const char* name, const QString& text,
+                               const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
 void TFrameForm::CreateActions() {
-    FSavePictureAction = new QAction(tr("画像を PNG で保存(&S)..."), this);
-    FSavePictureAction->setShortcut(QKeySequence::Save);
-    FSavePictureAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(FSavePictureAction);
+    FOpenAction = AddAction("OpenAction", tr("&Open..."), QKeySequence::Open);
+    FSavePictureAction = AddAction("SavePictureAction", tr("&Save Picture..."), QKeySequence::Save);
+    FSaveTextAction = AddAction("SaveTextAction", tr("Save &Text..."));
+    FExportPdfAction = AddAction("ExportPdfAction", tr("&Export PDF..."),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    FExportSvgAction = AddAction("ExportSvgAction", tr("Export S&VG..."));
+    FPrintAction = AddAction("PrintAction", tr("&Print..."), QKeySequence::Print);
+    FQuitAction = AddAction("QuitAction", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    FAboutAction = AddAction("AboutAction", tr("&About calendarx"));
+    FAboutQtAction = AddAction("AboutQtAction", tr("About &Qt"));
     // Ctrl+C copies the picture while the picture has the focus; the text box keeps its own.
-    FCopyPictureAction = new QAction(tr("画像をコピー(&C)"), this);
+    FCopyPictureAction = new QAction(tr("&Copy Picture"), this);
+    FCopyPictureAction->setObjectName(QStringLiteral("CopyPictureAction"));
     FCopyPictureAction->setShortcut(QKeySequence::Copy);
     FCopyPictureAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ScrollBox1->addAction(FCopyPictureAction);
-    FPrintAction = new QAction(tr("印刷(&P)..."), this);
-    FPrintAction->setShortcut(QKeySequence::Print);
-    FPrintAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(FPrintAction);
-    FExportPdfAction = new QAction(tr("PDF に書き出す(&E)..."), this);
-    FExportPdfAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    FExportPdfAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(FExportPdfAction);
-    FSaveTextUtf8Action = new QAction(tr("テキストを UTF-8 で保存(&U)..."), this);
-    FSaveTextCp932Action = new QAction(tr("テキストを Shift-JIS で保存(&J)..."), this);
+    FSaveTextUtf8Action = new QAction(tr("Save Text as &UTF-8..."), this);
+    FSaveTextCp932Action = new QAction(tr("Save Text as Shift-&JIS..."), this);
+
+    CreateFitActions();
 
     FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
     new TDayToolTip(*CalendarX1);
 
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TFrameForm::CreateFitActions() {
+    const std::pair<const char*, QString> fits[] = {
+        {"FitNoneAction", tr("At Its &Own Size")},
+        {"FitCoverAction", tr("&Cover the Sheet")},
+        {"FitContainAction", tr("Fit &Inside the Sheet")},
+    };
+    FFitGroup = new QActionGroup(this);
+    for (std::size_t fit = 0; fit < FFitActions.size(); ++fit) {
+        FFitActions[fit] = AddAction(fits[fit].first, fits[fit].second);
+        FFitActions[fit]->setCheckable(true);
+        FFitGroup->addAction(FFitActions[fit]);
+    }
+    FFitActions[static_cast<std::size_t>(FUnderlayFit)]->setChecked(true);
+}
+
+void TFrameForm::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(FOpenAction);
+    file->addSeparator();
+    file->addAction(FSavePictureAction);
+    file->addAction(FSaveTextAction);
+    file->addAction(FExportPdfAction);
+    file->addAction(FExportSvgAction);
+    file->addSeparator();
+    file->addAction(FPrintAction);
+    file->addSeparator();
+    file->addAction(FQuitAction);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(FCopyPictureAction);
+    FViewMenu = menuBar()->addMenu(tr("&View"));
+    QMenu* fit = FViewMenu->addMenu(tr("&Fit the Picture"));
+    fit->menuAction()->setObjectName(QStringLiteral("FitMenu"));
+    for (QAction* action : FFitActions)
+        fit->addAction(action);
+    QMenu* holidays = FViewMenu->addMenu(tr("&Holidays"));
+    holidays->menuAction()->setObjectName(QStringLiteral("HolidaysMenu"));
+    FHolidayMenu->AddTo(*holidays);
+    connect(holidays, &QMenu::aboutToShow, this, [this, holidays] {
+        holidays->clear();
+        FHolidayMenu->AddTo(*holidays);
+    });
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(FAboutAction);
+    help->addAction(FAboutQtAction);
 }
 
 void TFrameForm::ShowPictureMenu(const QPoint& position) {
@@ -213,6 +315,12 @@ void TFrameForm::showEvent(QShowEvent* event) {
     if (FShown || event->spontaneous()) return;
     FShown = true;
     RunEventHandler([this] { FormShow(this); });
+    if (const std::unique_ptr<TPicture> picture = std::move(FStartPicture))
+        RunEventHandler([this, &picture] { OpenLoaded(*picture); });
+}
+
+void TFrameForm::SetStartPicture(std::unique_ptr<TPicture> picture) {
+    FStartPicture = std::move(picture);
 }
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
@@ -224,9 +332,43 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void TFrameForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() && DroppedPicture(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TFrameForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData() && DroppedPicture(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TFrameForm::dropEvent(QDropEvent* event) {
+    const auto file = event->mimeData() ? DroppedPicture(*event->mimeData()) : std::nullopt;
+    if (!file) return;
+    event->acceptProposedAction();
+    RunEventHandler([this, &file] { OpenFile(*file); });
+}
+
+bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == Memo1->viewport() &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData() && DroppedPicture(*drop->mimeData())) {
+            if (type == QEvent::DragEnter)
+                dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            else if (type == QEvent::DragMove)
+                dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+            else
+                dropEvent(drop);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TFrameForm::FormShow(QObject* /*Sender*/) {
+    // The client area, below the menu bar.
     resize(kClientWidth, height());
-    resize(width(), kClientHeight);
+    resize(width(), kClientHeight + menuBar()->sizeHint().height());
     FBackBitmap = std::make_unique<TBitmap>();
     PrepareCalendar(*CalendarX1, Memo1->Font());
     Calculate();
@@ -240,10 +382,40 @@ void TFrameForm::Calculate() {
         if (auto* box = qobject_cast<QCheckBox*>(control)) return box->isChecked() ? 1 : 0;
         return StrToInt(static_cast<QLineEdit*>(control)->text());
     };
-    const TCalculation calculation = ::Calculate(*CalendarX1, valueOf, Memo1->Font());
+    const bool fits = FUnderlayFit != TUnderlayFit::None && HasOpenedPicture();
+    const TCalculation calculation = ::Calculate(
+        *CalendarX1, valueOf, Memo1->Font(), {fits ? UprightPicture() : QImage(), FUnderlayFit});
+    FFittedUnderlay = calculation.Underlay;
     Memo1->setPlainText(QString::fromUtf8(SheetTextUtf8(calculation.SheetLines)));
     Edit4->setText(QString::fromStdString(IntToStr(calculation.Count)));
+    ShowCoverage();
     emit Calculated();
+}
+
+void TFrameForm::ShowCoverage() {
+    const TPictureCoverage coverage = PictureCoverage(*CalendarX1);
+    const bool cut = HasOpenedPicture() && !CalendarX1->CalendarOnly() && coverage.CutOff() > 0;
+    if (cut)
+        statusBar()->showMessage(
+            tr("The picture (%1 x %2) is smaller than the sheet (%3 x %4); months cut off: %5. "
+               "View > Fit the Picture > Cover the Sheet scales it.")
+                .arg(coverage.Picture.cx)
+                .arg(coverage.Picture.cy)
+                .arg(coverage.Sheet.cx)
+                .arg(coverage.Sheet.cy)
+                .arg(coverage.CutOff()));
+    else
+        statusBar()->clearMessage();
+    statusBar()->setVisible(cut);
+}
+
+void TFrameForm::SetUnderlayFit(TUnderlayFit fit) {
+    FUnderlayFit = fit;
+    FFitActions[static_cast<std::size_t>(fit)]->setChecked(true);
+    if (!HasOpenedPicture() || CheckBox4->isChecked()) return;
+    // From the picture as opened, as the Open command leaves it.
+    CalendarX1->Picture().Assign(*FBackBitmap);
+    Calculate();
 }
 
 void TFrameForm::Button1Click(QObject* /*Sender*/) { Calculate(); }
@@ -262,17 +434,48 @@ void TFrameForm::Button2Click(QObject* /*Sender*/) {
 
 void TFrameForm::Button3Click(QObject* /*Sender*/) {
     if (!OpenDialog1.Execute(this)) return;
+    OpenFile(OpenDialog1.FileName);
+}
+
+void TFrameForm::OpenFile(const QString& fileName) {
+    UntickCalendarOnly();
+    if (!LoadPictureInBackground(CalendarX1->Picture(), fileName, this)) return;
+    FOrientation = PictureOrientation(CalendarX1->Picture());
+    PictureToBitmap();
+    ShowBackBitmap();
+}
+
+// As OpenFile, with the file read already.
+void TFrameForm::OpenLoaded(const TPicture& picture) {
+    UntickCalendarOnly();
+    FOrientation = PictureOrientation(picture);
+    if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
+    ::PictureToBitmap(picture, *FBackBitmap);
+    ShowBackBitmap();
+}
+
+void TFrameForm::ShowBackBitmap() {
+    FUprightPicture = QImage();
+    CalendarX1->Picture().Assign(*FBackBitmap);
+}
+
+QImage TFrameForm::UprightPicture() {
+    if (FUprightPicture.isNull())
+        FUprightPicture = OrientedPicture(FBackBitmap->Image(), FOrientation);
+    return FUprightPicture;
+}
+
+void TFrameForm::UntickCalendarOnly() {
     // Unticking runs Calculate when the box was ticked; its error ends the command here.
     CallThroughQt([this] { CheckBox4->setChecked(false); });
-    if (!LoadPictureInBackground(CalendarX1->Picture(), OpenDialog1.FileName, this)) return;
-    PictureToBitmap();
-    CalendarX1->Picture().Assign(*FBackBitmap);
 }
 
 QImage TFrameForm::Underlay() const {
     if (CalendarX1->CalendarOnly() || !FBackBitmap) return {};
-    return FBackBitmap->Image();
+    return FFittedUnderlay.isNull() ? FBackBitmap->Image() : FFittedUnderlay;
 }
+
+bool TFrameForm::HasOpenedPicture() const { return FBackBitmap && !FBackBitmap->Image().isNull(); }
 
 void TFrameForm::PictureToBitmap() {
     if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
@@ -289,15 +492,23 @@ void TFrameForm::CopyPictureClick(QObject* /*Sender*/) {
     QApplication::clipboard()->setImage(PictureBitmap(*CalendarX1).Image());
 }
 
-void TFrameForm::SaveTextClick(QObject* /*Sender*/, TTextEncoding encoding) {
-    const TStringList& lines = CalendarX1->SheetLines();
-    const QByteArray text =
-        encoding == TTextEncoding::Utf8 ? SheetTextUtf8(lines) : SheetTextCp932(lines);
-    TextSaveDialog.Title = encoding == TTextEncoding::Utf8 ? tr("テキストを UTF-8 で保存")
-                                                           : tr("テキストを Shift-JIS で保存");
+void TFrameForm::SaveTextClick(QObject* /*Sender*/) {
     if (!TextSaveDialog.Execute(this)) return;
-    WriteFile(TextSaveDialog.FileName, text);
+    // What the user sees, edits included.
+    const QString shown = Memo1->toPlainText();
+    WriteFile(TextSaveDialog.FileName, TextSaveDialog.FilterIndex == kCp932Filter
+                                           ? TextFileCp932(shown)
+                                           : TextFileUtf8(shown));
 }
+
+void TFrameForm::SaveTextClick(QObject* Sender, TTextEncoding encoding) {
+    TextSaveDialog.FilterIndex = encoding == TTextEncoding::Cp932 ? kCp932Filter : kUtf8Filter;
+    SaveTextClick(Sender);
+}
+
+void TFrameForm::QuitClick(QObject* /*Sender*/) { close(); }
+
+void TFrameForm::AboutClick(QObject* /*Sender*/) { ShowAboutBox(this); }
 
 void TFrameForm::PrintClick(QObject* /*Sender*/) {
     QPrinter printer(QPrinter::HighResolution);
@@ -311,7 +522,7 @@ void TFrameForm::PrintClick(QObject* /*Sender*/) {
         if (dialog.exec() != QDialog::Accepted) return;
     }
     QPainter painter(&printer);
-    if (!painter.isActive()) throw Exception("the printer cannot be started");
+    if (!painter.isActive()) throw Exception(tr("the printer cannot be started").toStdString());
     PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
 }
 
@@ -320,4 +531,10 @@ void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
         PdfFromCalendar(*CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     WriteFile(PdfSaveDialog.FileName, pdf);
+}
+
+void TFrameForm::ExportSvgClick(QObject* /*Sender*/) {
+    const QByteArray svg = SvgFromCalendar(*CalendarX1, Memo1->Font(), Underlay());
+    if (!SvgSaveDialog.Execute(this)) return;
+    WriteFile(SvgSaveDialog.FileName, svg);
 }

@@ -1,25 +1,30 @@
 // FrameForm, the program's one window: the calendar's settings in a panel of edits and check
 // boxes, the sheet text in a text box on the left and the calendar picture on the right, and the
-// commands Calculate, Font and Open.
+// commands Calculate, Font and Open; above them a menu bar with every command.
 #pragma once
 
 #include "CommandLine.h"
 #include "FileDialogs.h"
 #include "FontDialog.h"
+#include "UnderlayFit.h"
 #include "ui_Frame.h"
 
 #include "Bitmap.h"
+#include "Picture.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QActionGroup;
+class QKeySequence;
+class QMenu;
 class QPrinter;
 class THolidayMenu;
 
-class TFrameForm : public QWidget, public Ui::FrameForm {
+class TFrameForm : public QMainWindow, public Ui::FrameForm {
     Q_OBJECT
 
   public:
@@ -44,20 +49,39 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // Beyond the stored window: the picture as PNG, on the clipboard, and the sheet text.
     void SavePictureClick(QObject* Sender);
     void CopyPictureClick(QObject* Sender);
+    // In the encoding of the dialog's filter chosen (the menu's command), or in this one (the
+    // text box's menu, which chooses the filter for it).
+    void SaveTextClick(QObject* Sender);
     void SaveTextClick(QObject* Sender, TTextEncoding encoding);
     // The calendar on paper, through the same drawing as --pdf: Qt's print dialog (which can
     // also print to a PDF file), and a PDF file of the default paper (A4, 10 mm margins).
     void PrintClick(QObject* Sender);
     void ExportPdfClick(QObject* Sender);
+    void ExportSvgClick(QObject* Sender);
+    void QuitClick(QObject* Sender);
+    void AboutClick(QObject* Sender);
 
     TFontDialog FontDialog1;
     TOpenDialog OpenDialog1;
     TSaveDialog PictureSaveDialog;
     TSaveDialog TextSaveDialog;
     TSaveDialog PdfSaveDialog;
+    TSaveDialog SvgSaveDialog;
     // Replaces Qt's print dialog (for tests): sets the printer up as a user would, and answers
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
+
+    // A picture opened as the Open command opens a file, right after the first showing: the
+    // command line's, read before the window opened.
+    void SetStartPicture(std::unique_ptr<TPicture> picture);
+
+    // The View menu, which the window's display choices join.
+    QMenu* ViewMenu() const { return FViewMenu; }
+
+    // How an opened picture meets the sheet (the View menu's choice). A change recalculates when
+    // the calendar is drawn over an opened picture, starting from the picture as opened.
+    TUnderlayFit UnderlayFit() const { return FUnderlayFit; }
+    void SetUnderlayFit(TUnderlayFit fit);
 
     // The holiday entries of the text box's context menu.
     THolidayMenu& HolidayMenu() const { return *FHolidayMenu; }
@@ -72,16 +96,41 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A picture file dragged onto the window, the text box included, opens as the Open command
+    // opens the file chosen in its dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Calculate();
+    // The Open command's steps after its dialog: CalendarOnly unticked (which calculates when it
+    // was ticked), the file loaded into the calendar's picture, converted, and shown.
+    void OpenFile(const QString& fileName);
+    void OpenLoaded(const TPicture& picture);
+    void UntickCalendarOnly();
     void PictureToBitmap();
-    // The picture the calendar is drawn over, for printing: the one opened (none on a white
-    // sheet).
+    // The picture the calendar is drawn over, for printing: the one opened, or as fitted to the
+    // sheet by the last Calculate (none on a white sheet).
     QImage Underlay() const;
+    // Whether a picture has been opened.
+    bool HasOpenedPicture() const;
+    // The opened picture as a fit starts from: upright by its EXIF orientation.
+    QImage UprightPicture();
+    // Gives the calendar a copy of FBackBitmap, just opened.
+    void ShowBackBitmap();
+    // Says in the status bar when the picture cuts months off; hides it otherwise.
+    void ShowCoverage();
+    void CreateFitActions();
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
     void CreateActions();
+    void CreateMenus();
+    // A command of the window, named for tests and settings; the shortcut works in the whole
+    // window.
+    QAction* AddAction(const char* name, const QString& text,
+                       const QKeySequence& shortcut = QKeySequence());
     void ShowPictureMenu(const QPoint& position);
     void ShowTextMenu(const QPoint& position);
     // Connects a signal to a handler run through the application's error handling.
@@ -91,12 +140,29 @@ class TFrameForm : public QWidget, public Ui::FrameForm {
     // The edit or check box of each property the window feeds.
     std::array<QWidget*, cpPropertyCount> FSettingControls{};
     std::unique_ptr<TBitmap> FBackBitmap;
+    std::unique_ptr<TPicture> FStartPicture;
+    TUnderlayFit FUnderlayFit = TUnderlayFit::None;
+    QImage FFittedUnderlay; // of the last Calculate
+    // The opened picture's EXIF orientation, and the picture turned upright by it (made when a
+    // fit first needs it).
+    int FOrientation = 1;
+    QImage FUprightPicture;
     bool FShown = false;
+    QAction* FOpenAction = nullptr;
     QAction* FSavePictureAction = nullptr;
+    QAction* FSaveTextAction = nullptr;
     QAction* FCopyPictureAction = nullptr;
     QAction* FSaveTextUtf8Action = nullptr;
     QAction* FSaveTextCp932Action = nullptr;
     QAction* FPrintAction = nullptr;
     QAction* FExportPdfAction = nullptr;
+    QAction* FExportSvgAction = nullptr;
+    std::array<QAction*, 3> FFitActions{}; // indexed by TUnderlayFit
+    QActionGroup* FFitGroup = nullptr;
+    QAction* FQuitAction = nullptr;
+    QAction* FAboutAction = nullptr;
+    QAction* FAboutQtAction = nullptr;
+    QMenu* FViewMenu = nullptr;
+
     THolidayMenu* FHolidayMenu = nullptr;
 };

@@ -12,18 +12,17 @@
 
 THolidayMenu::THolidayMenu(TCalendarX& calendar, QWidget* window, std::function<void()> calculate)
     : QObject(window), FCalendar(calendar), FWindow(window), FCalculate(std::move(calculate)),
-      FBuiltIn(new QAction(tr("祝日: 組み込みの規則(&B)"), this)),
-      FHistory(new QAction(tr("祝日: その日の法律どおり(&H)"), this)),
-      FOpenDays(new QAction(tr("休日ファイルを開く…"), this)),
-      FRemoveDays(new QAction(tr("休日ファイルを外す(&R)"), this)), FLaws(new QActionGroup(this)) {
+      FBuiltIn(new QAction(tr("Holidays by the &Built-in Rules"), this)),
+      FHistory(new QAction(tr("Holidays as the &Law Stood on Each Day"), this)),
+      FOpenDays(new QAction(tr("&Open Days File..."), this)),
+      FRemoveDays(new QAction(tr("&Remove Days Files"), this)), FLaws(new QActionGroup(this)) {
     for (QAction* action : {FBuiltIn, FHistory}) {
         action->setCheckable(true);
         FLaws->addAction(action);
     }
-    DaysDialog.Title = tr("休日ファイルを開く");
+    DaysDialog.Title = tr("Open Days File");
     DaysDialog.Filter =
-        QStringLiteral("休日ファイル|*.csv;*.txt;*.ics|CSV|*.csv|テキスト|*.txt|iCalendar|*.ics|"
-                       "全てのファイル|*.*");
+        tr("Days files|*.csv;*.txt;*.ics|CSV|*.csv|Text|*.txt|iCalendar|*.ics|All files|*.*");
     connect(FBuiltIn, &QAction::triggered, this,
             [this] { RunEventHandler([this] { ChooseLaw(THolidayLaw::BuiltIn); }); });
     connect(FHistory, &QAction::triggered, this,

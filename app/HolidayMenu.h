@@ -1,5 +1,5 @@
 // The window's holiday entries: which law the national holidays follow, and the user's days
-// files ("休日ファイルを開く…" adds one). Each choice runs the window's Calculate.
+// files ("Open Days File..." adds one). Each choice runs the window's Calculate.
 #pragma once
 
 #include "FileDialogs.h"

@@ -39,8 +39,8 @@ bool LoadPictureInBackground(TPicture& picture, const QString& fileName, QWidget
     });
 
     QProgressDialog dialog(
-        QCoreApplication::translate("PictureLoading", "画像を読み込んでいます..."),
-        QCoreApplication::translate("PictureLoading", "キャンセル"), 0, 0, parent);
+        QCoreApplication::translate("PictureLoading", "Reading the picture..."),
+        QCoreApplication::translate("PictureLoading", "Cancel"), 0, 0, parent);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(kDialogDelayMilliseconds);
     dialog.setValue(0);

@@ -80,10 +80,11 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     }
     TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
+    int orientation = 1;
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            OpenUnderlay(calendar, back, *commandLine.Underlay);
+            orientation = OpenUnderlay(calendar, back, *commandLine.Underlay);
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
@@ -102,7 +103,11 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
         calendar.SetDrawsPictures(commandLine.PngFile.has_value());
-        const TCalculation calculation = ApplyCommandLine(calendar, commandLine);
+        // Fitted to the sheet, a photo stands upright; at its own size it lies as stored.
+        const QImage fitted = commandLine.UnderlayFit == TUnderlayFit::None
+                                  ? back.Image()
+                                  : OrientedPicture(back.Image(), orientation);
+        const TCalculation calculation = ApplyCommandLine(calendar, commandLine, fitted);
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
             ReportError(err, warning);
@@ -116,7 +121,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Info)
             outputs.push_back(
                 {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
-        const QImage underlay = calendar.CalendarOnly() ? QImage() : back.Image();
+        const QImage underlay = calendar.CalendarOnly()          ? QImage()
+                                : !calculation.Underlay.isNull() ? calculation.Underlay
+                                                                 : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
                 {*commandLine.Print.PdfFile,

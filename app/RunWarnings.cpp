@@ -1,6 +1,9 @@
 #include "RunWarnings.h"
 
 #include "FontInUse.h"
+#include "PictureCoverage.h"
+
+#include <utility>
 
 namespace {
 
@@ -26,10 +29,14 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
         warnings.push_back(line);
     }
 
-    const QString& family = commandLine.Font.Name();
-    if (!FamilyInstalled(family))
-        warnings.push_back("font '" + family.toStdString() + "' is not installed; using " +
-                           FamilyInUse(commandLine.Font).toStdString());
+    if (auto warning = FontWarning(commandLine.Font)) warnings.push_back(std::move(*warning));
+
+    if (commandLine.Underlay && commandLine.UnderlayFit == TUnderlayFit::None &&
+        !calendar.CalendarOnly()) {
+        std::string cut =
+            CutOffWarning(PictureCoverage(calendar), "--underlay-fit cover scales it");
+        if (!cut.empty()) warnings.push_back(std::move(cut));
+    }
 
     if (commandLine.Settings[cpCalendarOnly] == 0 && !commandLine.Underlay)
         warnings.push_back("--no-calendar-only: there is no picture to draw over, so the pages "
@@ -38,4 +45,10 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
                            std::to_string(calendar.Picture().Height()) +
                            " picture the calendar starts with");
     return warnings;
+}
+
+std::optional<std::string> FontWarning(const TFont& font) {
+    if (FamilyInstalled(font.Name())) return std::nullopt;
+    return "font '" + font.Name().toStdString() + "' is not installed; using " +
+           FamilyInUse(font).toStdString();
 }

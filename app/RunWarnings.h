@@ -6,6 +6,7 @@
 
 #include "CalendarX.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,6 @@
 // not installed, and no picture to draw over without CalendarOnly. `calendar` has been drawn
 // with the command line.
 std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCalendarX& calendar);
+
+// The warning for a font family that is not installed, naming the one used instead.
+std::optional<std::string> FontWarning(const TFont& font);

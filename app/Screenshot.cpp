@@ -20,14 +20,23 @@ constexpr int kGiveUpMilliseconds = 20000;
 void Save(TFrameForm& window, const QString& fileName) {
     try {
         WriteFile(fileName, EncodePng(window.grab().toImage()));
-        QCoreApplication::exit(kExitOk);
+        EndEventLoops(kExitOk);
     } catch (const std::exception& e) {
         ReportError(std::cerr, e.what());
-        QCoreApplication::exit(kExitFailure);
+        EndEventLoops(kExitFailure);
     }
 }
 
 } // namespace
+
+void EndEventLoops(int status) {
+    QCoreApplication::exit(status);
+    // Again once the main loop runs.
+    auto* again = new QTimer(QCoreApplication::instance());
+    again->setSingleShot(true);
+    QObject::connect(again, &QTimer::timeout, [status] { QCoreApplication::exit(status); });
+    again->start(0);
+}
 
 void SaveScreenshotAndQuit(TFrameForm& window, const QString& fileName) {
     auto* poll = new QTimer(&window);
@@ -43,7 +52,7 @@ void SaveScreenshotAndQuit(TFrameForm& window, const QString& fileName) {
         if (*waited >= kGiveUpMilliseconds) {
             poll->stop();
             ReportError(std::cerr, "the window did not appear on the screen");
-            QCoreApplication::exit(kExitFailure);
+            EndEventLoops(kExitFailure);
         }
     });
     poll->start(kPollMilliseconds);

@@ -15,8 +15,14 @@ void PictureToBitmap(const TPicture& picture, TBitmap& back) {
     back.Canvas().Draw(0, 0, *graphic);
 }
 
-void OpenUnderlay(TCalendarX& calendar, TBitmap& back, const QString& fileName) {
+int PictureOrientation(const TPicture& picture) {
+    return picture.Graphic() ? picture.Graphic()->Orientation() : 1;
+}
+
+int OpenUnderlay(TCalendarX& calendar, TBitmap& back, const QString& fileName) {
     calendar.Picture().LoadFromFile(fileName);
+    const int orientation = PictureOrientation(calendar.Picture());
     PictureToBitmap(calendar.Picture(), back);
     calendar.Picture().Assign(back);
+    return orientation;
 }

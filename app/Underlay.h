@@ -14,6 +14,10 @@
 // where it grew. A picture without a graphic leaves `back` as it is.
 void PictureToBitmap(const TPicture& picture, TBitmap& back);
 
+// The EXIF orientation of the picture's graphic; 1 without one.
+int PictureOrientation(const TPicture& picture);
+
 // Loads the file into the calendar's picture (by its extension), converts it into `back` and
-// gives the calendar a copy of `back`. Raises what loading raises; the picture then stays.
-void OpenUnderlay(TCalendarX& calendar, TBitmap& back, const QString& fileName);
+// gives the calendar a copy of `back`; answers the picture's orientation (PictureOrientation).
+// Raises what loading raises; the picture then stays.
+int OpenUnderlay(TCalendarX& calendar, TBitmap& back, const QString& fileName);

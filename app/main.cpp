@@ -1,19 +1,19 @@
 #include "ByteSink.h"
 #include "CommandLine.h"
-#include "DaysFile.h"
 #include "Diagnostics.h"
-#include "Frame.h"
+#include "DisplayStart.h"
 #include "PictureReaders.h"
 #include "PlatformCheck.h"
 #include "RunExports.h"
 #include "RunTimes.h"
-#include "Screenshot.h"
 #include "Translations.h"
+#include "WindowStart.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -55,7 +55,10 @@ int main(int argc, char* argv[]) {
 
     times.Mark("command line");
     InstallQtMessageFilter();
+    std::optional<TDisplayStart> displayStart;
+    if (!commandLine.Exports()) displayStart.emplace();
     QApplication app(argc, argv);
+    displayStart.reset();
     InstallTranslations(app);
     RegisterPictureReaders();
     try {
@@ -72,21 +75,5 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
-    TDaySettings days;
-    try {
-        days = LoadDaySettings(commandLine.Holidays);
-    } catch (const EDaysFileError& e) {
-        ReportError(std::cerr, e.what());
-        return kExitUsage;
-    }
-    QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
-    TFrameForm FrameForm(commandLine);
-    FrameForm.CalendarX1->SetDaySettings(std::move(days));
-    // For tests and the documentation: a picture of the window as it first appears.
-    if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
-        SaveScreenshotAndQuit(FrameForm, shot);
-    FrameForm.show();
-    times.Mark("window and its first Calculate");
-    if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
-    return app.exec();
+    return RunWindow(commandLine, std::cerr);
 }

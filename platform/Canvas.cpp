@@ -76,7 +76,7 @@ QPainter& TCanvas::Painter() {
     const std::shared_ptr<const TResolvedFont>& font = FFont.Resolved();
     if (FExternal) {
         // The caller may have used the painter in between: the font is set every time.
-        FExternal->setFont(font->Font());
+        FExternal->setFont(font->GlyphFont());
         FPainterFont = font;
         return *FExternal;
     }
@@ -86,7 +86,7 @@ QPainter& TCanvas::Painter() {
         FPainterFont.reset();
     }
     if (FPainterFont != font) {
-        FPainter->setFont(font->Font());
+        FPainter->setFont(font->GlyphFont());
         FPainterFont = font;
     }
     return *FPainter;
@@ -179,12 +179,14 @@ void TCanvas::TextOut(int x, int y, std::string_view sjis) {
     QPainter& p = Painter();
     const int left = Clamp32(std::int64_t{x} + FOrigin.X);
     const int top = Clamp32(std::int64_t{y} + FOrigin.Y);
-    // Spaces draw nothing but their cells, unless underlined or struck out.
-    const bool ink = !IsBlank(sjis) || (FFont.Style() & (fsUnderline | fsStrikeOut)) != 0;
+    // Spaces draw nothing but their cells, unless struck out.
+    const bool ink = !IsBlank(sjis) || (FFont.Style() & fsStrikeOut) != 0;
     if (FSurface == TSurface::Vector) {
-        if (!ink) return;
-        p.setPen(ToQColor(FFont.Color()));
-        p.drawText(QPointF(left, top + resolved.Ascent()), run.Text);
+        if (ink) {
+            p.setPen(ToQColor(FFont.Color()));
+            p.drawText(QPointF(left, top + resolved.Ascent()), run.Text);
+        }
+        DrawUnderline(p, left, top, resolved, run);
         Changed();
         return;
     }
@@ -194,7 +196,16 @@ void TCanvas::TextOut(int x, int y, std::string_view sjis) {
         p.drawStaticText(QPoint(left, top + resolved.GlyphOffset()), run.Glyphs);
         p.setPen(Pen(Qt::black));
     }
+    DrawUnderline(p, left, top, resolved, run);
     Changed();
+}
+
+// The underline under each word, inside the line: the next line's cells would cover it.
+void TCanvas::DrawUnderline(QPainter& painter, int left, int top, const TResolvedFont& font,
+                            const TTextRun& run) const {
+    for (const auto& [from, to] : run.Words)
+        painter.fillRect(left + from, top + font.UnderlineTop(), to - from,
+                         font.UnderlineThickness(), ToQColor(FFont.Color()));
 }
 
 TSize TCanvas::TextExtent(std::string_view sjis) const {

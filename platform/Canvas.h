@@ -17,6 +17,7 @@ class QPainter;
 class TBitmap;
 class TGraphic;
 class TResolvedFont;
+struct TTextRun;
 
 // How a canvas draws on its surface.
 enum class TSurface {
@@ -97,6 +98,8 @@ class TCanvas {
     bool Drawable() const;
     // Whether a box at canvas position (x, y) misses a bitmap wholly.
     bool OutsideBitmap(int x, int y, std::int64_t width, std::int64_t height) const;
+    void DrawUnderline(QPainter& painter, int left, int top, const TResolvedFont& font,
+                       const TTextRun& run) const;
     void Changed() {
         if (OnChange) OnChange();
     }

@@ -72,7 +72,8 @@ int RoundPixels(double value) {
 
 } // namespace
 
-TResolvedFont::TResolvedFont(const QFont& font) : FFont(font), FMetrics(font) {
+TResolvedFont::TResolvedFont(const QFont& font) : FFont(font), FGlyphFont(font), FMetrics(font) {
+    FGlyphFont.setUnderline(false);
     const double pixels = FFont.pixelSize();
     if (const auto line = DesignLine(FFont)) {
         FLineHeight = RoundPixels((line->Ascent + line->Descent) * pixels);
@@ -81,6 +82,9 @@ TResolvedFont::TResolvedFont(const QFont& font) : FFont(font), FMetrics(font) {
         FLineHeight = FMetrics.height();
         FAscent = FMetrics.ascent();
     }
+    FUnderlineThickness = std::clamp(FMetrics.lineWidth(), 1, std::max(1, FLineHeight));
+    FUnderlineTop = std::clamp(FAscent + FMetrics.underlinePos(), 0,
+                               std::max(0, FLineHeight - FUnderlineThickness));
 }
 
 const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
@@ -93,7 +97,22 @@ const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
     run.Glyphs.setText(run.Text);
     run.Glyphs.setTextFormat(Qt::PlainText);
     run.Glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    run.Glyphs.prepare(QTransform(), FFont);
+    run.Glyphs.prepare(QTransform(), FGlyphFont);
+    if (Underlined()) {
+        const QString& text = run.Text;
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i] == QLatin1Char(' ')) {
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < text.size() && text[end] != QLatin1Char(' '))
+                ++end;
+            run.Words.emplace_back(FMetrics.horizontalAdvance(text.left(i)),
+                                   FMetrics.horizontalAdvance(text.left(end)));
+            i = end;
+        }
+    }
     return FRuns.emplace(std::string(sjis), std::move(run)).first->second;
 }
 

@@ -18,4 +18,7 @@ class TGraphic {
     virtual QImage Pixels() const;
     // Draws the graphic on a canvas: by default through the canvas's painter.
     virtual void DrawOn(TCanvas& canvas, int x, int y) const;
+    // The EXIF orientation (1 to 8) of a photo: how its pixels are to be turned and mirrored to
+    // show it upright; 1 for every graphic that has none.
+    virtual int Orientation() const { return 1; }
 };

@@ -9,12 +9,16 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
-// A Shift-JIS string laid out once in a font: its text, advance and prepared glyphs.
+// A Shift-JIS string laid out once in a font: its text, advance and prepared glyphs, and for an
+// underlined font where the words (runs of non-blanks) begin and end.
 struct TTextRun {
     QString Text;
     int Advance = 0;
     QStaticText Glyphs;
+    std::vector<std::pair<int, int>> Words;
 };
 
 // Shared by every TFont with the same family, height and style; a change of any of them makes a
@@ -27,6 +31,13 @@ class TResolvedFont {
     TResolvedFont& operator=(const TResolvedFont&) = delete;
 
     const QFont& Font() const { return FFont; }
+    // The font the glyphs are drawn in: without the underline, which the canvas draws itself.
+    const QFont& GlyphFont() const { return FGlyphFont; }
+    bool Underlined() const { return FFont.underline(); }
+    // The underline's top row from the top of the line, and its thickness: Qt's place for it,
+    // moved up into the line when it would lie below.
+    int UnderlineTop() const { return FUnderlineTop; }
+    int UnderlineThickness() const { return FUnderlineThickness; }
     const QFontMetrics& Metrics() const { return FMetrics; }
     // The height of a text line: the font's design ascent plus descent, scaled to the pixel size
     // and rounded once.
@@ -48,9 +59,12 @@ class TResolvedFont {
     };
 
     QFont FFont;
+    QFont FGlyphFont;
     QFontMetrics FMetrics;
     int FLineHeight = 0;
     int FAscent = 0;
+    int FUnderlineTop = 0;
+    int FUnderlineThickness = 1;
     // Shaping dominates drawing a calendar, and its lines repeat from month to month.
     mutable std::unordered_map<std::string, TTextRun, StringHash, std::equal_to<>> FRuns;
 };

@@ -13,7 +13,7 @@ class TJPEGImage : public TPixelGraphic {
         : TPixelGraphic(std::move(image)), FOrientation(orientation) {}
     // The EXIF orientation of the photo (1 to 8; 1, upright, when the file gives none): how the
     // stored pixels are to be turned and mirrored to show it upright. The pixels are as stored.
-    int Orientation() const { return FOrientation; }
+    int Orientation() const override { return FOrientation; }
 
   private:
     int FOrientation;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Quick when all are there: it only asks dpkg.
+# fonts-liberation2: the metafile tests compare with LibreOffice, which draws Arial in Liberation Sans.
 # CALENDARX_EXTRA_PACKAGES names more packages for optional checks (cross compiler, qemu).
 set -euo pipefail
 
@@ -8,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev
   libdeflate-dev libpng-dev zlib1g-dev libical-dev
-  libgtest-dev libbenchmark-dev poppler-utils hyperfine librsvg2-bin
+  libgtest-dev libbenchmark-dev poppler-utils hyperfine librsvg2-bin fonts-liberation2
   clang-14 libclang-rt-14-dev
   fonts-ipafont-gothic
   qt6-wayland

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 struct TRunResult {
@@ -56,14 +57,20 @@ struct TProgramOutput {
     bool Closed = false; // no standard output at all
 };
 
+// Variables set for a run, as name and value.
+using TEnvironment = std::vector<std::pair<QString, QString>>;
+
 // The real program, with no display, no Qt platform chosen and no XDG_RUNTIME_DIR, as in a root
-// shell, cron or CI.
+// shell, cron or CI, but for the variables given.
 inline TRunResult RunProgram(const QStringList& arguments, const QString& workingDirectory,
-                             const TProgramOutput& output = {}) {
+                             const TProgramOutput& output = {},
+                             const TEnvironment& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     if (!output.File.isEmpty())
@@ -82,6 +89,17 @@ inline TRunResult RunProgram(const QStringList& arguments, const QString& workin
     result.Out = process.readAllStandardOutput().toStdString();
     result.Err = process.readAllStandardError().toStdString();
     return result;
+}
+
+// The program opening its window on Qt's offscreen platform (unless the variables choose
+// another), saving it to "shot.png" in the folder once it is on the screen, and ending.
+inline TRunResult RunWindowProgram(const QStringList& arguments, const QString& workingDirectory,
+                                   TEnvironment variables = {}) {
+    variables.insert(variables.begin(),
+                     {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                      {QStringLiteral("CALENDARX_SCREENSHOT"),
+                       QDir(workingDirectory).filePath(QStringLiteral("shot.png"))}});
+    return RunProgram(arguments, workingDirectory, {}, variables);
 }
 
 // Readable failure messages for names and lists of names.

@@ -22,7 +22,8 @@ if(missing)
 endif()
 
 file(READ "${desktop}" entry)
-foreach(line IN ITEMS "Exec=calendarx" "Icon=calendarx" "Name=" "Name[ja]=" "Type=Application")
+foreach(line IN ITEMS "Exec=calendarx %f" "MimeType=" "Icon=calendarx" "Name=" "Name[ja]="
+    "Type=Application")
   string(FIND "${entry}" "\n${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the desktop entry lacks ${line}")

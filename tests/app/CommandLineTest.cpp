@@ -5,6 +5,9 @@
 #include "CalendarProperties.h"
 #include "CalendarX.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -257,4 +260,33 @@ TEST(CommandLine, PngNameMustNotPromiseAnotherFormat) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Parse({"--png", name}).PngFile, QString::fromUtf8(name));
     }
+}
+
+// An operand that is a picture opens as --underlay does (a desktop passes the file so); digits
+// alone and other words stay unexpected.
+TEST(CommandLine, APictureOperandIsTheUnderlay) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("photo-without-extension");
+    QFile(plain).open(QIODevice::WriteOnly);
+    // A file named 2025 here: still a year, not a picture.
+    QFile(dir.filePath("2025")).open(QIODevice::WriteOnly);
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    for (const QString& operand :
+         {QStringLiteral("photo.JPG"), QStringLiteral("missing.gif"), QStringLiteral("a.png"),
+          plain, QStringLiteral("--ticket.jpg")}) {
+        SCOPED_TRACE(operand.toStdString());
+        const QStringList arguments = operand.startsWith(QLatin1String("--"))
+                                          ? QStringList{"--lines", "--", operand}
+                                          : QStringList{"--lines", operand};
+        const TCommandLine commandLine = ParseCommandLine(arguments);
+        EXPECT_EQ(commandLine.Underlay, operand);
+        EXPECT_EQ(commandLine.Settings[cpCalendarOnly], 0);
+        EXPECT_FALSE(commandLine.Exports());
+    }
+    for (const QString& operand : {QStringLiteral("2025"), QStringLiteral("photo")}) {
+        SCOPED_TRACE(operand.toStdString());
+        EXPECT_THROW(ParseCommandLine({operand}), ECommandLineError);
+    }
+    QDir::setCurrent(here);
 }

@@ -1,8 +1,12 @@
 // The error box's caption and text.
 #include "ErrorBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(ErrorBox, CaptionIsTheProgramNameWithAllButTheFirstCharacterInLowerCase) {
     const std::pair<const char*, const char*> cases[] = {
@@ -42,4 +46,30 @@ TEST(ErrorBox, TheHookReceivesTitleAndText) {
     TErrorBox::SetHook(previous);
     EXPECT_EQ(title, TErrorBox::ApplicationTitle(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(text, QStringLiteral("ファイル x は開けません."));
+}
+
+// A long message wraps inside a box of a reasonable width, even where it has no blank to break
+// at, and every character of it shows.
+TEST(ErrorBox, ALongMessageWrapsAndShowsWhole) {
+    const QString value(600, QLatin1Char('7'));
+    const QString messages[] = {
+        QStringLiteral("'%1' は整数ではありません").arg(value),
+        QStringLiteral("ファイル /%1/photo.jpg は開けません").arg(QString(300, QLatin1Char('d'))),
+        QStringLiteral("cannot write 'x': ") +
+            QString(40, QLatin1Char('w')).append(' ').repeated(12),
+    };
+    for (const QString& message : messages) {
+        SCOPED_TRACE(message.left(40).toStdString());
+        const std::unique_ptr<QMessageBox> box = TErrorBox::Create(message, nullptr);
+        box->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(box->width(), 700);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->x() + label->width(), box->width());
+        EXPECT_LE(label->minimumSizeHint().width(), label->width()); // no word is cut
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        // What shows reads as the message: nothing but invisible break points added.
+        EXPECT_EQ(label->text().remove(QChar(0x200B)), TErrorBox::Text(message));
+    }
 }

@@ -2,16 +2,16 @@
 // saving and copying the picture, saving the sheet text.
 #include "FrameFixture.h"
 
+#include "Exceptions.h"
 #include "Export.h"
-#include "FontColorDialog.h"
 #include "PdfExport.h"
+#include "ShiftJis.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMenu>
 #include <QPalette>
 #include <QPrinter>
@@ -68,37 +68,6 @@ TEST_F(FrameTest, CancellingTheFontDialogChangesNothing) {
     EXPECT_EQ(Picture(), picture);
 }
 
-TEST(FontColorDialog, OffersFamilySizeEffectsAndColour) {
-    TFontColorDialog dialog;
-    TFont font;
-    font.SetName(QStringLiteral("ＭＳ ゴシック"));
-    font.SetHeight(-16);
-    font.SetCharset(SHIFTJIS_CHARSET);
-    font.SetColor(0x336699);
-    dialog.SetFont(font);
-
-    // Taken back unchanged: the name asked for, the pixel height, the colour.
-    TFont same = dialog.SelectedFont();
-    EXPECT_EQ(same.Name(), QStringLiteral("ＭＳ ゴシック"));
-    EXPECT_EQ(same.Height(), -16);
-    EXPECT_EQ(same.Color(), 0x336699u);
-    EXPECT_EQ(same.Charset(), SHIFTJIS_CHARSET);
-    EXPECT_EQ(same.Style(), 0);
-
-    QFont chosen(QStringLiteral("IPAPGothic"));
-    chosen.setPointSize(30);
-    chosen.setUnderline(true);
-    chosen.setStrikeOut(true);
-    dialog.FontChooser().setCurrentFont(chosen);
-    dialog.SetColor(QColor(200, 0, 100));
-    const TFont result = dialog.SelectedFont();
-    EXPECT_EQ(result.Name(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(result.Height(), -40); // 30 points at 96 pixels per inch
-    EXPECT_EQ(result.Style(), fsUnderline | fsStrikeOut);
-    EXPECT_EQ(result.Color(), 0xC80064u);
-    EXPECT_EQ(result.Charset(), SHIFTJIS_CHARSET);
-}
-
 TEST_F(FrameTest, SavesThePictureAsPngRememberingTheFile) {
     TFrameForm& form = Show();
     QTemporaryDir dir;
@@ -124,19 +93,43 @@ TEST_F(FrameTest, SavesThePictureAsPngRememberingTheFile) {
     EXPECT_TRUE(Boxes.empty());
 }
 
-TEST_F(FrameTest, SavesTheSheetTextInEitherEncoding) {
+TEST_F(FrameTest, SavesWhatTheTextBoxShowsInEitherEncoding) {
     TFrameForm& form = Show();
     QTemporaryDir dir;
+    QString saved;
     form.TextSaveDialog.Chooser = [&](TOpenDialog& dialog) {
-        dialog.FileName = dir.filePath(dialog.Title.contains("UTF-8") ? "utf8.txt" : "sjis.txt");
+        dialog.FileName = dir.filePath(saved);
         return true;
     };
-    form.SaveTextClick(nullptr, TTextEncoding::Utf8);
-    form.SaveTextClick(nullptr, TTextEncoding::Cp932);
-    EXPECT_EQ(Contents(dir.filePath("utf8.txt")), SheetTextUtf8(Calendar().SheetLines()));
-    EXPECT_EQ(Contents(dir.filePath("sjis.txt")), SheetTextCp932(Calendar().SheetLines()));
-    EXPECT_EQ(QString::fromUtf8(Contents(dir.filePath("utf8.txt"))), form.Memo1->toPlainText());
-    EXPECT_TRUE(Contents(dir.filePath("sjis.txt")).contains("\r\n"));
+    const auto save = [&](const char* name, TTextEncoding encoding) {
+        saved = QString::fromLatin1(name);
+        form.SaveTextClick(nullptr, encoding);
+        return Contents(dir.filePath(saved));
+    };
+    // As drawn: the sheet text.
+    EXPECT_EQ(save("utf8.txt", TTextEncoding::Utf8), SheetTextUtf8(Calendar().SheetLines()));
+    EXPECT_EQ(save("sjis.txt", TTextEncoding::Cp932), SheetTextCp932(Calendar().SheetLines()));
+
+    // Edited by the user: what the text box shows, not the sheet.
+    form.Memo1->setPlainText(QStringLiteral("予定\n\t1日 会議\n"));
+    EXPECT_EQ(QString::fromUtf8(save("edited-utf8.txt", TTextEncoding::Utf8)),
+              QStringLiteral("予定\n\t1日 会議\n"));
+    EXPECT_EQ(save("edited-sjis.txt", TTextEncoding::Cp932),
+              QByteArray::fromStdString(UnicodeToSjis(QStringLiteral("予定\r\n\t1日 会議\r\n"))));
+    EXPECT_TRUE(Boxes.empty());
+
+    // A character Shift-JIS has no code for is named, and nothing is written.
+    form.Memo1->setPlainText(QStringLiteral("予定\n1日 \U0001F600\n"));
+    try {
+        save("emoji-sjis.txt", TTextEncoding::Cp932);
+        ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "line 2 holds '\U0001F600', which Shift-JIS cannot hold; save the text as UTF-8");
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("emoji-sjis.txt")));
+    EXPECT_EQ(QString::fromUtf8(save("emoji-utf8.txt", TTextEncoding::Utf8)),
+              form.Memo1->toPlainText());
 }
 
 TEST_F(FrameTest, AFailedSaveSaysWhyAndWritesNothing) {
@@ -209,14 +202,12 @@ TEST_F(FrameTest, CopiesThePictureWithCtrlCOnThePicture) {
 TEST_F(FrameTest, ContextMenusOfferSavingCopyingAndPrinting) {
     TFrameForm& form = Show();
     const QStringList picture = ContextMenuTexts(form.CalendarX1);
-    ASSERT_EQ(picture.size(), 4);
-    EXPECT_TRUE(picture[0].contains("PNG"));
-    EXPECT_TRUE(picture[2].startsWith(QStringLiteral("印刷")));
-    EXPECT_TRUE(picture[3].contains("PDF"));
+    EXPECT_EQ(picture,
+              QStringList({"&Save Picture...", "&Copy Picture", "&Print...", "&Export PDF..."}));
     const QStringList text = ContextMenuTexts(form.Memo1);
     EXPECT_GT(text.size(), 2); // the text box's own entries stay
-    EXPECT_TRUE(text.contains(QStringLiteral("テキストを UTF-8 で保存(&U)...")));
-    EXPECT_TRUE(text.contains(QStringLiteral("テキストを Shift-JIS で保存(&J)...")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Save Text as &UTF-8...")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Save Text as Shift-&JIS...")));
     EXPECT_TRUE(Boxes.empty());
 }
 

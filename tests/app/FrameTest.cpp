@@ -7,11 +7,15 @@
 #include "PropertyStorage.h"
 #include "WindowSettings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTextCursor>
 
 namespace {
 
@@ -73,6 +77,7 @@ TEST_F(FrameTest, ControlsAreWhereTheFormStoresThem) {
         }
         if (qobject_cast<const QCheckBox*>(control)) {
             EXPECT_GE(control->width(), place.Geometry.width());
+            EXPECT_GE(control->width(), control->sizeHint().width());
         }
         if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             EXPECT_FALSE(button->autoDefault());
@@ -149,9 +154,42 @@ TEST_F(FrameTest, TabOrderRunsThroughThePanelThenTextBoxAndPicture) {
     }
 }
 
+// Tab and Shift+Tab leave the text box as they leave every other control; Ctrl+Tab types a tab.
+TEST_F(FrameTest, TabMovesFocusOutOfTheTextBoxAndCtrlTabTypesATab) {
+    TFrameForm& form = Show();
+    form.activateWindow();
+    const struct {
+        Qt::KeyboardModifiers Modifiers;
+        QWidget* Expected;
+    } cases[] = {{Qt::NoModifier, form.Edit1}, // the picture takes no Tab focus
+                 {Qt::ShiftModifier, form.Button3}};
+    for (const auto& c : cases) {
+        form.Memo1->setFocus();
+        ASSERT_TRUE(form.Memo1->hasFocus());
+        const QString before = form.Memo1->toPlainText();
+        QTest::keyClick(form.Memo1,
+                        c.Modifiers == Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab,
+                        c.Modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.Expected);
+        EXPECT_EQ(form.Memo1->toPlainText(), before);
+    }
+    form.Memo1->setFocus();
+    form.Memo1->moveCursor(QTextCursor::Start);
+    QTest::keyClick(form.Memo1, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(form.Memo1->hasFocus());
+    EXPECT_TRUE(form.Memo1->toPlainText().startsWith(QLatin1Char('\t')));
+}
+
 TEST_F(FrameTest, FirstShowingSetsTheClientAreaAndCalculates) {
     TFrameForm& form = Show();
-    EXPECT_EQ(form.size(), QSize(818, 517));
+    // The client area under the menu bar; the window is taller by the menu bar's height.
+    const int menu = form.menuBar()->height();
+    EXPECT_GT(menu, 10);
+    EXPECT_EQ(form.menuBar()->geometry(), QRect(0, 0, 818, menu));
+    EXPECT_EQ(form.centralWidget(), form.ClientArea);
+    EXPECT_EQ(form.ClientArea->geometry(), QRect(0, menu, 818, 517));
+    EXPECT_EQ(form.size(), QSize(818, 517 + menu));
+    EXPECT_FALSE(form.statusBar()->isVisible());
     EXPECT_EQ(form.Panel1->geometry(), QRect(0, 0, 818, 73));
     EXPECT_EQ(form.Memo1->geometry(), QRect(0, 73, 353, 444));
     EXPECT_EQ(form.ScrollBox1->geometry(), QRect(353, 73, 465, 444));
@@ -190,7 +228,7 @@ TEST_F(FrameTest, FirstShowingSetsTheClientAreaAndCalculates) {
 
 TEST_F(FrameTest, PanelTextBoxAndPictureFollowAResize) {
     TFrameForm& form = Show();
-    form.resize(1000, 700);
+    form.resize(1000, 700 + form.menuBar()->height());
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Panel1->geometry(), QRect(0, 0, 1000, 73));
     EXPECT_EQ(form.Memo1->geometry(), QRect(0, 73, 353, 627));
@@ -461,10 +499,12 @@ TEST_F(FrameTest, ClosingIsNeverRefusedAndReleasesTheBackBitmap) {
 }
 
 TEST_F(FrameTest, CommandLineSettingsOpenTheWindowWithThem) {
-    const TCommandLine settings =
-        ParseCommandLine({"--start-year", "2027", "--lines", "--no-holiday-red", "--row-b", "5",
-                          "--start-point", "14", "--count", "0x10", "--font-size", "20"});
+    const TCommandLine settings = ParseCommandLine(
+        {"--start-year", "2027", "--lines", "--no-holiday-red", "--row-b", "5", "--start-point",
+         "14", "--count", "0x10", "--font-size", "20", "--underlay-fit", "contain"});
     TFrameForm& form = Create(settings);
+    EXPECT_EQ(form.UnderlayFit(), TUnderlayFit::Contain);
+    EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("FitContainAction"))->isChecked());
     EXPECT_EQ(form.Edit1->text(), QStringLiteral("2027"));
     EXPECT_EQ(form.Edit3->text(), QStringLiteral("14"));
     EXPECT_EQ(form.Edit4->text(), QStringLiteral("16"));

@@ -36,7 +36,7 @@ QPoint PointOf(TCalendarX& calendar, int month, int day) {
 TEST_F(FrameTest, TheTextBoxsContextMenuOffersTheHolidayEntries) {
     TFrameForm& form = Show();
     const QStringList texts = ContextMenuTexts(form.Memo1);
-    EXPECT_TRUE(texts.contains(QStringLiteral("休日ファイルを開く…")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Open Days File...")));
     EXPECT_TRUE(texts.contains(form.HolidayMenu().HistoryAction()->text()));
 }
 

@@ -85,3 +85,79 @@ TEST(UnderlayOption, FilesThatCannotBeUsedExitTwoAndWriteNothing) {
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.txt"))));
     }
 }
+
+// A picture smaller than the sheet cuts pages off at its edges: the run says how many months,
+// and --info counts only the months drawn whole.
+TEST(UnderlayOption, APictureSmallerThanTheSheetSaysWhatIsCutOff) {
+    QTemporaryDir dir;
+    QImage photo(600, 400, QImage::Format_RGB32);
+    photo.fill(kPhoto);
+    photo.save(dir.filePath(QStringLiteral("small.bmp")), "BMP");
+    const TRunResult run = RunProgram({"--underlay", "small.bmp", "--info"}, dir.path());
+    ASSERT_EQ(run.Status, kExitOk) << run.Err;
+    // Two rows of three months end above 400 pixels (10 + 16 + 2 x (16 + 128) + ... ), six
+    // reach past it.
+    EXPECT_EQ(run.Err, "calendarx: the picture (600 x 400) is smaller than the sheet "
+                       "(610 x 650); 6 months are cut off; --underlay-fit cover scales it\n");
+    EXPECT_NE(run.Out.find("\"RCount\": 12, \"Placed\": 6,"), std::string::npos) << run.Out;
+
+    // Scaled to the sheet, nothing is cut off.
+    const TRunResult fitted =
+        RunProgram({"--underlay", "small.bmp", "--underlay-fit", "cover", "--info"}, dir.path());
+    ASSERT_EQ(fitted.Status, kExitOk) << fitted.Err;
+    EXPECT_EQ(fitted.Err, "");
+    EXPECT_NE(fitted.Out.find("\"RCount\": 12, \"Placed\": 12,"), std::string::npos);
+}
+
+// Cover and contain give a picture of the sheet's size, the photo centred on it: covering it
+// to the edges, or whole inside it with white above and below.
+TEST(UnderlayOption, FitModesScaleThePhotoToTheSheet) {
+    QTemporaryDir dir;
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(kPhoto);
+    photo.save(dir.filePath(QStringLiteral("phone.bmp")), "BMP");
+    const struct {
+        const char* Fit;
+        QRgb Corner; // at the sheet's top-left corner
+        QRgb Side;   // in the margin halfway down the left side
+    } cases[] = {{"cover", kPhoto, kPhoto}, {"contain", 0xFFFFFF, kPhoto}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fit);
+        const TRunResult run = RunProgram(
+            {"--underlay", "phone.bmp", "--underlay-fit", c.Fit, "--png", "out.png"}, dir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        EXPECT_EQ(run.Err, "");
+        const QImage out(dir.filePath(QStringLiteral("out.png")));
+        ASSERT_EQ(out.size(), QSize(610, 650));
+        EXPECT_EQ(At(out, 2, 2), c.Corner);
+        EXPECT_EQ(At(out, 2, 325), c.Side);
+        EXPECT_EQ(At(out, 30, 30), 0xFFFFFFu); // the page, white as ever
+    }
+    const TRunResult refused = RunProgram(
+        {"--underlay", "phone.bmp", "--underlay-fit", "stretch", "--png", "out.png"}, dir.path());
+    EXPECT_EQ(refused.Status, kExitUsage);
+    EXPECT_EQ(refused.Err, "calendarx: --underlay-fit: 'stretch' is not a fit (accepted: none, "
+                           "cover, contain)\n");
+}
+
+// A phone photo stored on its side (EXIF orientation 6, 64 x 48 as stored) stands upright when
+// fitted: inside the sheet it is taller than wide, with white at its sides; at its own size it
+// lies as stored, as the Open command shows it.
+TEST(UnderlayOption, AFittedPhotoStandsUprightByItsExifOrientation) {
+    QTemporaryDir dir;
+    const QString photo =
+        QStringLiteral(CALENDARX_TEST_DATA "/pictures/exiftool-orientation-6.jpg");
+    const TRunResult fitted = RunProgram(
+        {"--underlay", photo, "--underlay-fit", "contain", "--png", "out.png"}, dir.path());
+    ASSERT_EQ(fitted.Status, kExitOk) << fitted.Err;
+    const QImage out(dir.filePath(QStringLiteral("out.png")));
+    ASSERT_EQ(out.size(), QSize(610, 650));
+    EXPECT_EQ(At(out, 2, 325), 0xFFFFFFu); // white beside the upright photo
+    EXPECT_NE(At(out, 305, 2), 0xFFFFFFu); // the photo from top to bottom
+    EXPECT_NE(At(out, 305, 647), 0xFFFFFFu);
+
+    const TRunResult own = RunProgram({"--underlay", photo, "--info"}, dir.path());
+    ASSERT_EQ(own.Status, kExitOk) << own.Err;
+    EXPECT_NE(own.Out.find("\"PictureWidth\": 64, \"PictureHeight\": 48"), std::string::npos)
+        << own.Out;
+}

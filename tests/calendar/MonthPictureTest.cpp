@@ -182,6 +182,35 @@ TEST_F(MonthPicture, SundayPassRedsTheSundayHeadAndSundayNumbersOnly) {
     }
 }
 
+// Underlined, every line keeps its underline in its own line: the black ones are not wiped by
+// the next line's cells, and the red ones of the Sunday pass do not reach into the next line.
+TEST_F(MonthPicture, UnderlinedTextKeepsEachUnderlineInItsLine) {
+    Use({"IPAGothic", 16, fsUnderline, 3, 1});
+    cal.SetSundayRed(true);
+    const QImage image = Render(2025, 6); // begins on a Sunday
+    cal.SetSundayRed(false);
+    const int ch = cal.CharHeight();
+    const int lines = cal.MonthLines().Count();
+    for (int k = 0; k < lines; ++k) {
+        SCOPED_TRACE("line " + std::to_string(k));
+        const int top = 1 + k * ch;
+        // Nothing reaches into a line's first row from the line above.
+        EXPECT_FALSE(Any(image, {0, top, image.width(), 1}, IsStrongRed));
+        EXPECT_FALSE(Any(image, {0, top, image.width(), 1}, IsDark));
+        const std::string& text = cal.MonthLines()[k];
+        if (text.find_first_not_of(' ') == std::string::npos) {
+            EXPECT_FALSE(Any(image, {0, top, image.width(), ch}, IsDark)); // blank stays blank
+            continue;
+        }
+        // The line's last row holds the underline: red under the Sunday, black under the rest.
+        const QRect last(0, top + ch - 1, image.width(), 1);
+        EXPECT_TRUE(Any(image, last, IsDark));
+        if (text.substr(0, 2) != "  ") {
+            EXPECT_TRUE(Any(image, Cell(k, 1).intersected(last), IsStrongRed));
+        }
+    }
+}
+
 // A grid worked out by hand: its horizontal lines (y), its vertical lines (x), and where the
 // lines end (right, bottom; LineTo leaves the end point out). The inner vertical lines start
 // below the title, at `innerTop`.

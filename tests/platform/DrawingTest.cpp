@@ -252,6 +252,46 @@ TEST(Canvas, TextFillsItsCellsWithTheBrushFirst) {
     EXPECT_EQ(Pixel(bitmap, 20, 16), clWhite);
 }
 
+// The underline lies inside the text's line (the line below fills its own cells and would wipe
+// one below it), under the characters and not under the blanks between and around them.
+TEST(Canvas, UnderlineStaysInItsLineUnderTheCharactersOnly) {
+    for (const int pixels : {12, 16, 24, 40}) {
+        SCOPED_TRACE(pixels);
+        TBitmap bitmap;
+        bitmap.SetSize(120, 3 * pixels);
+        TCanvas& canvas = bitmap.Canvas();
+        TFont font = Gothic(pixels);
+        font.SetStyle(fsUnderline);
+        canvas.Font().Assign(font);
+        const int cell = canvas.TextWidth(" ");
+        const int line = canvas.TextHeight(" ");
+        canvas.TextOut(0, 0, " 12 34");
+        canvas.Font().SetColor(clRed);
+        canvas.TextOut(0, line, " 5");
+        canvas.Font().SetColor(clBlack);
+        canvas.TextOut(0, 2 * line, "      "); // a blank line
+
+        const int bottom = line - 1; // the last row of the first line
+        // A row of ink under "12" and "34", none under the blanks.
+        const auto underlined = [&](int row, int from, int cells, QRgb colour) {
+            return CountPixels(bitmap, QRect(from * cell, row, cells * cell, 1), colour);
+        };
+        int rowOfLine = -1;
+        for (int row = line / 2; row <= bottom; ++row)
+            if (underlined(row, 1, 2, clBlack) == 2 * cell) rowOfLine = row;
+        ASSERT_GE(rowOfLine, 0) << "no underline under 12";
+        EXPECT_EQ(underlined(rowOfLine, 4, 2, clBlack), 2 * cell);
+        EXPECT_EQ(underlined(rowOfLine, 0, 1, clBlack), 0);
+        EXPECT_EQ(underlined(rowOfLine, 3, 1, clBlack), 0);
+        // The red line's underline is red and in its own line, under the 5 alone.
+        EXPECT_EQ(underlined(line + rowOfLine, 1, 1, clRed), cell);
+        EXPECT_EQ(underlined(line + rowOfLine, 0, 1, clRed), 0);
+        EXPECT_EQ(CountPixels(bitmap, QRect(0, 2 * line, 120, line), clRed), 0);
+        // The blank line stays blank.
+        EXPECT_EQ(CountPixels(bitmap, QRect(0, 2 * line, 120, line), clWhite), 120 * line);
+    }
+}
+
 // A font changed in place between two drawings on one canvas draws as on a fresh canvas.
 TEST(Canvas, DrawsWithTheFontAsItIsNow) {
     const auto changes = {

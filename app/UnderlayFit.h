@@ -1,0 +1,28 @@
+// How the picture under the calendar meets the sheet: at its own size (the Open command's way),
+// scaled to cover the sheet, or scaled to fit inside it; and a photo turned upright by its EXIF
+// orientation.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+enum class TUnderlayFit {
+    None,    // at its own size from the top-left corner; pages beyond it are cut off
+    Cover,   // scaled to cover the sheet, centred, its overhang cut off
+    Contain, // scaled to fit inside the sheet, centred, white around it
+};
+
+// "none", "cover", "contain".
+QString UnderlayFitName(TUnderlayFit fit);
+std::optional<TUnderlayFit> UnderlayFitNamed(const QString& name);
+
+// The picture for a sheet of `sheet` pixels (the white sheet's size, margins included): the
+// picture itself for None, else a picture of the sheet's size, scaled smoothly with its
+// proportions kept and centred.
+QImage FitUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit);
+
+// The stored pixels of a photo turned and mirrored as its EXIF orientation (1 to 8) says to
+// show it upright; any other value leaves them as they are.
+QImage OrientedPicture(const QImage& stored, int orientation);
