@@ -1,17 +1,21 @@
 #include "ApplyCommandLine.h"
 
+#include "CommandLineRequests.h"
+
+#include "CalendarProperties.h"
 #include "Exceptions.h"
 
 TCalculation ApplyCommandLine(TCalendarX& calendar, const TCommandLine& commandLine,
                               const QImage& underlay) {
     const TPropertyValues& values = commandLine.Settings;
-    PrepareCalendar(calendar, commandLine.Font);
+    const TFont font = RequestedFont(commandLine.Font);
+    PrepareCalendar(calendar, font);
     calendar.SetCalendarEnabled(false);
     CalendarProperties[cpRowB].Set(calendar, values[cpRowB]);
     CalendarProperties[cpColB].Set(calendar, values[cpColB]);
     TCalculation result =
         Calculate(calendar, [&](const TWindowSetting& setting) { return values[setting.Property]; },
-                  commandLine.Font, {underlay, commandLine.UnderlayFit});
+                  font, {underlay, commandLine.UnderlayFit});
     for (const TWindowSetting& setting : WindowSettings) {
         const TPropertyInfo& info = CalendarProperties[setting.Property];
         if (info.Get(calendar) != values[setting.Property])

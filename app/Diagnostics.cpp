@@ -17,15 +17,6 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-void GuardStandardDescriptors() {
-    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
-        // The lowest free descriptor: this one, as those below it are open.
-        const int flags = descriptor == STDERR_FILENO ? O_WRONLY : O_RDONLY;
-        open("/dev/null", flags); // held for the whole run
-    }
-}
-
 bool QtMessageConcernsUser(QtMsgType type, const char* category, const QString& message) {
     switch (type) {
     case QtDebugMsg:

@@ -1,14 +1,8 @@
-// What the program lets reach standard error besides its own messages, and standard descriptors
-// that the caller left closed.
+// What the program lets reach standard error besides its own messages.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
-
-// A standard descriptor left closed would be taken by the next file opened, so that output or
-// messages meant for it would land in that file. Each closed one is held by /dev/null: read-only
-// for standard output, so that writing to it still fails ("Bad file descriptor").
-void GuardStandardDescriptors();
 
 // Whether a message of Qt is for the user: warnings, errors and fatal errors are, except notices
 // about the environment that change nothing for this program (the runtime folder of

@@ -13,19 +13,6 @@
 #include <string>
 #include <utility>
 
-QByteArray SheetTextUtf8(const TStringList& lines) {
-    QByteArray text;
-    for (const std::string& line : lines.Lines()) {
-        text += SjisToUnicode(line).toUtf8();
-        text += '\n';
-    }
-    return text;
-}
-
-QByteArray SheetTextCp932(const TStringList& lines) {
-    return QByteArray::fromStdString(lines.Text());
-}
-
 QByteArray TextFileUtf8(const QString& text) { return text.toUtf8(); }
 
 QByteArray TextFileCp932(const QString& text) {

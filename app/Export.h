@@ -1,4 +1,5 @@
-// What the exports write: the sheet text, the picture as PNG, and the layout figures as JSON.
+// What the exports write besides the sheet text (SheetTextExport.h): the picture as PNG, and the
+// layout figures as JSON.
 #pragma once
 
 #include "CalendarX.h"
@@ -7,11 +8,6 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
-
-// The sheet text as the text box shows it, in UTF-8, every line followed by LF.
-QByteArray SheetTextUtf8(const TStringList& lines);
-// The sheet's Shift-JIS bytes, every line followed by CR LF.
-QByteArray SheetTextCp932(const TStringList& lines);
 
 // A text as the text box holds it (lines ending in LF), as a file: UTF-8 as it stands, or
 // Shift-JIS with CR LF. A character Shift-JIS cannot hold raises Exception naming it and its line.

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <fontconfig/fontconfig.h>
 
 namespace {
@@ -28,4 +29,13 @@ QString FamilyInUse(const TFont& font) { return QFontInfo(font.QtFont()).family(
 bool FamilyInstalled(const QString& family) {
     const QString mapped = MappedFontFamily(family);
     return QFontDatabase::hasFamily(mapped) || FontconfigHasFamily(mapped);
+}
+
+QString MissingCalendarCharacters(const TFont& font) {
+    // The font itself, without the fallback fonts Qt would draw the missing glyphs with.
+    const QRawFont raw = QRawFont::fromFont(font.QtFont());
+    QString missing;
+    for (const QChar c : QStringLiteral("日月火水木金土0123456789"))
+        if (!raw.supportsCharacter(c)) missing += c;
+    return missing;
 }

@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "Calculate.h"
+#include "CommandLineRequests.h"
 #include "DayToolTip.h"
 #include "EventHandler.h"
 #include "Export.h"
@@ -11,8 +12,10 @@
 #include "PictureCoverage.h"
 #include "PictureDrop.h"
 #include "PictureLoading.h"
+#include "SheetTextExport.h"
 #include "SvgExport.h"
 #include "Underlay.h"
+#include "WindowFonts.h"
 #include "WindowSettings.h"
 
 #include "Exceptions.h"
@@ -152,7 +155,7 @@ void TFrameForm::FillSettings(const TCommandLine& settings) {
         else if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->setText(QString::number(value));
     }
-    Memo1->SetFont(settings.Font);
+    Memo1->SetFont(RequestedFont(settings.Font));
     // StartPoint is assigned before RowB and ColB: the grid asked for is put in force first, so
     // that the first Calculate keeps a StartPoint the command line accepted for it.
     CalendarX1->SetRowB(settings.Settings[cpRowB]);
@@ -316,7 +319,11 @@ void TFrameForm::showEvent(QShowEvent* event) {
     FShown = true;
     RunEventHandler([this] { FormShow(this); });
     if (const std::unique_ptr<TPicture> picture = std::move(FStartPicture))
-        RunEventHandler([this, &picture] { OpenLoaded(*picture); });
+        // The command line asked for the calendar over it: drawn at once, not at the next 計算.
+        RunEventHandler([this, &picture] {
+            OpenLoaded(*picture);
+            Calculate();
+        });
 }
 
 void TFrameForm::SetStartPicture(std::unique_ptr<TPicture> picture) {
@@ -386,7 +393,7 @@ void TFrameForm::Calculate() {
     const TCalculation calculation = ::Calculate(
         *CalendarX1, valueOf, Memo1->Font(), {fits ? UprightPicture() : QImage(), FUnderlayFit});
     FFittedUnderlay = calculation.Underlay;
-    Memo1->setPlainText(QString::fromUtf8(SheetTextUtf8(calculation.SheetLines)));
+    Memo1->setPlainText(QString::fromStdString(SheetTextUtf8(calculation.SheetLines)));
     Edit4->setText(QString::fromStdString(IntToStr(calculation.Count)));
     ShowCoverage();
     emit Calculated();

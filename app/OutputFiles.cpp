@@ -1,5 +1,6 @@
 #include "OutputFiles.h"
 
+#include "Messages.h"
 #include "OutputTarget.h"
 
 #include "Exceptions.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,8 +18,13 @@
 
 namespace {
 
+std::string_view Bytes(const QByteArray& data) {
+    return {data.constData(), static_cast<std::size_t>(data.size())};
+}
+
 [[noreturn]] void Fail(const QString& path, const std::string& reason) {
-    throw Exception("cannot write '" + path.toStdString() + "': " + reason);
+    throw Exception(Message(QT_TRANSLATE_NOOP("CommandLine", "cannot write %1: %2"),
+                            {Quoted(path.toStdString()), reason}));
 }
 
 [[noreturn]] void Fail(const QSaveFile& file) {
@@ -31,7 +38,7 @@ void WriteInPlace(const TOutputTarget& target, const QByteArray& data) {
                                                   : open(QFile::encodeName(target.Path).constData(),
                                                          O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) FailWithErrno(target.Path);
-    if (!WriteAll(descriptor, data)) {
+    if (!WriteAll(descriptor, Bytes(data))) {
         const int error = errno;
         close(descriptor);
         errno = error;
@@ -67,7 +74,8 @@ void WriteOutputs(const std::vector<TOutput>& outputs, TByteSink& standardOutput
     for (const Planned& p : plan)
         if (p.target.Kind == TTargetKind::InPlace) WriteInPlace(p.target, p.output->Data);
     for (const Planned& p : plan)
-        if (p.target.Kind == TTargetKind::StandardOutput) standardOutput.Write(p.output->Data);
+        if (p.target.Kind == TTargetKind::StandardOutput)
+            standardOutput.Write(Bytes(p.output->Data));
     standardOutput.Close();
     for (const auto& file : staged)
         if (!file->commit()) Fail(*file);

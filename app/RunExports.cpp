@@ -1,14 +1,18 @@
 #include "RunExports.h"
 
 #include "ApplyCommandLine.h"
+#include "CommandLineRequests.h"
 #include "Export.h"
 #include "FontInUse.h"
+#include "Messages.h"
 #include "HolidayList.h"
+#include "HolidayOptions.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
+#include "SheetTextExport.h"
 #include "SvgExport.h"
 #include "Underlay.h"
 
@@ -21,53 +25,38 @@
 
 namespace {
 
-std::string Spelled(const std::pair<std::string, QString>& output) {
+std::string Spelled(const std::pair<std::string, std::string>& output) {
     if (output.first == "--info" || output.first == "--list-holidays") return output.first;
-    if (output.second == QLatin1String("-")) return output.first + " -";
-    return output.first + " '" + output.second.toStdString() + "'";
+    if (output.second == "-") return output.first + " -";
+    return output.first + " " + Quoted(output.second);
 }
 
 // The underlay's file when it is a JPEG, for the PDF to embed as it is.
 QByteArray JpegFile(const TCommandLine& commandLine) {
     if (!commandLine.Underlay) return {};
-    const QString extension = TPicture::FileExtension(*commandLine.Underlay).toLower();
+    const QString path = FileName(*commandLine.Underlay);
+    const QString extension = TPicture::FileExtension(path).toLower();
     if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) return {};
-    QFile file(*commandLine.Underlay);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
 } // namespace
 
-void ReportError(std::ostream& err, std::string_view message) {
-    std::string line(message);
-    for (char& c : line)
-        if (c == '\n' || c == '\r') c = ' ';
-    err << "calendarx: " << line << '\n' << std::flush;
-}
-
-int PrintText(TByteSink& out, const std::string& text, std::ostream& err) {
-    try {
-        out.Write(QByteArray::fromStdString(text));
-        out.Close();
-    } catch (const std::exception& e) {
-        ReportError(err, e.what());
-        return kExitFailure;
-    }
-    return kExitOk;
-}
-
 void CheckDistinctOutputs(const TCommandLine& commandLine) {
     const auto outputs = OutputOptions(commandLine);
     std::vector<TTargetIdentity> identities;
     identities.reserve(outputs.size());
     for (const auto& output : outputs)
-        identities.push_back(ClassifyTarget(output.second).Identity);
+        identities.push_back(ClassifyTarget(FileName(output.second)).Identity);
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (identities[i] == identities[j] && identities[i] != TTargetIdentity{})
-                throw ECommandLineError(Spelled(outputs[i]) + " and " + Spelled(outputs[j]) +
-                                        " write to the same file; give each its own");
+                throw ECommandLineError(Message(
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "%1 and %2 write to the same file; give each its own"),
+                    {Spelled(outputs[i]), Spelled(outputs[j])}));
 }
 
 int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink& out,
@@ -84,7 +73,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            orientation = OpenUnderlay(calendar, back, *commandLine.Underlay);
+            orientation = OpenUnderlay(calendar, back, FileName(*commandLine.Underlay));
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
@@ -99,7 +88,8 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         return kExitUsage;
     }
     try {
-        commandLine.Font.Metrics();
+        const TFont font = RequestedFont(commandLine.Font);
+        font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
         // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
         calendar.SetDrawsPictures(commandLine.PngFile.has_value());
@@ -114,24 +104,26 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         std::vector<TOutput> outputs;
         if (commandLine.TextFile)
             outputs.push_back(
-                {*commandLine.TextFile, commandLine.TextEncoding == TTextEncoding::Cp932
-                                            ? SheetTextCp932(calculation.SheetLines)
-                                            : SheetTextUtf8(calculation.SheetLines)});
-        if (commandLine.PngFile) outputs.push_back({*commandLine.PngFile, PictureAsPng(calendar)});
+                {FileName(*commandLine.TextFile),
+                 QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
+                                               ? SheetTextCp932(calculation.SheetLines)
+                                               : SheetTextUtf8(calculation.SheetLines))});
+        if (commandLine.PngFile)
+            outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(calendar)});
         if (commandLine.Info)
-            outputs.push_back(
-                {QStringLiteral("-"), InfoJson(calendar, FamilyInUse(commandLine.Font))});
+            outputs.push_back({QStringLiteral("-"), InfoJson(calendar, FamilyInUse(font))});
         const QImage underlay = calendar.CalendarOnly()          ? QImage()
                                 : !calculation.Underlay.isNull() ? calculation.Underlay
                                                                  : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
-                {*commandLine.Print.PdfFile,
-                 PdfFromCalendar(calendar, commandLine.Font, underlay, commandLine.Print.Settings,
+                {FileName(*commandLine.Print.PdfFile),
+                 PdfFromCalendar(calendar, font, underlay,
+                                 RequestedPrintSettings(commandLine.Print.Settings),
                                  underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
         if (commandLine.Print.SvgFile)
-            outputs.push_back({*commandLine.Print.SvgFile,
-                               SvgFromCalendar(calendar, commandLine.Font, underlay)});
+            outputs.push_back(
+                {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(calendar, font, underlay)});
         if (commandLine.Holidays.List)
             outputs.push_back(
                 {QStringLiteral("-"), commandLine.Holidays.Json

@@ -3,24 +3,13 @@
 
 #include "ByteSink.h"
 #include "CommandLine.h"
+#include "ProgramOutput.h"
 
 #include "CalendarX.h"
 
 #include <ostream>
 #include <string>
 #include <string_view>
-
-enum TExitStatus : int {
-    kExitOk = 0,
-    kExitFailure = 1, // drawing or writing failed, or no display
-    kExitUsage = 2,   // a command line that cannot be carried out
-};
-
-// "calendarx: " and the message on one line.
-void ReportError(std::ostream& err, std::string_view message);
-
-// Writes text (help, version) to out and closes it; a failure is reported on err (1).
-int PrintText(TByteSink& out, const std::string& text, std::ostream& err);
 
 // Two exports that name one file, however spelled (also through links, or /dev/stdout next to
 // standard output), raise ECommandLineError.

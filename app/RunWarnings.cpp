@@ -1,35 +1,22 @@
 #include "RunWarnings.h"
 
+#include "CommandLineRequests.h"
 #include "FontInUse.h"
+#include "LayoutWarnings.h"
+#include "Messages.h"
 #include "PictureCoverage.h"
 
 #include <utility>
 
-namespace {
-
-std::string Plural(std::int64_t n, const std::string& word) {
-    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
-}
-
-} // namespace
-
 std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCalendarX& calendar) {
     std::vector<std::string> warnings;
 
-    const std::int32_t dropped = calendar.Count() - calendar.Plan().Placed();
-    if (dropped > 0) {
-        std::string line =
-            std::to_string(dropped) + " of the " + Plural(calendar.Count(), "month") +
-            (dropped == 1 ? " does" : " do") + " not fit in " +
-            Plural(std::int64_t{calendar.RowC()} * calendar.ColC(), "page") + " of " +
-            std::to_string(calendar.RowB()) + " x " + std::to_string(calendar.ColB());
-        if (calendar.StartPoint() != 1)
-            line += " starting at place " + std::to_string(calendar.StartPoint());
-        line += "; add pages with --col-c or --row-c";
-        warnings.push_back(line);
-    }
+    if (const auto leftOut =
+            MonthsLeftOutWarning(calendar.Plan().Settings(), calendar.Plan().Placed()))
+        warnings.push_back(*leftOut);
 
-    if (auto warning = FontWarning(commandLine.Font)) warnings.push_back(std::move(*warning));
+    for (std::string& warning : FontWarnings(commandLine.Font))
+        warnings.push_back(std::move(warning));
 
     if (commandLine.Underlay && commandLine.UnderlayFit == TUnderlayFit::None &&
         !calendar.CalendarOnly()) {
@@ -39,16 +26,26 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
     }
 
     if (commandLine.Settings[cpCalendarOnly] == 0 && !commandLine.Underlay)
-        warnings.push_back("--no-calendar-only: there is no picture to draw over, so the pages "
-                           "go on the blank " +
-                           std::to_string(calendar.Picture().Width()) + " x " +
-                           std::to_string(calendar.Picture().Height()) +
-                           " picture the calendar starts with");
+        warnings.push_back(Message(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--no-calendar-only: there is no picture to draw over, so the pages "
+                              "go on the blank %1 x %2 picture the calendar starts with"),
+            {std::to_string(calendar.Picture().Width()),
+             std::to_string(calendar.Picture().Height())}));
     return warnings;
 }
 
-std::optional<std::string> FontWarning(const TFont& font) {
-    if (FamilyInstalled(font.Name())) return std::nullopt;
-    return "font '" + font.Name().toStdString() + "' is not installed; using " +
-           FamilyInUse(font).toStdString();
+std::vector<std::string> FontWarnings(const TFontRequest& request) {
+    std::vector<std::string> warnings;
+    const TFont font = RequestedFont(request);
+    if (!FamilyInstalled(font.Name()))
+        warnings.push_back(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "font %1 is not installed; using %2"),
+                    {Quoted(request.Family), FamilyInUse(font).toStdString()}));
+    if (const QString missing = MissingCalendarCharacters(font); !missing.isEmpty())
+        warnings.push_back(Message(
+            QT_TRANSLATE_NOOP("CommandLine", "font %1 has no %2; they are drawn in another font "
+                                             "and may not line up with the days"),
+            {Quoted(FamilyInUse(font).toStdString()), missing.toStdString()}));
+    return warnings;
 }

@@ -6,14 +6,14 @@
 
 #include "CalendarX.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 // One line each, without the program's name: months that do not fit on the sheet, a font that is
-// not installed, and no picture to draw over without CalendarOnly. `calendar` has been drawn
-// with the command line.
+// not installed or lacks the calendar's characters, and no picture to draw over without
+// CalendarOnly, and months an underlay cuts off. `calendar` has been drawn with the command line.
 std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCalendarX& calendar);
 
-// The warning for a font family that is not installed, naming the one used instead.
-std::optional<std::string> FontWarning(const TFont& font);
+// The warnings for a font family that is not installed, naming the one used instead, and for
+// one without the calendar's characters.
+std::vector<std::string> FontWarnings(const TFontRequest& request);

@@ -3,16 +3,12 @@
 // orientation.
 #pragma once
 
+#include "UnderlayFitKind.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <optional>
-
-enum class TUnderlayFit {
-    None,    // at its own size from the top-left corner; pages beyond it are cut off
-    Cover,   // scaled to cover the sheet, centred, its overhang cut off
-    Contain, // scaled to fit inside the sheet, centred, white around it
-};
 
 // "none", "cover", "contain".
 QString UnderlayFitName(TUnderlayFit fit);

@@ -1,6 +1,7 @@
 #include "WindowStart.h"
 
 #include "ApplyCommandLine.h"
+#include "CommandLineRequests.h"
 #include "Frame.h"
 #include "RunExports.h"
 #include "RunWarnings.h"
@@ -17,13 +18,14 @@
 #include <string>
 
 int RunWindow(const TCommandLine& commandLine, std::ostream& err) {
-    if (const auto warning = FontWarning(commandLine.Font)) ReportError(err, *warning);
+    for (const std::string& warning : FontWarnings(commandLine.Font))
+        ReportError(err, warning);
 
     std::unique_ptr<TPicture> picture;
     if (commandLine.Underlay) {
         picture = std::make_unique<TPicture>();
         try {
-            picture->LoadFromFile(*commandLine.Underlay);
+            picture->LoadFromFile(FileName(*commandLine.Underlay));
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;

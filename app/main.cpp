@@ -1,79 +1,69 @@
-#include "ByteSink.h"
-#include "CommandLine.h"
-#include "Diagnostics.h"
-#include "DisplayStart.h"
-#include "PictureReaders.h"
-#include "PlatformCheck.h"
-#include "RunExports.h"
-#include "RunTimes.h"
-#include "Translations.h"
-#include "WindowStart.h"
+// The program's start, without Qt: parses the command line, answers --help and --version and
+// writes the sheet text alone on the calendar core, and loads the Qt part (GuiMain.h) for
+// everything else.
+#include "GuiMain.h"
 
-#include <QApplication>
-#include <QStringList>
-#include <exception>
+#include "CommandLine.h"
+#include "Messages.h"
+#include "ProgramOutput.h"
+#include "TextExport.h"
+
+#include <climits>
+#include <dlfcn.h>
 #include <iostream>
-#include <optional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-bool DisplayAvailable() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+// The folder of this program, as the kernel knows it; empty when it cannot say.
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return {};
+    const std::string program(path, static_cast<std::size_t>(length));
+    return program.substr(0, program.rfind('/'));
+}
+
+// The Qt part installed beside the program (share its install tree), or in the build tree
+// next to it. Only these two absolute places are looked at.
+std::string GuiPartPath() {
+    const std::string folder = ProgramFolder();
+    for (const std::string& candidate :
+         {folder + "/" CALENDARX_GUI_FROM_BINDIR, folder + "/" CALENDARX_GUI_FILE})
+        if (access(candidate.c_str(), R_OK) == 0) return candidate;
+    return folder + "/" CALENDARX_GUI_FROM_BINDIR;
+}
+
+int RunGuiPart(int argc, char* argv[], const TCommandLine& commandLine) {
+    const std::string path = GuiPartPath();
+    void* part = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry = part ? reinterpret_cast<TGuiEntry>(dlsym(part, kGuiEntryName)) : nullptr;
+    if (!entry) {
+        const char* reason = dlerror();
+        ReportError(std::cerr, Message(QT_TRANSLATE_NOOP("CommandLine",
+                                                         "cannot load the program's Qt part: %1"),
+                                       {reason ? reason : path}));
+        return kExitFailure;
+    }
+    return entry(argc, argv, commandLine);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     GuardStandardDescriptors();
-    TDescriptorSink standardOutput(STDOUT_FILENO);
-    TRunTimes& times = TRunTimes::Process();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-
     TCommandLine commandLine;
     try {
-        commandLine = ParseCommandLine(arguments);
+        commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const ECommandLineError& e) {
         ReportError(std::cerr, e.what());
         return kExitUsage;
     }
+    TDescriptorSink standardOutput(STDOUT_FILENO);
     if (commandLine.Help) return PrintText(standardOutput, HelpText(), std::cerr);
     if (commandLine.Version) return PrintText(standardOutput, VersionText(), std::cerr);
-
-    if (commandLine.Exports()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else if (!DisplayAvailable()) {
-        ReportError(std::cerr, "no display is available (DISPLAY and WAYLAND_DISPLAY are not "
-                               "set); run it under xvfb-run, or export without a display with "
-                               "--text, --png or --info");
-        return kExitFailure;
-    }
-
-    times.Mark("command line");
-    InstallQtMessageFilter();
-    std::optional<TDisplayStart> displayStart;
-    if (!commandLine.Exports()) displayStart.emplace();
-    QApplication app(argc, argv);
-    displayStart.reset();
-    InstallTranslations(app);
-    RegisterPictureReaders();
-    try {
-        CheckPlatform();
-    } catch (const std::exception& e) {
-        ReportError(std::cerr, e.what());
-        return kExitFailure;
-    }
-    times.Mark("Qt start-up (application, platform plugin)");
-    if (commandLine.Exports()) {
-        TCalendarX calendar;
-        const int status = RunExports(commandLine, calendar, standardOutput, std::cerr);
-        if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
-        return status;
-    }
-
-    return RunWindow(commandLine, std::cerr);
+    if (TextExportAlone(commandLine)) return RunTextExport(commandLine, standardOutput, std::cerr);
+    return RunGuiPart(argc, argv, commandLine);
 }

@@ -1,5 +1,6 @@
 // PNG encoding of calendar pictures: the encoder of the exports against Qt's writer.
 #include "ApplyCommandLine.h"
+#include "CommandLineRequests.h"
 #include "CommandLine.h"
 #include "PngEncoder.h"
 

@@ -2,6 +2,7 @@
 // an A3 sheet of two years, and the SVG of the year.
 #include "ApplyCommandLine.h"
 #include "CommandLine.h"
+#include "CommandLineRequests.h"
 #include "PdfExport.h"
 #include "SvgExport.h"
 
@@ -16,7 +17,8 @@ const QStringList kYear{"--start-year", "2027", "--count", "12"};
 const QStringList kWall{"--start-year", "2027",  "--row-b", "1", "--col-b", "1",
                         "--row-c",      "3",     "--col-c", "4", "--count", "12",
                         "--pdf-pages",  "--pdf", "-"};
-const QStringList kA3{"--start-year", "2027", "--count", "24", "--col-c", "2", "--paper", "A3"};
+const QStringList kA3{"--start-year", "2027", "--count", "24", "--col-c", "2",
+                      "--paper",      "A3",   "--pdf",   "-"};
 
 // The calendar of the command line laid out as --pdf and --svg lay it out: no screen picture.
 void LayOut(TCalendarX& calendar, const TCommandLine& commandLine) {
@@ -31,7 +33,8 @@ void Pdf(benchmark::State& state, const QStringList& options) {
     qsizetype bytes = 0;
     for (auto _ : state) {
         (void)_;
-        bytes = PdfFromCalendar(calendar, commandLine.Font, QImage(), commandLine.Print.Settings)
+        bytes = PdfFromCalendar(calendar, RequestedFont(commandLine.Font), QImage(),
+                                RequestedPrintSettings(commandLine.Print.Settings))
                     .size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
@@ -47,7 +50,7 @@ void Svg(benchmark::State& state) {
     qsizetype bytes = 0;
     for (auto _ : state) {
         (void)_;
-        bytes = SvgFromCalendar(calendar, commandLine.Font, QImage()).size();
+        bytes = SvgFromCalendar(calendar, RequestedFont(commandLine.Font), QImage()).size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -1,7 +1,8 @@
-// The published properties of TCalendarX in declaration order: name, type, initial value,
-// stored default and accepted range. The setters, the form storage and the command line all
-// read this one table.
+// The published properties of TCalendarX in declaration order: their rules (PropertyRules) and
+// their accessors. The setters, the form storage and the window read this one table.
 #pragma once
+
+#include "PropertyRules.h"
 
 #include <array>
 #include <cstdint>
@@ -10,49 +11,7 @@
 
 class TCalendarX;
 
-enum class TPropertyType { Integer, Boolean };
-
-enum class TRangeKind {
-    Any,        // every value
-    Between,    // Min <= value <= Max
-    StartPoint, // 1 <= value <= RowB x ColB as they stand at the assignment
-    ReadOnly,   // no setter
-};
-
-enum TCalendarProperty : int {
-    cpCalendarEnabled,
-    cpCalendarLeft,
-    cpCalendarTop,
-    cpCalendarOnly,
-    cpStartYear,
-    cpStartMonth,
-    cpRowB,
-    cpColB,
-    cpRowC,
-    cpColC,
-    cpStartPoint,
-    cpCount,
-    cpRCount,
-    cpDayH,
-    cpDayW,
-    cpGapH,
-    cpGapW,
-    cpLines,
-    cpSundayRed,
-    cpHolidayRed,
-    cpAutoSM,
-    cpPropertyCount
-};
-
-struct TPropertyInfo {
-    std::string_view Name;
-    TPropertyType Type;
-    std::int32_t Initial;
-    // The value form storage leaves out; none: always stored (or, when read-only, never).
-    std::optional<std::int32_t> StoredDefault;
-    TRangeKind Range;
-    std::int32_t Min;
-    std::int32_t Max;
+struct TPropertyInfo : TPropertyRule {
     std::int32_t (*Get)(const TCalendarX&);
     void (*Set)(TCalendarX&, std::int32_t); // null when read-only
 };
@@ -68,6 +27,3 @@ bool PropertyAccepts(const TCalendarX& calendar, TCalendarProperty property, std
 // accepted.
 std::optional<std::pair<std::int32_t, std::int32_t>> PropertyRange(const TCalendarX& calendar,
                                                                    TCalendarProperty property);
-// The same for a component whose RowB and ColB are given.
-std::optional<std::pair<std::int32_t, std::int32_t>>
-PropertyRange(TCalendarProperty property, std::int32_t rowB, std::int32_t colB);

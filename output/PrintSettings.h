@@ -21,12 +21,6 @@ struct TPrintSettings {
     bool PagePerCalendarPage = false;
 };
 
-inline constexpr int kMinPrintDpi = 72;
-inline constexpr int kMaxPrintDpi = 1200;
-// Lines thinner than this do not print reliably.
-inline constexpr double kMinLineMillimetres = 0.1;
-inline constexpr double kMaxLineMillimetres = 5;
-
 // The page layout for content of `contentSize` (any unit; only its proportions count): the
 // paper, the orientation (Auto decided by the content), the margins.
 QPageLayout PrintPageLayout(const TPrintSettings& settings, QSizeF contentSize);

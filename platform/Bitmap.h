@@ -3,13 +3,11 @@
 
 #include "Canvas.h"
 #include "Graphic.h"
+#include "PictureLimit.h"
 
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
-
-// Bitmaps larger than this many pixels are refused (4 bytes a pixel: 1 GiB).
-constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
 
 // Pictures of at least this many bytes are allocated in huge pages where the system offers them.
 constexpr std::size_t kHugePageImageBytes = std::size_t{4} << 20;

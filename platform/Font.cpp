@@ -2,6 +2,7 @@
 
 #include "ResolvedFont_p.h"
 #include "ShiftJis.h"
+#include "WindowsFontNames.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -14,6 +15,8 @@
 #include <fontconfig/fontconfig.h>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,14 +120,10 @@ const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
 }
 
 QString MappedFontFamily(const QString& family) {
-    static const QHash<QString, QString> windowsNames = {
-        {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
-        {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
-        {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")},
-        {QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic")},
-    };
-    return windowsNames.value(family, family);
+    const QByteArray name = family.toUtf8();
+    for (const TWindowsFontName& font : kWindowsFontNames)
+        if (name == font.Windows) return QString::fromUtf8(font.Ipa);
+    return family;
 }
 
 QString ResolveFontFamily(const QString& family) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class TResolvedFont;
 
@@ -22,12 +24,13 @@ using TFontStyles = std::uint8_t;
 constexpr int DEFAULT_CHARSET = 1;
 constexpr int SHIFTJIS_CHARSET = 128;
 
-// The family Qt is given for a requested family: the Windows Japanese Gothic names map to the
+// The family Qt is given for a requested family: the Windows Japanese font names map to the
 // IPA fonts (fixed pitch and proportional); a family the system lacks falls back to
 // fontconfig's best Japanese match, so kanji always render. Answers are cached: GUI thread only.
 QString ResolveFontFamily(const QString& family);
-// The family a Windows Japanese Gothic name stands for (IPAGothic, IPAPGothic); any other family
-// as it is. No fallback.
+// The family a Windows Japanese font name stands for, in Japanese or in ASCII (MS Gothic and
+// MS Mincho, their proportional forms, Meiryo, Yu Gothic, Yu Mincho): IPAGothic, IPAPGothic,
+// IPAMincho or IPAPMincho. Any other family as it is. No fallback.
 QString MappedFontFamily(const QString& family);
 
 class TFont {

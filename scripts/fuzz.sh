@@ -9,6 +9,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+CALENDARX_EXTRA_PACKAGES="clang-14 libclang-rt-14-dev" scripts/setup.sh
 
 seconds=${1:-60}
 shift || true

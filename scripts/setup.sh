@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Quick when all are there: it only asks dpkg.
-# fonts-liberation2: the metafile tests compare with LibreOffice, which draws Arial in Liberation Sans.
+#   scripts/setup.sh            what building and running the program need
+#   scripts/setup.sh --tests    that and the tools of the tests, benchmarks and package checks
+#   scripts/setup.sh --print [--tests]   lists the packages instead of installing them
 # CALENDARX_EXTRA_PACKAGES names more packages for optional checks (cross compiler, qemu).
 set -euo pipefail
 
-packages=(
+program=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libfontconfig-dev
   libgif-dev libjpeg62-turbo-dev
-  libdeflate-dev libpng-dev zlib1g-dev libical-dev
-  libgtest-dev libbenchmark-dev poppler-utils hyperfine librsvg2-bin fonts-liberation2
-  clang-14 libclang-rt-14-dev
-  fonts-ipafont-gothic
+  libdeflate-dev zlib1g-dev libical-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-wayland
-  xvfb xauth desktop-file-utils
 )
+tests=(
+  libgtest-dev libbenchmark-dev libpng-dev poppler-utils librsvg2-bin hyperfine
+  xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file gcal ncal
+  # The metafile tests compare with LibreOffice, which draws Arial in Liberation Sans.
+  fonts-liberation2
+)
+
+print=0
+packages=("${program[@]}")
+for argument in "$@"; do
+  case "$argument" in
+    --tests) packages+=("${tests[@]}") ;;
+    --print) print=1 ;;
+    *) echo "setup: unknown argument '$argument' (--tests, --print)" >&2; exit 2 ;;
+  esac
+done
 # shellcheck disable=SC2206
 packages+=(${CALENDARX_EXTRA_PACKAGES:-})
+if [ "$print" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

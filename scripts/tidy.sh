@@ -3,7 +3,7 @@
 # commands of build/ (run scripts/build.sh first); any finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CALENDARX_EXTRA_PACKAGES=clang-tidy scripts/setup.sh
+CALENDARX_EXTRA_PACKAGES=clang-tidy scripts/setup.sh --tests
 db=build/compile_commands.json
 [ -f "$db" ] || { echo "tidy: $db missing; run scripts/build.sh first" >&2; exit 2; }
 jobs="${CALENDARX_JOBS:-$(nproc)}"

@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-"$lupdate" -silent -locations none -no-obsolete app calendar output readers platform \
+"$lupdate" -silent -locations none -no-obsolete app cli calendar core output readers platform \
   -ts translations/calendarx_*.ts

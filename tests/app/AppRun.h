@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "CommandLineRequests.h"
 #include "RunExports.h"
 
 #include "CalendarX.h"
@@ -60,15 +61,17 @@ struct TProgramOutput {
 // Variables set for a run, as name and value.
 using TEnvironment = std::vector<std::pair<QString, QString>>;
 
-// The real program, with no display, no Qt platform chosen and no XDG_RUNTIME_DIR, as in a root
-// shell, cron or CI, but for the variables given.
+// The real program, with no display, no Qt platform chosen, no XDG_RUNTIME_DIR and the C locale,
+// as in a root shell, cron or CI, but for the variables given.
 inline TRunResult RunProgram(const QStringList& arguments, const QString& workingDirectory,
                              const TProgramOutput& output = {},
                              const TEnvironment& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR",
+                             "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     for (const auto& [name, value] : variables)
         environment.insert(name, value);
     process.setProcessEnvironment(environment);

@@ -1,6 +1,7 @@
 // Calculate as the window runs it: edits read one by one through the number conversion, values
 // the component refuses kept out silently, StartPoint bound by the grid in force.
 #include "Calculate.h"
+#include "WindowFonts.h"
 
 #include "CalendarProperties.h"
 #include "Exceptions.h"

@@ -1,5 +1,8 @@
-# Installs the build into a folder of its own and checks what a desktop needs is there:
+# Installs the build into a folder of its own and checks what a desktop needs is there (the
+# manual page and the bash completion where man and bash-completion look for them too), and
+# that the program is installed once, stripped, with a RUNPATH of absolute folders only:
 # cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Runpath.cmake)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -9,16 +12,37 @@ endif()
 
 include(GNUInstallDirs)
 set(program "${PREFIX}/${CMAKE_INSTALL_BINDIR}/calendarx")
+set(part "${PREFIX}/${CMAKE_INSTALL_LIBDIR}/calendarx/calendarx-gui.so")
 set(desktop "${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/calendarx.desktop")
 set(icon "${PREFIX}/${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/calendarx.svg")
-foreach(path IN ITEMS "${program}" "${desktop}" "${icon}")
+set(manual "${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/calendarx.1.gz")
+set(completion "${PREFIX}/${CMAKE_INSTALL_DATADIR}/bash-completion/completions/calendarx")
+foreach(path IN ITEMS "${program}" "${part}" "${desktop}" "${icon}" "${manual}" "${completion}")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
-file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${program}" UNRESOLVED_DEPENDENCIES_VAR missing)
+file(STRINGS "${BUILD_DIR}/install_manifest.txt" installed REGEX "/${CMAKE_INSTALL_BINDIR}/calendarx$")
+list(LENGTH installed times)
+if(NOT times EQUAL 1)
+  message(FATAL_ERROR "the program is installed ${times} times")
+endif()
+foreach(binary IN ITEMS "${program}" "${part}")
+  calendarx_check_runpath("${binary}")
+  execute_process(COMMAND readelf -S "${binary}" OUTPUT_VARIABLE sections)
+  if(sections MATCHES "\\.debug_|\\.symtab")
+    message(FATAL_ERROR "${binary} is installed unstripped")
+  endif()
+endforeach()
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${program}" MODULES "${part}"
+  UNRESOLVED_DEPENDENCIES_VAR missing)
 if(missing)
   message(FATAL_ERROR "the installed program lacks ${missing}")
+endif()
+# The installed program finds its Qt part: --info draws with it.
+execute_process(COMMAND "${program}" --info RESULT_VARIABLE status OUTPUT_VARIABLE info)
+if(NOT status EQUAL 0 OR NOT info MATCHES "\"Placed\": 12")
+  message(FATAL_ERROR "the installed program cannot run its Qt part: ${status} ${info}")
 endif()
 
 file(READ "${desktop}" entry)

@@ -1,9 +1,11 @@
 // Parsing: defaults, the window's number conversion, and that the command line accepts exactly
 // what the calendar's setters accept.
 #include "CommandLine.h"
+#include "CommandLineRequests.h"
 
 #include "CalendarProperties.h"
 #include "CalendarX.h"
+#include "TextWrap.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +16,29 @@
 
 namespace {
 
+std::vector<std::string> List(const std::vector<const char*>& arguments) {
+    return {arguments.begin(), arguments.end()};
+}
+
+std::string Joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments)
+        text += (text.empty() ? "" : " ") + argument;
+    return text;
+}
+
 TCommandLine Parse(std::initializer_list<const char*> arguments) {
-    QStringList list;
-    for (const char* argument : arguments)
-        list.append(QString::fromUtf8(argument));
-    return ParseCommandLine(list);
+    return ParseCommandLine(List(arguments));
+}
+
+// The message of the refusal, or "parsed".
+std::string Refusal(const std::vector<std::string>& arguments) {
+    try {
+        ParseCommandLine(arguments);
+    } catch (const ECommandLineError& e) {
+        return e.what();
+    }
+    return "parsed";
 }
 
 } // namespace
@@ -35,11 +55,12 @@ TEST(CommandLine, DefaultsAreTheWindowsInitialSettingsAndTextBoxFont) {
         SCOPED_TRACE(std::string(CalendarProperties[property].Name));
         EXPECT_EQ(c.Settings[property], value);
     }
-    EXPECT_EQ(c.Font.Name(), QStringLiteral("ＭＳ ゴシック"));
-    EXPECT_EQ(c.Font.Height(), -16);
-    EXPECT_EQ(c.Font.Charset(), SHIFTJIS_CHARSET);
-    EXPECT_EQ(c.Font.Color(), clWindowText);
-    EXPECT_EQ(c.Font.Style(), 0);
+    const TFont font = RequestedFont(c.Font);
+    EXPECT_EQ(font.Name(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(font.Height(), -16);
+    EXPECT_EQ(font.Charset(), SHIFTJIS_CHARSET);
+    EXPECT_EQ(font.Color(), clWindowText);
+    EXPECT_EQ(font.Style(), 0);
     EXPECT_FALSE(c.Exports());
     EXPECT_FALSE(c.Help);
 }
@@ -83,13 +104,14 @@ TEST(CommandLine, SwitchesFontAndExports) {
     EXPECT_EQ(c.Settings[cpHolidayRed], 1);
     EXPECT_EQ(c.Settings[cpCalendarOnly], 0);
     EXPECT_EQ(c.Settings[cpCount], 7); // the last one given
-    EXPECT_EQ(c.Font.Name(), QStringLiteral("IPAPGothic"));
-    EXPECT_EQ(c.Font.Height(), -24);
-    EXPECT_TRUE(c.Font.Bold());
-    EXPECT_EQ(c.Font.Charset(), SHIFTJIS_CHARSET);
-    EXPECT_EQ(c.TextFile, QStringLiteral("-"));
+    const TFont font = RequestedFont(c.Font);
+    EXPECT_EQ(font.Name(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(font.Height(), -24);
+    EXPECT_TRUE(font.Bold());
+    EXPECT_EQ(font.Charset(), SHIFTJIS_CHARSET);
+    EXPECT_EQ(c.TextFile, "-");
     EXPECT_EQ(c.TextEncoding, TTextEncoding::Cp932);
-    EXPECT_EQ(c.PngFile, QStringLiteral("out.png"));
+    EXPECT_EQ(c.PngFile, "out.png");
     EXPECT_FALSE(c.Info);
     EXPECT_TRUE(c.Exports());
     EXPECT_TRUE(Parse({"--info"}).Exports());
@@ -127,13 +149,12 @@ TEST(CommandLine, AcceptsExactlyWhatTheSettersAccept) {
                 SCOPED_TRACE(std::string(setting.Option) + " " + std::to_string(value) +
                              " with RowB " + std::to_string(rowB) + " x ColB " +
                              std::to_string(colB));
-                const QStringList arguments = {QStringLiteral("--row-b"),
-                                               QString::number(rowB),
-                                               QStringLiteral("--col-b"),
-                                               QString::number(colB),
-                                               QStringLiteral("--") +
-                                                   QString::fromUtf8(setting.Option),
-                                               QString::number(value)};
+                const std::vector<std::string> arguments = {"--row-b",
+                                                            std::to_string(rowB),
+                                                            "--col-b",
+                                                            std::to_string(colB),
+                                                            "--" + std::string(setting.Option),
+                                                            std::to_string(value)};
                 bool parsed = true;
                 try {
                     ParseCommandLine(arguments);
@@ -157,23 +178,60 @@ TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
             setting.IsSwitch() ? "--[no-]" + option + " " : "--" + option + " N ";
         const auto at = help.find(expected);
         ASSERT_NE(at, std::string::npos);
-        const std::string line = help.substr(at, help.find('\n', at) - at);
+        // The option's help up to the next option, on one line.
+        const std::string entry =
+            QString::fromStdString(help.substr(at, help.find("\n  --", at) - at))
+                .simplified()
+                .toStdString();
         const std::string fallback = setting.IsSwitch() ? (setting.InitiallyTicked ? "on" : "off")
-                                                        : std::string(setting.InitialText);
-        EXPECT_NE(line.find("(default " + fallback + ")"), std::string::npos) << line;
+                                     : setting.Property == cpStartYear
+                                         ? "this year; the window 2025"
+                                         : std::string(setting.InitialText);
+        EXPECT_NE(entry.find("(default " + fallback + ")"), std::string::npos) << entry;
     }
-    for (const char* option :
-         {"--font FAMILY", "--font-size PIXELS", "--[no-]bold", "--text FILE", "--text-encoding",
-          "--png FILE", "--info", "--help", "--version", "\n  --  "})
+    for (const char* option : {"--font FAMILY", "--font-size PIXELS", "--[no-]bold", "--text FILE",
+                               "--text-encoding", "--png FILE", "--info", "-h, --help", "--version",
+                               "--underlay FILE", "--pdf FILE", "--paper NAME", "--dpi N",
+                               "--pdf-pages", "--svg FILE", "--line-width MM", "[[MONTH] YEAR]"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
-    // What limits Count, and what --no-calendar-only draws on.
-    EXPECT_NE(help.find("Count is bounded by the places of the sheet"), std::string::npos);
-    EXPECT_NE(help.find("105 x 105"), std::string::npos);
     for (const char* encoding : {"utf8", "sjis", "shift_jis", "shift-jis", "windows-31j"})
         EXPECT_NE(help.find(encoding), std::string::npos) << encoding;
     EXPECT_NE(help.find("(default ＭＳ ゴシック)"), std::string::npos);
     EXPECT_NE(help.find("4..200 (default 16)"), std::string::npos);
     EXPECT_NE(help.find("(default utf-8)"), std::string::npos);
+    // Neither the engine's names nor a wrong default encoding.
+    EXPECT_EQ(help.find("105 x 105"), std::string::npos);
+    EXPECT_EQ(help.find("Shift-JIS text"), std::string::npos);
+}
+
+// An 80-column terminal shows every line whole; the groups come in their order.
+TEST(CommandLine, HelpFitsEightyColumnsInGroups) {
+    const QStringList lines = QString::fromStdString(HelpText()).split('\n');
+    for (const QString& line : lines)
+        EXPECT_LE(DisplayWidth(line.toStdString()), 80) << line.toStdString();
+    qsizetype previous = -1;
+    for (const char* title :
+         {"Layout:", "Switches:", "Font (of the text and the picture):", "Picture:",
+          "Output (no display needed):", "Printing (no display needed):", "Information:"}) {
+        const qsizetype at = lines.indexOf(QString::fromUtf8(title));
+        EXPECT_GT(at, previous) << title;
+        previous = at;
+    }
+}
+
+TEST(CommandLine, TextWrapCountsWideCharactersTwice) {
+    using TLines = std::vector<std::string>;
+    EXPECT_EQ(DisplayWidth("ＭＳ ゴシック"), 13);
+    EXPECT_EQ(WrapText("aaa bbb ccc", 7), TLines({"aaa bbb", "ccc"}));
+    // Japanese breaks between characters, never before closing punctuation.
+    EXPECT_EQ(WrapText("日本語の文です。", 14), TLines({"日本語の文で", "す。"}));
+    EXPECT_EQ(WrapText("月の数（既定値 12）", 10), TLines({"月の数（既", "定値 12）"}));
+    EXPECT_EQ(WrapText("月の数（既定値 12）", 7), TLines({"月の数", "（既定", "値 12）"}));
+    // A word longer than the line keeps a line of its own.
+    EXPECT_EQ(WrapText("a --text-encoding b", 6), TLines({"a", "--text-encoding", "b"}));
+    // UTF-8 back and forth, and a stray byte as one replacement character.
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("日 a 𠮷")), "日 a 𠮷");
+    EXPECT_EQ(DecodeUtf8("a\xFF"), std::u32string(U"a\uFFFD"));
 }
 
 TEST(CommandLine, EncodingSpellingsIgnoreCase) {
@@ -188,14 +246,16 @@ TEST(CommandLine, EncodingSpellingsIgnoreCase) {
     };
     for (const auto& [name, encoding] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Parse({"--text-encoding", "cp932", "--text-encoding", name}).TextEncoding,
+        EXPECT_EQ(Parse({"--text", "-", "--text-encoding", "cp932", "--text-encoding", name})
+                      .TextEncoding,
                   encoding);
-        EXPECT_EQ(Parse({"--text-encoding", "utf-8", "--text-encoding", name}).TextEncoding,
+        EXPECT_EQ(Parse({"--text", "-", "--text-encoding", "utf-8", "--text-encoding", name})
+                      .TextEncoding,
                   encoding);
     }
     for (const char* name : {"shiftjis", "utf-16", "euc-jp", "932", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(Parse({"--text-encoding", name}), ECommandLineError);
+        EXPECT_THROW(Parse({"--text", "-", "--text-encoding", name}), ECommandLineError);
     }
 }
 
@@ -208,58 +268,167 @@ TEST(CommandLine, OptionsEndAtDoubleDashAndValuesAreNotOptions) {
     // An option where a value belongs: the value is missing, whatever follows.
     for (const char* next : {"--info", "--", "--png"}) {
         SCOPED_TRACE(next);
-        try {
-            Parse({"--count", next});
-            ADD_FAILURE() << "parsed";
-        } catch (const ECommandLineError& e) {
-            EXPECT_EQ(std::string(e.what()), "--count needs a value (N: 1..144)");
-        }
+        EXPECT_EQ(Refusal(List({"--count", next})), "--count needs a value (N: 1..144)");
     }
     // Attached, a value may begin with --; a single dash is a value.
-    EXPECT_EQ(Parse({"--text=--sheet.txt"}).TextFile, QStringLiteral("--sheet.txt"));
-    EXPECT_EQ(Parse({"--text", "-"}).TextFile, QStringLiteral("-"));
+    EXPECT_EQ(Parse({"--text=--sheet.txt"}).TextFile, "--sheet.txt");
+    EXPECT_EQ(Parse({"--text", "-"}).TextFile, "-");
     EXPECT_EQ(Parse({"--start-year", "-5"}).Settings[cpStartYear], -5);
 }
 
 TEST(CommandLine, BoldVersionAndHelp) {
-    EXPECT_FALSE(Parse({"--bold", "--no-bold"}).Font.Bold());
-    EXPECT_TRUE(Parse({"--no-bold", "--bold"}).Font.Bold());
+    EXPECT_FALSE(Parse({"--bold", "--no-bold"}).Font.Bold);
+    EXPECT_TRUE(Parse({"--no-bold", "--bold"}).Font.Bold);
     EXPECT_THROW(Parse({"--no-bold=1"}), ECommandLineError);
 
     EXPECT_TRUE(Parse({"--version"}).Version);
     EXPECT_FALSE(Parse({"--version"}).Exports());
     EXPECT_THROW(Parse({"--version=2"}), ECommandLineError);
-    const std::string version = VersionText();
-    EXPECT_EQ(version.rfind("calendarx ", 0), 0u);
-    EXPECT_EQ(version.back(), '\n');
-    EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1);
+    // The GNU layout: name and version, copyright, licence, the free-software lines; then Qt.
+    const QStringList lines = QString::fromStdString(VersionText()).split('\n');
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_TRUE(lines[0].startsWith("calendarx ")) << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].mid(10).contains(' ')) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Copyright (C) ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("License ")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "This is free software: you are free to change and redistribute it.");
+    EXPECT_EQ(lines[4], "There is NO WARRANTY, to the extent permitted by law.");
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("Qt ") + qVersion()));
 }
 
-// --png writes PNG whatever the name says; a name that promises another picture format is
-// refused, naming both.
-TEST(CommandLine, PngNameMustNotPromiseAnotherFormat) {
-    const std::pair<const char*, const char*> refused[] = {
-        {"a.jpg", "JPEG"}, {"a.JPEG", "JPEG"},   {"a.gif", "GIF"},   {"dir/a.bmp", "BMP"},
-        {"a.tif", "TIFF"}, {"a.tiff", "TIFF"},   {"a.webp", "WebP"}, {"a.png.jpg", "JPEG"},
-        {"a.ico", "icon"}, {"a.jxl", "JPEG XL"},
+// --png writes PNG and --pdf PDF whatever the name says; a name that promises another format
+// is refused, naming both.
+TEST(CommandLine, ExportNameMustNotPromiseAnotherFormat) {
+    struct Case {
+        const char* Option;
+        const char* Name;
+        const char* Format;
     };
-    for (const auto& [name, format] : refused) {
-        SCOPED_TRACE(name);
-        try {
-            Parse({"--png", name});
-            ADD_FAILURE() << "parsed";
-        } catch (const ECommandLineError& e) {
-            EXPECT_EQ(std::string(e.what()), "--png: '" + std::string(name) + "' names a " +
-                                                 format +
-                                                 " file, but --png writes PNG; give the name "
-                                                 "the extension .png");
-        }
+    const Case refused[] = {
+        {"--png", "a.jpg", "JPEG"},    {"--png", "a.JPEG", "JPEG"},    {"--png", "a.gif", "GIF"},
+        {"--png", "dir/a.bmp", "BMP"}, {"--png", "a.tif", "TIFF"},     {"--png", "a.tiff", "TIFF"},
+        {"--png", "a.webp", "WebP"},   {"--png", "a.png.jpg", "JPEG"}, {"--png", "a.ico", "icon"},
+        {"--png", "a.jxl", "JPEG XL"}, {"--png", "a.pdf", "PDF"},      {"--pdf", "a.png", "PNG"},
+        {"--pdf", "a.JPG", "JPEG"},    {"--pdf", "a.svg", "SVG"},
+    };
+    for (const auto& [option, name, format] : refused) {
+        SCOPED_TRACE(std::string(option) + " " + name);
+        const std::string extension = std::string(option).substr(2);
+        const std::string written = QString::fromStdString(extension).toUpper().toStdString();
+        std::string expected = std::string(option) + ": '" + name + "' names a ";
+        expected += std::string(format) + " file, but " + option + " writes " + written;
+        expected += "; give the name the extension ." + extension;
+        EXPECT_EQ(Refusal(List({option, name})), expected);
     }
     for (const char* name : {"a.png", "A.PNG", "calendar", "-", "a.jpg.png", "pictures.jpg/a",
                              "/dev/stdout", "a.txt"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Parse({"--png", name}).PngFile, QString::fromUtf8(name));
+        EXPECT_EQ(Parse({"--png", name}).PngFile, name);
     }
+    EXPECT_EQ(Parse({"--pdf", "A.PDF"}).Print.PdfFile, "A.PDF");
+}
+
+// [[MONTH] YEAR] as cal takes them; an export without a year starts in the current one, the
+// window in its own.
+TEST(CommandLine, MonthAndYearOperands) {
+    struct Case {
+        std::vector<const char*> Arguments;
+        std::int32_t Year;
+        std::int32_t Month;
+    };
+    const Case cases[] = {
+        {{"2027"}, 2027, 1},
+        {{"4", "2027"}, 2027, 4},
+        {{"12", "1"}, 1, 12},
+        {{"--count", "3", "--", "2030"}, 2030, 1},
+        {{"--start-month", "6", "2030"}, 2030, 6},
+        {{"--text", "-"}, 2031, 1},
+        {{"--info", "--start-month", "3"}, 2031, 3},
+        {{"--info", "2000"}, 2000, 1},
+        {{"--info", "--start-year", "1999"}, 1999, 1},
+        {{}, 2025, 1},
+        {{"--lines"}, 2025, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> arguments = List(c.Arguments);
+        SCOPED_TRACE(Joined(arguments));
+        const TCommandLine parsed = ParseCommandLine(arguments, 2031);
+        EXPECT_EQ(parsed.Settings[cpStartYear], c.Year);
+        EXPECT_EQ(parsed.Settings[cpStartMonth], c.Month);
+    }
+}
+
+// Each refusal is one line in the command line's own words: what was given, what is accepted.
+TEST(CommandLine, RefusalsSayWhatWasWrong) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--count", "abc"}, "--count: 'abc' is not an integer (accepted: 1..144)"},
+        {{"--count", "99999999999"}, "--count: '99999999999' is out of range (accepted: 1..144)"},
+        {{"--start-year", "2147483648"},
+         "--start-year: '2147483648' is out of range (accepted: -2147483648..2147483647)"},
+        {{"--start-year", "$100000000"},
+         "--start-year: '$100000000' is out of range (accepted: -2147483648..2147483647)"},
+        {{"--count", "$C8"}, "--count: '$C8' (200) is out of range (accepted: 1..144)"},
+        {{"--dpi", "abc", "--pdf", "a.pdf"}, "--dpi: 'abc' is not an integer (accepted: 72..1200)"},
+        {{"13", "2027"}, "MONTH: '13' is out of range (accepted: 1..12)"},
+        {{"99999999999"}, "YEAR: '99999999999' is out of range (accepted: 0..2147483647)"},
+        {{"1", "2", "3"}, "unexpected argument '3' (see --help)"},
+        {{"photo"}, "unexpected argument 'photo' (see --help)"},
+        {{"-5"}, "unknown option '-5' (see --help)"},
+        {{"2027", "--start-year", "2028"},
+         "YEAR '2027' and --start-year both give the year of the first month"},
+        {{"--start-month", "2", "3", "2027"},
+         "MONTH '3' and --start-month both give the month of the first month"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(Joined(List(arguments)));
+        EXPECT_EQ(Refusal(List(arguments)), message);
+    }
+}
+
+// An option that would change nothing is refused rather than ignored.
+TEST(CommandLine, OptionsWithoutTheirExportAreRefused) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--paper", "A3"}, "--paper has no effect without --pdf"},
+        {{"--dpi", "600", "--png", "a.png"}, "--dpi has no effect without --pdf"},
+        {{"--margin", "5", "--text", "-"}, "--margin has no effect without --pdf"},
+        {{"--orientation", "landscape"}, "--orientation has no effect without --pdf"},
+        {{"--pdf-pages", "--info"}, "--pdf-pages has no effect without --pdf"},
+        {{"--line-width", "0.5", "--svg", "a.svg"}, "--line-width has no effect without --pdf"},
+        {{"--text-encoding", "sjis", "--png", "a.png"},
+         "--text-encoding has no effect without --text"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        std::vector<std::string> list = List(arguments);
+        SCOPED_TRACE(Joined(list));
+        EXPECT_EQ(Refusal(list), message);
+        // With their export they are taken.
+        list.emplace_back(std::string(message).find("--pdf") != std::string::npos ? "--pdf"
+                                                                                  : "--text");
+        list.emplace_back("out.pdf");
+        EXPECT_NO_THROW(ParseCommandLine(list));
+    }
+}
+
+// Each paper name reaches the PDF writer as its page size, and the command line's own sizes
+// (for the margin check) are the writer's.
+TEST(CommandLine, PapersAreTheWritersPageSizes) {
+    const std::pair<const char*, QPageSize::PageSizeId> papers[] = {
+        {"A5", QPageSize::A5},       {"a4", QPageSize::A4},    {"A3", QPageSize::A3},
+        {"B5", QPageSize::JisB5},    {"B4", QPageSize::JisB4}, {"letter", QPageSize::Letter},
+        {"Legal", QPageSize::Legal},
+    };
+    for (const auto& [name, id] : papers) {
+        SCOPED_TRACE(name);
+        const TPrintRequest request = Parse({"--pdf", "a.pdf", "--paper", name}).Print.Settings;
+        EXPECT_EQ(RequestedPrintSettings(request).Paper, id);
+        const QSizeF size = QPageSize(id).size(QPageSize::Millimeter);
+        EXPECT_DOUBLE_EQ(PaperSize(request.Paper).Width, size.width());
+        EXPECT_DOUBLE_EQ(PaperSize(request.Paper).Height, size.height());
+    }
+    EXPECT_EQ(RequestedPrintSettings(
+                  Parse({"--pdf", "a.pdf", "--orientation", "landscape"}).Print.Settings)
+                  .Orientation,
+              TPrintOrientation::Landscape);
 }
 
 // An operand that is a picture opens as --underlay does (a desktop passes the file so); digits
@@ -280,13 +449,14 @@ TEST(CommandLine, APictureOperandIsTheUnderlay) {
                                           ? QStringList{"--lines", "--", operand}
                                           : QStringList{"--lines", operand};
         const TCommandLine commandLine = ParseCommandLine(arguments);
-        EXPECT_EQ(commandLine.Underlay, operand);
+        EXPECT_EQ(commandLine.Underlay, operand.toStdString());
         EXPECT_EQ(commandLine.Settings[cpCalendarOnly], 0);
         EXPECT_FALSE(commandLine.Exports());
     }
-    for (const QString& operand : {QStringLiteral("2025"), QStringLiteral("photo")}) {
-        SCOPED_TRACE(operand.toStdString());
-        EXPECT_THROW(ParseCommandLine({operand}), ECommandLineError);
-    }
+    const TCommandLine year = ParseCommandLine(QStringList{"2025"});
+    EXPECT_EQ(year.Settings[cpStartYear], 2025);
+    EXPECT_FALSE(year.Underlay);
+    EXPECT_THROW(ParseCommandLine(QStringList{"photo"}), ECommandLineError);
+    EXPECT_THROW(ParseCommandLine(QStringList{"a.jpg", "b.jpg"}), ECommandLineError);
     QDir::setCurrent(here);
 }

@@ -1,5 +1,6 @@
 // The real program, started with no display and no Qt platform chosen.
 #include "AppRun.h"
+#include "TextWrap.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -60,23 +61,23 @@ TEST(Program, BadCommandLinesExitTwoAndWriteNothing) {
     const Case cases[] = {
         {{"--count", "200"}, {"--count", "'200'", "1..144"}},
         {{"--count", "0"}, {"--count", "'0'", "1..144"}},
-        {{"--count", "abc"}, {"--count", "'abc' は整数ではありません", "1..144"}},
-        {{"--count", ""}, {"--count", "'' は整数ではありません", "1..144"}},
-        {{"--count=12 "}, {"--count", "'12 ' は整数ではありません"}},
+        {{"--count", "abc"}, {"--count", "'abc' is not an integer", "1..144"}},
+        {{"--count", ""}, {"--count", "'' is not an integer", "1..144"}},
+        {{"--count=12 "}, {"--count", "'12 ' is not an integer"}},
         {{"--start-month", "13"}, {"--start-month", "'13'", "1..12"}},
         {{"--col-c", "$D"}, {"--col-c", "'$D' (13)", "1..12"}},
         {{"--day-w", "2"}, {"--day-w", "'2'", "3..10"}},
         {{"--day-h", "11"}, {"--day-h", "'11'", "1..10"}},
         {{"--gap-h", "-1"}, {"--gap-h", "'-1'", "0..10"}},
-        {{"--gap-w", "1.5"}, {"--gap-w", "'1.5' は整数ではありません", "0..10"}},
+        {{"--gap-w", "1.5"}, {"--gap-w", "'1.5' is not an integer", "0..10"}},
         {{"--start-year", "2147483648"},
-         {"--start-year", "'2147483648' は整数ではありません", "-2147483648..2147483647"}},
+         {"--start-year", "'2147483648' is out of range", "-2147483648..2147483647"}},
         {{"--start-point", "13"}, {"--start-point", "'13'", "1..12", "RowB 4 x ColB 3"}},
         {{"--start-point", "7", "--row-b", "2"}, {"--start-point", "'7'", "1..6"}},
         {{"--row-b", "2", "--col-b", "5", "--start-point", "11"},
          {"--start-point", "'11'", "1..10"}},
         {{"--font-size", "0"}, {"--font-size", "'0'", "4..200"}},
-        {{"--font-size", "big"}, {"--font-size", "'big' は整数ではありません", "4..200"}},
+        {{"--font-size", "big"}, {"--font-size", "'big' is not an integer", "4..200"}},
         {{"--text-encoding", "latin1"},
          {"--text-encoding", "'latin1'",
           "utf-8, utf8, cp932, sjis, shift_jis, shift-jis, windows-31j"}},
@@ -86,7 +87,9 @@ TEST(Program, BadCommandLinesExitTwoAndWriteNothing) {
         {{"--lines=1"}, {"--lines takes no value"}},
         {{"--no-count", "3"}, {"unknown option '--no-count'"}},
         {{"--colour"}, {"unknown option '--colour'"}},
-        {{"2025"}, {"unexpected argument '2025'"}},
+        {{"2025", "1", "3"}, {"unexpected argument '3'"}},
+        {{"--paper", "A3"}, {"--paper has no effect without --pdf"}},
+        {{"--pdf", "calendar.png"}, {"--pdf", "'calendar.png' names a PNG file"}},
         {{"--png", "-", "--info"}, {"--png -", "--info", "standard output"}},
     };
     QTemporaryDir dir;
@@ -106,4 +109,106 @@ TEST(Program, HelpListsTheOptions) {
     EXPECT_EQ(run.Status, kExitOk);
     EXPECT_EQ(run.Out, HelpText());
     EXPECT_EQ(run.Err, "");
+}
+
+// The command line's messages and help follow the locale; the texts of the window's own
+// conversion ("は整数ではありません") are the same words in both.
+TEST(Program, SpeaksJapaneseUnderAJapaneseLocale) {
+    QTemporaryDir dir;
+    const std::pair<QString, std::string> cases[] = {
+        {"C", "calendarx: --count: 'abc' is not an integer (accepted: 1..144)\n"},
+        {"ja_JP.UTF-8", "calendarx: --count: 'abc' は整数ではありません (有効な値: 1..144)\n"},
+    };
+    for (const auto& [locale, message] : cases) {
+        SCOPED_TRACE(locale.toStdString());
+        const TRunResult run =
+            RunProgram({"--count", "abc", "--info"}, dir.path(), {}, {{"LANG", locale}});
+        EXPECT_EQ(run.Status, kExitUsage);
+        EXPECT_EQ(run.Err, message);
+    }
+    const TRunResult help = RunProgram({"--help"}, dir.path(), {}, {{"LANG", "ja_JP.UTF-8"}});
+    ASSERT_EQ(help.Status, kExitOk);
+    EXPECT_TRUE(help.Out.rfind("使い方: calendarx ", 0) == 0) << help.Out;
+    for (const QString& line : QString::fromStdString(help.Out).split('\n'))
+        EXPECT_LE(DisplayWidth(line.toStdString()), 80) << line.toStdString();
+}
+
+namespace {
+
+// The libraries the program loaded for these arguments, as the dynamic loader reports them, and
+// what it wrote on standard output.
+std::pair<QStringList, TRunResult> LoadedLibraries(const QStringList& arguments) {
+    QTemporaryDir dir;
+    TRunResult run = RunProgram(arguments, dir.path(), {}, {{"LD_DEBUG", "files"}});
+    QStringList libraries;
+    std::string messages;
+    for (const QString& line : QString::fromStdString(run.Err).split('\n')) {
+        const qsizetype at = line.indexOf(QLatin1String("file="));
+        if (at >= 0 && line.contains(QLatin1String("needed by")))
+            libraries.append(line.mid(at + 5).section(QLatin1Char(' '), 0, 0));
+        else if (!line.contains(QLatin1String("\t")) && !line.isEmpty())
+            messages += line.toStdString() + "\n";
+    }
+    run.Err = messages;
+    return {libraries, run};
+}
+
+} // namespace
+
+// The sheet text alone, --help, --version and a refused command line start on the C++ library:
+// no Qt and no fontconfig; anything that draws loads the Qt part.
+TEST(Program, TextHelpAndVersionStartWithoutQt) {
+    const QStringList quick[] = {
+        {"--version"},
+        {"--help"},
+        {"--text", "-", "2027"},
+        {"--text", "-", "--count", "144", "--row-b", "4", "--col-b", "3", "--row-c", "3", "--col-c",
+         "4", "--text-encoding", "cp932", "--bold", "--font-size", "20"},
+        {"--count", "abc"},
+    };
+    for (const QStringList& arguments : quick) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto [libraries, run] = LoadedLibraries(arguments);
+        EXPECT_FALSE(libraries.isEmpty()) << "the loader said nothing";
+        for (const QString& library : libraries) {
+            EXPECT_FALSE(library.startsWith(QLatin1String("libQt6"))) << library.toStdString();
+            EXPECT_FALSE(library.startsWith(QLatin1String("libfontconfig")))
+                << library.toStdString();
+        }
+        EXPECT_FALSE(run.Out.empty() && run.Status == kExitOk);
+    }
+    for (const QStringList& arguments :
+         {QStringList{"--info"}, QStringList{"--text", "-", "--font", "IPAGothic"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto [libraries, run] = LoadedLibraries(arguments);
+        EXPECT_EQ(run.Status, kExitOk) << run.Err;
+        EXPECT_TRUE(libraries.contains(QStringLiteral("libQt6Gui.so.6")));
+    }
+}
+
+// The sheet text written without Qt is the text of the engine that the window runs, warnings
+// included.
+TEST(Program, TextWithoutQtIsTheEnginesText) {
+    const QStringList layouts[] = {
+        {"--count", "1"},
+        {"--start-year", "2027", "--count", "144", "--row-b", "4", "--col-b", "3", "--row-c", "3",
+         "--col-c", "4"},
+        {"--start-point", "5", "--count", "24", "--col-c", "2"},
+        {"--count", "13", "--text-encoding", "sjis"},
+        {"--day-h", "3", "--day-w", "6", "--gap-h", "0", "--gap-w", "0", "--lines",
+         "--no-sunday-red"},
+        {"--start-year", "-3", "--start-month", "11"},
+        {"--start-year", "12345", "--row-b", "1", "--col-b", "1", "--count", "2"},
+        {"4", "2031", "--row-c", "2"},
+    };
+    for (const QStringList& layout : layouts) {
+        const QStringList arguments = QStringList{"--text", "-"} + layout;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto [libraries, run] = LoadedLibraries(arguments);
+        EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Core.so.6")));
+        const TRunResult engine = RunInProcess(arguments);
+        EXPECT_EQ(run.Status, engine.Status);
+        EXPECT_EQ(run.Out, engine.Out);
+        EXPECT_EQ(run.Err, engine.Err);
+    }
 }

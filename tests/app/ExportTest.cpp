@@ -3,14 +3,17 @@
 #include "AppRun.h"
 
 #include "ApplyCommandLine.h"
+#include "SheetTextExport.h"
 
 #include "CalendarProperties.h"
 #include "ShiftJis.h"
 #include "TestFonts.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -133,6 +136,26 @@ TEST(Export, FontOptionsReachTheCalendar) {
     EXPECT_GT(fallback.CharHeight(), 0);
 }
 
+// A font without kanji would have its heads drawn in another font, out of the cells: said.
+TEST(Export, FontWithoutTheCalendarsCharactersIsWarnedOf) {
+    QString latin;
+    for (const QString& family : QFontDatabase::families())
+        if (!QRawFont::fromFont(QFont(family)).supportsCharacter(QChar(u'日')) &&
+            QRawFont::fromFont(QFont(family)).supportsCharacter(QChar(u'1')) &&
+            QFontInfo(QFont(family)).family() == family) {
+            latin = family;
+            break;
+        }
+    if (latin.isEmpty()) GTEST_SKIP() << "every installed font has kanji";
+    const TRunResult run = RunInProcess({"--font", latin, "--info"});
+    EXPECT_EQ(run.Status, kExitOk);
+    EXPECT_EQ(run.Err, "calendarx: font '" + latin.toStdString() +
+                           "' has no 日月火水木金土; they are drawn in another font and may not "
+                           "line up with the days\n");
+    for (const char* family : {"IPAGothic", "MS Mincho", "ＭＳ Ｐゴシック"})
+        EXPECT_EQ(RunInProcess({"--font", family, "--info"}).Err, "") << family;
+}
+
 TEST(Export, EveryRequestedValueIsInForceAfterwards) {
     // StartPoint 100 is above the 4 x 3 in force before; the window's order alone would drop it.
     const QStringList arguments = {"--start-year",     "-3",
@@ -190,7 +213,7 @@ TEST(Export, TextIsTheEnginesSheetInBothEncodings) {
 }
 
 TEST(Export, TextToStandardOutputAsTheTextBoxShowsIt) {
-    const TRunResult run = RunInProcess({"--text", "-", "--count", "1"});
+    const TRunResult run = RunInProcess({"--text", "-", "--count", "1", "--start-year", "2025"});
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
     // The sheet of the default page grid, 40 lines of 75 bytes, each ended by LF; one month.
     QStringList lines = QString::fromStdString(run.Out).split('\n');
@@ -317,4 +340,29 @@ TEST(Export, LinkToARegularFileKeepsTheLink) {
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
     EXPECT_EQ(ReadFile(real).left(8), QByteArray("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(Entries(dir.path()), QStringList({"link.png", "real.png"}));
+}
+
+// The text export decodes the engine's Shift-JIS as the window shows it: every character of
+// code page 932, single bytes and pairs, comes out the same from both converters.
+TEST(Export, TextExportDecodesAsTheWindow) {
+    const auto same = [](const std::string& bytes) {
+        const QString shown = SjisToUnicode(bytes);
+        // Bytes that are no character: the two converters stand in for them differently.
+        if (shown.isEmpty() || shown.contains(QChar(0xFFFD)) || shown.contains(QChar(0x1A)))
+            return true;
+        return Cp932ToUtf8(bytes) == shown.toStdString();
+    };
+    int characters = 0;
+    for (int lead = 0x20; lead <= 0xFF; ++lead) {
+        const std::string single(1, static_cast<char>(lead));
+        EXPECT_TRUE(same(single)) << std::hex << lead;
+        const bool leads = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        for (int trail = 0x40; leads && trail <= 0xFC; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            EXPECT_TRUE(same(pair)) << std::hex << lead << " " << trail;
+            characters += SjisToUnicode(pair).size() == 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(characters, 7000); // JIS X 0208 and the NEC and IBM extensions
+    EXPECT_EQ(Cp932ToUtf8("\x93\xfa \x8c\x8e"), "日 月");
 }

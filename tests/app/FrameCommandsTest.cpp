@@ -1,6 +1,7 @@
 // The Font command with its dialog, and what the window offers beyond its stored commands:
 // saving and copying the picture, saving the sheet text.
 #include "FrameFixture.h"
+#include "SheetTextExport.h"
 
 #include "Exceptions.h"
 #include "Export.h"
@@ -107,8 +108,9 @@ TEST_F(FrameTest, SavesWhatTheTextBoxShowsInEitherEncoding) {
         return Contents(dir.filePath(saved));
     };
     // As drawn: the sheet text.
-    EXPECT_EQ(save("utf8.txt", TTextEncoding::Utf8), SheetTextUtf8(Calendar().SheetLines()));
-    EXPECT_EQ(save("sjis.txt", TTextEncoding::Cp932), SheetTextCp932(Calendar().SheetLines()));
+    EXPECT_EQ(save("utf8.txt", TTextEncoding::Utf8).toStdString(), SheetTextUtf8(Calendar().SheetLines()));
+    EXPECT_EQ(save("sjis.txt", TTextEncoding::Cp932).toStdString(),
+              SheetTextCp932(Calendar().SheetLines()));
 
     // Edited by the user: what the text box shows, not the sheet.
     form.Memo1->setPlainText(QStringLiteral("予定\n\t1日 会議\n"));

@@ -4,6 +4,7 @@
 
 #include "AboutBox.h"
 #include "Export.h"
+#include "SheetTextExport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -118,7 +119,7 @@ TEST_F(FrameTest, MenuEntriesRunWhatTheirShortcutsRun) {
     ActionNamed(form, "SaveTextAction").trigger();
     QFile saved(dir.filePath("sheet.txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), SheetTextCp932(Calendar().SheetLines()));
+    EXPECT_EQ(saved.readAll().toStdString(), SheetTextCp932(Calendar().SheetLines()));
 
     QApplication::clipboard()->clear();
     ActionNamed(form, "CopyPictureAction").trigger();

@@ -1,6 +1,7 @@
 // The main window as the user meets it: its controls, its first showing, Calculate with every
 // edit and switch, and how refused values and bad texts come out.
 #include "FrameFixture.h"
+#include "SheetTextExport.h"
 
 #include "Exceptions.h"
 #include "Export.h"
@@ -207,7 +208,8 @@ TEST_F(FrameTest, FirstShowingSetsTheClientAreaAndCalculates) {
     EXPECT_EQ(calendar.CalendarLeft(), 10);
     EXPECT_EQ(calendar.Canvas().Font().Name(), QStringLiteral("ＭＳ ゴシック"));
     EXPECT_EQ(form.Edit4->text(), QStringLiteral("12"));
-    EXPECT_EQ(form.Memo1->toPlainText(), QString::fromUtf8(SheetTextUtf8(calendar.SheetLines())));
+    EXPECT_EQ(form.Memo1->toPlainText(),
+              QString::fromStdString(SheetTextUtf8(calendar.SheetLines())));
     EXPECT_TRUE(form.Memo1->toPlainText().startsWith(QStringLiteral(" ")));
     EXPECT_TRUE(form.Memo1->toPlainText().contains(QStringLiteral("2025")));
 
@@ -273,7 +275,7 @@ TEST_F(FrameTest, CalculateAppliesEveryEditAndSwitchWithOneRedraw) {
     EXPECT_FALSE(c.HolidayRed());
     EXPECT_TRUE(c.CalendarOnly());
     EXPECT_EQ(c.RCount(), 5);
-    EXPECT_EQ(form.Memo1->toPlainText(), QString::fromUtf8(SheetTextUtf8(c.SheetLines())));
+    EXPECT_EQ(form.Memo1->toPlainText(), QString::fromStdString(SheetTextUtf8(c.SheetLines())));
     EXPECT_TRUE(form.Memo1->toPlainText().contains(QStringLiteral("2030")));
     // Neither Sundays nor holidays red: no red ink at all.
     EXPECT_FALSE(HasColor(Picture(), qRgb(255, 0, 0)));

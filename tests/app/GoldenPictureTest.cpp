@@ -62,7 +62,8 @@ TEST_P(GoldenPicture, PngIsThePictureDrawnBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, GoldenPicture,
     testing::Values(
-        GoldenCase{"Default", {}},
+        // The year is given: without one an export starts in the current year.
+        GoldenCase{"Default", {"--start-year", "2025"}},
         GoldenCase{"LinesSundayHoliday",
                    {"--start-year", "2026", "--lines", "--sunday-red", "--holiday-red"}},
         GoldenCase{"TallWideCells",
@@ -75,13 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--start-year", "2025", "--start-month", "11", "--start-point", "5", "--count",
                     "12", "--col-c", "2", "--lines", "--font-size", "12"}},
         GoldenCase{"BoldProportional",
-                   {"--font", "IPAPGothic", "--bold", "--count", "3", "--row-b", "1", "--lines"}},
+                   {"--start-year", "2025", "--font", "IPAPGothic", "--bold", "--count", "3",
+                    "--row-b", "1", "--lines"}},
         GoldenCase{"Underlay",
-                   {"--underlay", "UNDERLAY", "--count", "6", "--row-b", "2", "--col-b", "3",
-                    "--lines", "--font-size", "12"}},
+                   {"--start-year", "2025", "--underlay", "UNDERLAY", "--count", "6", "--row-b",
+                    "2", "--col-b", "3", "--lines", "--font-size", "12"}},
         GoldenCase{"NoCalendarOnly",
-                   {"--no-calendar-only", "--count", "1", "--row-b", "1", "--col-b", "1",
-                    "--font-size", "6"}}),
+                   {"--start-year", "2025", "--no-calendar-only", "--count", "1", "--row-b", "1",
+                    "--col-b", "1", "--font-size", "6"}}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.Name; });
 
 } // namespace

@@ -10,20 +10,20 @@ namespace {
 QString Fixture(const char* name) { return QStringLiteral(CALENDARX_TEST_DATA "/days/") + name; }
 
 TEST(HolidayOptions, Parsing) {
-    const TCommandLine c = ParseCommandLine(
-        {"--holidays", "HISTORY", "--days", "b.ics", "--days=a.csv", "--list-holidays", "--json"});
+    const TCommandLine c = ParseCommandLine(QStringList{
+        "--holidays", "HISTORY", "--days", "b.ics", "--days=a.csv", "--list-holidays", "--json"});
     EXPECT_EQ(c.Holidays.Law, THolidayLaw::History);
-    EXPECT_EQ(c.Holidays.DaysFiles, (std::vector<QString>{"b.ics", "a.csv"}));
+    EXPECT_EQ(c.Holidays.DaysFiles, (std::vector<std::string>{"b.ics", "a.csv"}));
     EXPECT_TRUE(c.Holidays.List);
     EXPECT_TRUE(c.Holidays.Json);
     EXPECT_TRUE(c.Exports());
-    EXPECT_EQ(ParseCommandLine({}).Holidays.Law, THolidayLaw::BuiltIn);
+    EXPECT_EQ(ParseCommandLine(QStringList{}).Holidays.Law, THolidayLaw::BuiltIn);
 
     const std::pair<QStringList, const char*> refused[] = {
         {{"--holidays", "1948"},
-         "--holidays: '1948' is not accepted (accepted: built-in or history)"},
-        {{"--holidays"}, "--holidays needs a value (built-in or history)"},
-        {{"--json"}, "--json lists the holidays as JSON; give --list-holidays too"},
+         "--holidays: '1948' is not accepted (accepted: built-in, history)"},
+        {{"--holidays"}, "--holidays needs a value (LAW)"},
+        {{"--json"}, "--json has no effect without --list-holidays"},
         {{"--list-holidays=yes"}, "--list-holidays takes no value"},
         {{"--list-holidays", "--text", "-"},
          "--text - and --list-holidays both write to standard output"},
@@ -49,7 +49,8 @@ TEST(HolidayOptions, ListingInEachEncodingAndAsJson) {
                         "2025-11-24\t振替休日\tsubstitute\n");
 
     const TRunResult cp932 = RunInProcess(
-        {"--list-holidays", "--text-encoding", "sjis", "--start-month", "11", "--count", "1"});
+        {"--list-holidays", "--text-encoding", "sjis", "--start-year", "2025", "--start-month", "11",
+         "--count", "1"});
     EXPECT_EQ(cp932.Out.substr(0, 13), "2025-11-03\t\x95\xB6");
     EXPECT_NE(cp932.Out.find("substitute\r\n"), std::string::npos);
 

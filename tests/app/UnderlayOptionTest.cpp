@@ -136,7 +136,7 @@ TEST(UnderlayOption, FitModesScaleThePhotoToTheSheet) {
     const TRunResult refused = RunProgram(
         {"--underlay", "phone.bmp", "--underlay-fit", "stretch", "--png", "out.png"}, dir.path());
     EXPECT_EQ(refused.Status, kExitUsage);
-    EXPECT_EQ(refused.Err, "calendarx: --underlay-fit: 'stretch' is not a fit (accepted: none, "
+    EXPECT_EQ(refused.Err, "calendarx: --underlay-fit: 'stretch' is not accepted (accepted: none, "
                            "cover, contain)\n");
 }
 

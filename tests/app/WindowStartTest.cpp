@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Program, WindowStart, ::testing::ValuesIn(kStarts),
                              return info.param.Name;
                          });
 
-// The command line's picture opens after the first showing, as the Open command opens it: the
-// plain picture at its own size, CalendarOnly unticked; given alone, as a desktop's file
-// manager passes it, it opens as with --underlay.
+// The command line's picture opens after the first showing, as the Open command opens it (at its
+// own size, CalendarOnly unticked), and the calendar is drawn over it at once; given alone, as a
+// desktop's file manager passes it, it opens as with --underlay.
 TEST(WindowStartPicture, OpensAsTheOpenCommandDoes) {
     for (const QStringList& arguments :
          {QStringList{"--underlay", "photo.bmp"}, QStringList{"photo.bmp"}}) {
@@ -129,7 +129,7 @@ TEST(WindowStartPicture, OpensAsTheOpenCommandDoes) {
         EXPECT_EQ(run.Err, "");
         const QImage shot(dir.filePath("shot.png"));
         ASSERT_FALSE(shot.isNull());
-        // The picture's place, below the panel: the photo, and no calendar drawn over it yet.
+        // The picture's place, below the panel: the photo, with the calendar's red Sundays on it.
         const int pictureTop = shot.height() - 444;
         int photoPixels = 0;
         int red = 0;
@@ -138,7 +138,7 @@ TEST(WindowStartPicture, OpensAsTheOpenCommandDoes) {
                 photoPixels += (shot.pixel(x, y) & 0xFFFFFF) == kPhoto;
                 red += (shot.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
             }
-        EXPECT_GT(photoPixels, 350 * 250);
-        EXPECT_EQ(red, 0);
+        EXPECT_GT(photoPixels, 10000); // around the white page
+        EXPECT_GT(red, 0);
     }
 }

@@ -2,6 +2,7 @@
 #include "PdfExport.h"
 #include "AppRun.h"
 #include "ReaderFixtures.h"
+#include "WindowFonts.h"
 
 #include "CalendarX.h"
 #include "WindowSettings.h"
@@ -187,19 +188,20 @@ TEST(CalendarTitle, FirstAndLastMonthLaidOut) {
 // ink of the screen picture, scaled and placed so.
 TEST_F(PdfTest, SheetFittedInsideTheMarginsAndCentred) {
     const struct {
-        QStringList options;
-        QSizeF margins; // millimetres: left and right, top and bottom
+        QStringList layout;
+        QStringList paper; // options of the PDF alone
+        QSizeF margins;    // millimetres: left and right, top and bottom
     } cases[] = {
-        {{"--margin", "25"}, {25, 25}},
-        {kTwelvePages + QStringList{"--margin", "0"}, {0, 0}},
-        {{"--paper", "A5", "--orientation", "landscape", "--margin", "12.5"}, {12.5, 12.5}},
+        {{}, {"--margin", "25"}, {25, 25}},
+        {kTwelvePages, {"--margin", "0"}, {0, 0}},
+        {{}, {"--paper", "A5", "--orientation", "landscape", "--margin", "12.5"}, {12.5, 12.5}},
     };
     constexpr int kDpi = 100;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.options.join(' ').toStdString());
-        const QImage page = Render(Pdf(c.options), kDpi);
+        SCOPED_TRACE((c.layout + c.paper).join(' ').toStdString());
+        const QImage page = Render(Pdf(c.layout + c.paper), kDpi);
         const QString png = FDir.filePath("screen.png");
-        ASSERT_EQ(RunInProcess(c.options + QStringList{"--png", png}).Status, kExitOk);
+        ASSERT_EQ(RunInProcess(c.layout + QStringList{"--png", png}).Status, kExitOk);
         QImage screen(png);
         // The sheet, without the window's margin of 10 pixels.
         screen = screen.copy(screen.rect().adjusted(10, 10, 0, 0));
@@ -499,7 +501,9 @@ TEST_F(PdfTest, JpegUnderlayEmbeddedAsItIs) {
         const QString path = FDir.filePath("photo.jpg");
         WriteFile(path, jpeg);
         const TRunResult run = RunProgram(
-            {"--underlay", path, "--count", "2", "--row-b", "1", "--pdf", "over.pdf"}, FDir.path());
+            {"--underlay", path, "--start-year", "2025", "--count", "2", "--row-b", "1", "--pdf",
+             "over.pdf"},
+            FDir.path());
         ASSERT_EQ(run.Status, kExitOk) << run.Err;
         const QString pdf = FDir.filePath("over.pdf");
         const std::vector<TImageInfo> images = Images(pdf);

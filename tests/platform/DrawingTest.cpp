@@ -49,6 +49,12 @@ TEST(Font, WindowsJapaneseNamesMapToIpaFonts) {
         {QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic")},
         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
         {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho")},
+        {QStringLiteral("MS Mincho"), QStringLiteral("IPAMincho")},
+        {QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho")},
+        {QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho")},
+        {QStringLiteral("Meiryo"), QStringLiteral("IPAPGothic")},
+        {QStringLiteral("Yu Gothic"), QStringLiteral("IPAPGothic")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

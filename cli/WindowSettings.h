@@ -1,10 +1,9 @@
 // The main window's settings: which edit or check box feeds which property of the calendar, in
 // the order Calculate assigns them, with the edits' initial texts and the boxes' initial states;
-// and the text box's font, which is also the calendar font.
+// and the text box's font, which is also the calendar font. Standard C++ only.
 #pragma once
 
-#include "CalendarProperties.h"
-#include "Font.h"
+#include "PropertyRules.h"
 
 #include <array>
 #include <cstdint>
@@ -17,9 +16,9 @@ struct TWindowSetting {
     std::string_view Option;      // command-line name, without the leading "--"
     std::string_view InitialText; // of an edit; empty for a check box
     bool InitiallyTicked;         // of a check box
-    std::string_view Help;
+    std::string_view Help;        // of the command-line option, in English (translated when shown)
 
-    bool IsSwitch() const { return CalendarProperties[Property].Type == TPropertyType::Boolean; }
+    bool IsSwitch() const { return PropertyRules[Property].Type == TPropertyType::Boolean; }
     // The edit's initial text through the window's number conversion, or the box's state as 0/1.
     std::int32_t InitialValue() const;
 };
@@ -30,8 +29,7 @@ extern const std::array<TWindowSetting, kWindowSettingCount> WindowSettings;
 // The window sets CalendarLeft and CalendarTop to this on every Calculate.
 inline constexpr std::int32_t kCalendarMargin = 10;
 
-// A font of the stored window: the family, the character height in pixels, SHIFTJIS_CHARSET,
-// clWindowText, regular.
-TFont StoredFont(const QString& family, int pixels);
-// "ＭＳ ゴシック", height -16, SHIFTJIS_CHARSET, clWindowText, regular.
-TFont TextBoxFont();
+// The text box's font as the window stores it: "ＭＳ ゴシック", 16-pixel characters (height -16),
+// SHIFTJIS_CHARSET, clWindowText, regular.
+inline constexpr char kTextBoxFamily[] = "ＭＳ ゴシック";
+inline constexpr int kTextBoxPixels = 16;

@@ -1,4 +1,4 @@
-#include "DaySettings.h"
+#include "HolidayLaw.h"
 
 #include <array>
 #include <utility>

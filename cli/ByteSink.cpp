@@ -1,6 +1,7 @@
 #include "ByteSink.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,27 +10,28 @@
 namespace {
 
 [[noreturn]] void Fail() {
-    throw Exception(std::string("standard output: ") + std::strerror(errno));
+    throw Exception(
+        Message(QT_TRANSLATE_NOOP("CommandLine", "standard output: %1"), {std::strerror(errno)}));
 }
 
 } // namespace
 
-bool WriteAll(int descriptor, const QByteArray& data) {
-    const char* next = data.constData();
-    qsizetype left = data.size();
+bool WriteAll(int descriptor, std::string_view data) {
+    const char* next = data.data();
+    std::size_t left = data.size();
     while (left > 0) {
-        const ssize_t written = write(descriptor, next, static_cast<std::size_t>(left));
+        const ssize_t written = write(descriptor, next, left);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         next += written;
-        left -= written;
+        left -= static_cast<std::size_t>(written);
     }
     return true;
 }
 
-void TDescriptorSink::Write(const QByteArray& data) {
+void TDescriptorSink::Write(std::string_view data) {
     if (FDescriptor < 0) {
         errno = EBADF;
         Fail();

@@ -1,14 +1,14 @@
 // Standard output as the exports write it: every write and the final close checked.
 #pragma once
 
-#include <QByteArray>
 #include <string>
+#include <string_view>
 
 class TByteSink {
   public:
     virtual ~TByteSink() = default;
     // Writes all of data. Raises Exception "standard output: " and the reason.
-    virtual void Write(const QByteArray& data) = 0;
+    virtual void Write(std::string_view data) = 0;
     // Flushes and closes; nothing can be written afterwards. Raises as Write does.
     virtual void Close() = 0;
 };
@@ -17,7 +17,7 @@ class TByteSink {
 class TDescriptorSink : public TByteSink {
   public:
     explicit TDescriptorSink(int descriptor) : FDescriptor(descriptor) {}
-    void Write(const QByteArray& data) override;
+    void Write(std::string_view data) override;
     void Close() override;
 
   private:
@@ -27,7 +27,7 @@ class TDescriptorSink : public TByteSink {
 // Collects what is written, for running the exports in-process.
 class TStringSink : public TByteSink {
   public:
-    void Write(const QByteArray& data) override { FText.append(data.constData(), data.size()); }
+    void Write(std::string_view data) override { FText.append(data); }
     void Close() override {}
     const std::string& Text() const { return FText; }
 
@@ -37,4 +37,4 @@ class TStringSink : public TByteSink {
 
 // Writes all of data to a descriptor, resuming after interruptions and short writes. Returns
 // false with errno set on failure.
-bool WriteAll(int descriptor, const QByteArray& data);
+bool WriteAll(int descriptor, std::string_view data);

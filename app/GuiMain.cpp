@@ -1,0 +1,70 @@
+#include "GuiMain.h"
+
+#include "ByteSink.h"
+#include "Diagnostics.h"
+#include "DisplayStart.h"
+#include "Messages.h"
+#include "PictureReaders.h"
+#include "PlatformCheck.h"
+#include "RunExports.h"
+#include "RunTimes.h"
+#include "Translations.h"
+#include "WindowStart.h"
+
+#include <QApplication>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+bool DisplayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int
+CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
+    TDescriptorSink standardOutput(STDOUT_FILENO);
+    TRunTimes& times = TRunTimes::Process();
+
+    if (commandLine.Exports()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (!DisplayAvailable()) {
+        ReportError(std::cerr,
+                    Message(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run "
+                        "it under xvfb-run, or export without a display with --text, --png, "
+                        "--pdf or --info")));
+        return kExitFailure;
+    }
+
+    times.Mark("command line");
+    InstallQtMessageFilter();
+    std::optional<TDisplayStart> displayStart;
+    if (!commandLine.Exports()) displayStart.emplace();
+    QApplication app(argc, argv);
+    displayStart.reset();
+    InstallTranslations(app);
+    RegisterPictureReaders();
+    try {
+        CheckPlatform();
+    } catch (const std::exception& e) {
+        ReportError(std::cerr, e.what());
+        return kExitFailure;
+    }
+    times.Mark("Qt start-up (application, platform plugin)");
+    if (commandLine.Exports()) {
+        TCalendarX calendar;
+        const int status = RunExports(commandLine, calendar, standardOutput, std::cerr);
+        if (commandLine.Verbose) std::cerr << times.Report() << std::flush;
+        return status;
+    }
+
+    return RunWindow(commandLine, std::cerr);
+}

@@ -1,0 +1,35 @@
+// The program's option table, group by group, each option acting on the command line being
+// parsed. A module with options of its own adds a group here.
+#pragma once
+
+#include "CommandLine.h"
+#include "OptionTable.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+// A command line while it is parsed: what the options set, and what can be checked only once
+// all of them are known.
+struct TCommandLineParse {
+    TCommandLine Result = DefaultCommandLine();
+    // --start-point as given (option, text): its range needs the final RowB and ColB.
+    std::optional<std::pair<std::string, std::string>> StartPoint;
+};
+
+// Every group in the order --help shows them.
+TOptionTable CommandLineOptions(TCommandLineParse& parse);
+
+// The groups of the modules: the window's numbers and switches, the font, the picture to draw
+// over, the exports, printing, holidays.
+TOptionGroup LayoutOptions(TCommandLineParse& parse);
+TOptionGroup SwitchOptions(TCommandLineParse& parse);
+TOptionGroup FontOptions(TCommandLineParse& parse);
+TOptionGroup PictureOptions(TCommandLineParse& parse);
+TOptionGroup OutputOptionGroup(TCommandLineParse& parse);
+TOptionGroup PrintOptionGroup(TCommandLineParse& parse);
+TOptionGroup HolidayOptionGroup(TCommandLineParse& parse);
+
+// The checks of the holiday options that need all of them: --json only with --list-holidays.
+// Raises ECommandLineError.
+void CheckHolidayOptions(const THolidayRequest& holidays);
