@@ -1,15 +1,9 @@
 // Era years at every era boundary, 元年, the years that hold two eras, and the month titles.
 #include "Titles.h"
 
-#include "ShiftJis.h"
+#include "Sjis.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string Sjis(const char* utf8) { return UnicodeToSjis(QString::fromUtf8(utf8)); }
-
-} // namespace
 
 TEST(Titles, EraYearsAcrossEveryBoundary) {
     struct Case {

@@ -2,7 +2,7 @@
 #include "CellNote.h"
 #include "WeekStart.h"
 
-#include "ShiftJis.h"
+#include "Sjis.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(WeekStart, MondayFirstPutsSundayLast) {
 }
 
 TEST(CellNote, CutBetweenWholeCharacters) {
-    const std::string name = UnicodeToSjis(QStringLiteral("スポーツの日"));
+    const std::string name = Sjis("スポーツの日");
     struct Case {
         std::size_t columns;
         const char* expected;
@@ -33,7 +33,7 @@ TEST(CellNote, CutBetweenWholeCharacters) {
         {40, "スポーツの日"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CutToColumns(name, c.columns), UnicodeToSjis(QString::fromUtf8(c.expected)))
+        EXPECT_EQ(CutToColumns(name, c.columns), Sjis(c.expected))
             << c.columns;
     // Single-byte characters and a lone lead byte at the end take one column each.
     EXPECT_EQ(CutToColumns("Day 1", 3), "Day");

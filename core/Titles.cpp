@@ -72,6 +72,25 @@ std::string YearTitleText(std::int32_t year, TYearTitle style) {
     return style == TYearTitle::Era ? era : plain + ' ' + era;
 }
 
+std::string PageTitleText(std::int32_t year, TYearTitle style, std::int32_t pageCols) {
+    std::string title = YearTitleText(year, style);
+    const auto fits = [pageCols](const std::string& text) {
+        return (std::int64_t{pageCols} - static_cast<std::int64_t>(text.size())) / 2 >= 1;
+    };
+    if (style != TYearTitle::Plain && !fits(title)) return std::to_string(year);
+    return title;
+}
+
+std::string EraYearOfMonth(std::int32_t year, std::int32_t month) {
+    if (year < kFirstSolarYear) return {};
+    const TEra* found = nullptr;
+    for (const TEra& era : kEras)
+        if (era.Year < year || (era.Year == year && era.Month == month && era.Day == 1) ||
+            (era.Year == year && era.Month < month))
+            found = &era;
+    return found ? EraYear(*found, year) : std::string();
+}
+
 std::string MonthTitleText(std::int32_t month, TMonthTitle style) {
     std::string text = std::to_string(month);
     if (style == TMonthTitle::Kanji) text += kMonth;

@@ -23,5 +23,13 @@ std::string EraYearText(std::int32_t year);
 // not apply.
 std::string YearTitleText(std::int32_t year, TYearTitle style);
 
+// The page title as it is pasted at column (pageCols - length) / 2 (1-based): the style's, or
+// the plain number where the style's would not stand whole on the page there.
+std::string PageTitleText(std::int32_t year, TYearTitle style, std::int32_t pageCols);
+
+// The era year in force on the first day of a month: "平成31年" for April 2019, "令和元年" for
+// May. Empty where no era year applies.
+std::string EraYearOfMonth(std::int32_t year, std::int32_t month);
+
 // The title of a month: "1" or "1月".
 std::string MonthTitleText(std::int32_t month, TMonthTitle style);
