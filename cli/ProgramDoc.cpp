@@ -6,7 +6,7 @@ TProgramDoc ProgramDoc() {
     TProgramDoc doc;
     doc.Summary = Message(QT_TRANSLATE_NOOP(
         "CommandLine", "lay out calendars of many months in the Japanese manner"));
-    doc.Synopsis = Message(QT_TRANSLATE_NOOP("CommandLine", "[OPTION]... [[MONTH] YEAR]"));
+    doc.Synopsis = Message(QT_TRANSLATE_NOOP("CommandLine", "[OPTION]... [[MONTH] YEAR] [PICTURE]"));
     doc.Description = {
         Message(QT_TRANSLATE_NOOP(
             "CommandLine",
@@ -14,7 +14,8 @@ TProgramDoc ProgramDoc() {
             "with Sundays and national holidays in red. With --text, --png, --pdf or --info it "
             "writes them and exits, needing no display; otherwise it opens the window with the "
             "settings given. YEAR, and MONTH before it, give the first month; an export without "
-            "them starts in January of this year.")),
+            "them starts in January of this year. A PICTURE file (by its extension, or any file "
+            "that exists) is drawn over, as with --underlay.")),
     };
     doc.Usage = {Message(QT_TRANSLATE_NOOP(
         "CommandLine", "A value can also be attached (--count=24), and must be when it begins "
@@ -41,6 +42,9 @@ TProgramDoc ProgramDoc() {
                                    "24 months from April 2027 in two pages, as a picture"))},
         {"calendarx --paper A3 --pdf 2027.pdf 2027",
          Message(QT_TRANSLATE_NOOP("CommandLine", "2027 on A3 paper, for printing"))},
+        {"calendarx --holidays history --list-holidays 2019",
+         Message(QT_TRANSLATE_NOOP("CommandLine",
+                                   "the holidays of 2019 as they were, with their names"))},
         {"calendarx --underlay photo.jpg --lines --png over.png",
          Message(QT_TRANSLATE_NOOP("CommandLine", "the calendar drawn over a photo"))},
     };

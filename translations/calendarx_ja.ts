@@ -163,14 +163,6 @@
         <translation>日本式の複数月カレンダーを作る</translation>
     </message>
     <message>
-        <source>[OPTION]... [[MONTH] YEAR]</source>
-        <translation>[オプション]... [[MONTH] YEAR]</translation>
-    </message>
-    <message>
-        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf or --info it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year.</source>
-        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--info があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。</translation>
-    </message>
-    <message>
         <source>A value can also be attached (--count=24), and must be when it begins with --. -- ends the options.</source>
         <translation>値は --count=24 のようにつなげても書けます。-- で始まる値はつなげて書く必要があります。-- はオプションの終わりを示します。</translation>
     </message>
@@ -431,6 +423,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source</source>
         <translation>--list-holidays と共に: JSON (UTF-8) で、各日の出所も付けて</translation>
+    </message>
+    <message>
+        <source>[OPTION]... [[MONTH] YEAR] [PICTURE]</source>
+        <translation>[オプション]... [[MONTH] YEAR] [PICTURE]</translation>
+    </message>
+    <message>
+        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf or --info it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
+        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--info があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
+    </message>
+    <message>
+        <source>the holidays of 2019 as they were, with their names</source>
+        <translation>2019 年の祝日を当時のとおり名前付きで</translation>
     </message>
 </context>
 <context>

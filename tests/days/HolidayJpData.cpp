@@ -2,10 +2,30 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <stdexcept>
 
 namespace {
+
+// The value of a line `  field: "value",`, or nothing.
+std::optional<std::string> QuotedField(const std::string& line, const std::string& field) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    const std::string head = field + ": \"";
+    if (start == std::string::npos || line.compare(start, head.size(), head) != 0)
+        return std::nullopt;
+    const std::size_t from = start + head.size();
+    const std::size_t end = line.find('"', from);
+    if (end == std::string::npos || end == from || line.compare(end, 2, "\",") != 0)
+        return std::nullopt;
+    return line.substr(from, end - from);
+}
+
+bool IsIsoDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9')) return false;
+    return true;
+}
 
 THolidayJpDay AsProgramNames(const std::string& date, const std::string& name) {
     static const std::map<std::string, std::string> kEnthronement = {
@@ -27,17 +47,14 @@ THolidayJpDay AsProgramNames(const std::string& date, const std::string& name) {
 std::vector<THolidayJpDay> HolidayJpDays() {
     std::ifstream in(CALENDARX_TEST_DATA "/holiday_jp/holidays.js");
     if (!in) throw std::runtime_error("holiday_jp data missing");
-    static const std::regex kDate(R"re(^\s*date: "(\d{4}-\d{2}-\d{2})",)re");
-    static const std::regex kName(R"re(^\s*name: "([^"]+)",)re");
     std::vector<THolidayJpDay> days;
     std::string line;
     std::string date;
-    std::smatch match;
     while (std::getline(in, line)) {
-        if (std::regex_search(line, match, kDate)) {
-            date = match[1];
-        } else if (std::regex_search(line, match, kName) && !date.empty()) {
-            days.push_back(AsProgramNames(date, match[1]));
+        if (const auto value = QuotedField(line, "date"); value && IsIsoDate(*value)) {
+            date = *value;
+        } else if (const auto name = QuotedField(line, "name"); name && !date.empty()) {
+            days.push_back(AsProgramNames(date, *name));
             date.clear();
         }
     }
