@@ -49,3 +49,29 @@ TEST(Titles, MonthTitlesAndStyleNames) {
     EXPECT_EQ(MonthTitleNamed("kanji"), TMonthTitle::Kanji);
     EXPECT_EQ(MonthTitleNamed(""), std::nullopt);
 }
+
+// The PDF title names each month's era as it stood on the month's first day.
+TEST(Titles, EraOfAMonthIsThatOfItsFirstDay) {
+    struct Case {
+        std::int32_t year, month;
+        const char* era;
+    };
+    const Case cases[] = {
+        {1872, 12, ""},         {1873, 1, "明治6年"},   {1912, 7, "明治45年"},
+        {1912, 8, "大正元年"},   {1926, 12, "大正15年"}, {1927, 1, "昭和2年"},
+        {1989, 1, "昭和64年"},   {1989, 2, "平成元年"},  {2019, 4, "平成31年"},
+        {2019, 5, "令和元年"},   {2027, 1, "令和9年"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EraYearOfMonth(c.year, c.month), Sjis(c.era)) << c.year << "-" << c.month;
+}
+
+// A title that would not stand whole on the page at its column falls back to the year.
+TEST(Titles, PageTitleFitsThePageOrIsTheYear) {
+    // "2019 平成31年/令和元年" is 22 bytes, "平成31年/令和元年" 17.
+    EXPECT_EQ(PageTitleText(2019, TYearTitle::Both, 24), Sjis("2019 平成31年/令和元年"));
+    EXPECT_EQ(PageTitleText(2019, TYearTitle::Both, 23), "2019");
+    EXPECT_EQ(PageTitleText(2019, TYearTitle::Era, 21), Sjis("平成31年/令和元年"));
+    EXPECT_EQ(PageTitleText(2019, TYearTitle::Era, 18), "2019");
+    EXPECT_EQ(PageTitleText(2019, TYearTitle::Plain, 21), "2019");
+}
