@@ -65,16 +65,18 @@ bool TextExportAlone(const TCommandLine& commandLine) {
     const bool textAlone = commandLine.TextFile == "-" && !commandLine.PngFile &&
                            !commandLine.Info && !commandLine.Print.PdfFile &&
                            !commandLine.Print.SvgFile && !commandLine.Holidays.List;
-    // Days files are read (and refused) by the Qt part.
+    // Days files are read (and refused) by the Qt part, which also writes the names of notes.
     const bool platformAsked = commandLine.FontGiven || commandLine.Underlay ||
                                !commandLine.Holidays.DaysFiles.empty() ||
+                               commandLine.Style.Notes ||
                                commandLine.Settings[cpCalendarOnly] == 0 || commandLine.Verbose;
     return textAlone && !platformAsked &&
            PicturesSurelyFit(CalculatedLayout(commandLine.Settings), commandLine.Font.Pixels);
 }
 
 int RunTextExport(const TCommandLine& commandLine, TByteSink& out, std::ostream& err) {
-    const TLayoutSettings layout = CalculatedLayout(commandLine.Settings);
+    TLayoutSettings layout = CalculatedLayout(commandLine.Settings);
+    layout.Style = commandLine.Style;
     const TSheetPlan plan(layout, TSheetPlan::LaidOutCount(layout));
     TGregorianRules dates;
     TStringList sheet, page, month;
