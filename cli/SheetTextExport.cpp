@@ -15,7 +15,8 @@ bool IsAscii(std::string_view bytes) {
 // The C library's CP932 converter, opened once (the exports run on one thread).
 iconv_t Converter() {
     static const iconv_t converter = iconv_open("UTF-8", "CP932");
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    // iconv_open reports failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
         throw std::runtime_error("the C library has no converter from CP932 to UTF-8");
     return converter;
 }
