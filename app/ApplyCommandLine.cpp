@@ -11,6 +11,7 @@ TCalculation ApplyCommandLine(TCalendarX& calendar, const TCommandLine& commandL
     const TFont font = RequestedFont(commandLine.Font);
     PrepareCalendar(calendar, font);
     calendar.SetCalendarEnabled(false);
+    calendar.SetStyle(commandLine.Style);
     CalendarProperties[cpRowB].Set(calendar, values[cpRowB]);
     CalendarProperties[cpColB].Set(calendar, values[cpColB]);
     TCalculation result =

@@ -51,7 +51,12 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
     InstallQtMessageFilter();
     std::optional<TDisplayStart> displayStart;
     if (!commandLine.Exports()) displayStart.emplace();
-    QApplication app(argc, argv);
+    // The arguments are the program's own, parsed already: Qt must not take --style or
+    // -display from them.
+    int qtArgc = 1;
+    static char programName[] = "calendarx";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
+    QApplication app(qtArgc, qtArgv);
     displayStart.reset();
     InstallTranslations(app);
     RegisterPictureReaders();

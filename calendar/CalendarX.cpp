@@ -109,7 +109,13 @@ TLayoutSettings TCalendarX::LayoutSettings() const {
     s.SundayRed = FSundayRed;
     s.HolidayRed = FHolidayRed;
     s.AutoSM = FAutoSM;
+    s.Style = FStyle;
     return s;
+}
+
+void TCalendarX::SetStyle(const TCalendarStyle& style) {
+    FStyle = style;
+    Redraw();
 }
 
 const std::array<TCalendarX::TMetricField, 14>& TCalendarX::MetricFields() {

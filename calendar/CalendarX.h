@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CalendarConstants.h"
+#include "CalendarStyle.h"
 #include "CalendarDate.h"
 #include "DateRules.h"
 #include "LayoutSettings.h"
@@ -145,6 +146,11 @@ class TCalendarX : public TImage {
     // default) and the user's days files. Setting them redraws, as a property's setter does.
     const TDaySettings& DaySettings() const;
     void SetDaySettings(TDaySettings settings);
+    // The look beyond the properties: colours by kind of day, week start, titles, notes,
+    // today's frame. Setting it redraws, as a property's setter does.
+    const TCalendarStyle& Style() const { return FStyle; }
+    void SetStyle(const TCalendarStyle& style);
+
     // The days as the pictures ask them.
     TDayBook& Days() const { return *FDays; }
     // What each day of a month is, from those sources, through the calendar's date questions.
@@ -260,4 +266,5 @@ class TCalendarX : public TImage {
     const void* FOwnLeapRule = nullptr;
 
     std::unique_ptr<TDayBook> FDays;
+    TCalendarStyle FStyle;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -23,26 +24,33 @@ void TMonthPainter::Paint(const TMonthInk& ink) {
     FCanvas.SetBrushColor(clWhite);
     FCanvas.FillRect({0, 0, Clamp32(std::int64_t{FMetrics.MonthWidth} + 1),
                       Clamp32(std::int64_t{FMetrics.MonthHeight} + 1)});
+    const TColor font = FCanvas.Font().Color();
+    if (ink.Ink) FCanvas.Font().SetColor(*ink.Ink);
     if (FCanvas.Surface() == TSurface::Vector)
         PaintVector(ink);
     else
         PaintRaster(ink);
+    FCanvas.Font().SetColor(font);
     PaintGrid(ink);
 }
 
-void TMonthPainter::PaintHeads(const TStringList& lines, bool sundayRed) {
+int TMonthPainter::HeadX(std::int32_t column) const {
+    const double seventh = static_cast<double>(FMetrics.MonthWidth) / 7;
+    return kMonthTextLeft + static_cast<int>(std::lround(seventh * (column - 1)));
+}
+
+void TMonthPainter::PaintHeads(const TStringList& lines, const std::vector<TColor>* colors) {
     if (lines.Count() < 2) return;
     const std::string& line = lines[1];
     const TColor text = FCanvas.Font().Color();
-    const double seventh = static_cast<double>(FMetrics.MonthWidth) / 7;
     const int y = kMonthTextTop + FMetrics.CharHeight;
     for (int i = 1; i <= 7; ++i) {
         const auto start =
             static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(FSettings.DayW);
         if (start >= line.size()) break;
-        const int x = kMonthTextLeft + static_cast<int>(std::lround(seventh * (i - 1)));
-        FCanvas.Font().SetColor(i == 1 && sundayRed ? clRed : text);
-        FCanvas.TextOut(x, y, std::string_view(line).substr(start, 2));
+        FCanvas.Font().SetColor(colors && (*colors)[start] != kTextColor ? (*colors)[start]
+                                                                          : text);
+        FCanvas.TextOut(HeadX(i), y, std::string_view(line).substr(start, 2));
     }
     FCanvas.Font().SetColor(text);
 }
@@ -56,63 +64,55 @@ void TMonthPainter::PaintRaster(const TMonthInk& ink) {
     for (int k = 0; k < lines.Count(); ++k) {
         if (blankDrawsNothing && IsBlank(lines[k])) continue;
         if (k == 1 && bold)
-            PaintHeads(lines, false);
+            PaintHeads(lines, nullptr);
         else
             FCanvas.TextOut(kMonthTextLeft, kMonthTextTop + k * FMetrics.CharHeight, lines[k]);
     }
-    // The red passes draw over the text: Sundays, then the holidays in the order the rules
-    // give them. Text drawn on its opaque cells replaces the glyphs under it.
-    if (!ink.Sundays.empty()) {
-        FCanvas.Font().SetColor(clRed);
-        for (const TRedSpan& span : ink.Sundays)
-            FCanvas.TextOut(kMonthTextLeft,
-                            kMonthTextTop + static_cast<int>(span.Line) * FMetrics.CharHeight,
-                            span.Text);
-        FCanvas.Font().SetColor(text);
+    // The coloured spans draw over the text in their order (the calendar's own look: Sundays,
+    // then the holidays as the rules give them). Text drawn on its opaque cells replaces the
+    // glyphs under it.
+    for (const TInkSpan& span : ink.Spans) {
+        FCanvas.Font().SetColor(span.Color);
+        int x = kMonthTextLeft;
+        if (span.HeadColumn > 0 && bold)
+            x = HeadX(span.HeadColumn);
+        else if (span.PrefixBytes != 0)
+            x = Clamp32(kMonthTextLeft + std::int64_t{FCanvas.TextWidth(SpanPrefix(span, lines))});
+        const int y = Clamp32(kMonthTextTop + std::int64_t{FMetrics.CharHeight} * span.Line);
+        FCanvas.TextOut(x, y, span.Text);
     }
-    if (!ink.Holidays.empty()) {
-        FCanvas.Font().SetColor(clRed);
-        for (const TRedSpan& span : ink.Holidays) {
-            const int x =
-                Clamp32(kMonthTextLeft + std::int64_t{FCanvas.TextWidth(SpanPrefix(span, lines))});
-            const int y = Clamp32(kMonthTextTop + std::int64_t{FMetrics.CharHeight} * span.Line);
-            FCanvas.TextOut(x, y, span.Text);
-        }
-        FCanvas.Font().SetColor(text);
-    }
+    FCanvas.Font().SetColor(text);
 }
 
 void TMonthPainter::PaintVector(const TMonthInk& ink) {
     const TStringList& lines = ink.Lines;
     const TColor text = FCanvas.Font().Color();
-    // Which bytes of each line are red.
-    std::vector<std::vector<bool>> red(static_cast<std::size_t>(lines.Count()));
+    // The colour of each byte of each line.
+    std::vector<std::vector<TColor>> colors(static_cast<std::size_t>(lines.Count()));
     for (int k = 0; k < lines.Count(); ++k)
-        red[static_cast<std::size_t>(k)].assign(lines[k].size(), false);
-    std::vector<TRedSpan> spans = ink.Sundays;
-    spans.insert(spans.end(), ink.Holidays.begin(), ink.Holidays.end());
-    for (const TRedSpan& span : spans) {
+        colors[static_cast<std::size_t>(k)].assign(lines[k].size(), kTextColor);
+    for (const TInkSpan& span : ink.Spans) {
         if (span.Line < 0 || span.Line >= lines.Count() || span.PrefixBytes < 0) continue;
-        std::vector<bool>& marks = red[static_cast<std::size_t>(span.Line)];
+        std::vector<TColor>& marks = colors[static_cast<std::size_t>(span.Line)];
         const auto from = static_cast<std::size_t>(span.PrefixBytes);
         for (std::size_t i = from; i < from + span.Text.size() && i < marks.size(); ++i)
-            marks[i] = true;
+            marks[i] = span.Color;
     }
     for (int k = 0; k < lines.Count(); ++k) {
         if (k == 1 && FCanvas.Font().Bold()) {
-            PaintHeads(lines, FSettings.SundayRed);
+            PaintHeads(lines, &colors[1]);
             continue;
         }
         // Runs of one colour, each at the place the whole line's text gives it.
         const std::string& line = lines[k];
-        const std::vector<bool>& marks = red[static_cast<std::size_t>(k)];
+        const std::vector<TColor>& marks = colors[static_cast<std::size_t>(k)];
         const int y = kMonthTextTop + k * FMetrics.CharHeight;
         for (std::size_t start = 0; start < line.size();) {
             std::size_t end = start + 1;
             while (end < line.size() && marks[end] == marks[start])
                 ++end;
             const std::string_view run = std::string_view(line).substr(start, end - start);
-            FCanvas.Font().SetColor(marks[start] ? clRed : text);
+            FCanvas.Font().SetColor(marks[start] == kTextColor ? text : marks[start]);
             FCanvas.TextOut(kMonthTextLeft +
                                 FCanvas.TextWidth(std::string_view(line).substr(0, start)),
                             y, run);
@@ -123,8 +123,27 @@ void TMonthPainter::PaintVector(const TMonthInk& ink) {
 }
 
 void TMonthPainter::PaintGrid(const TMonthInk& ink) {
+    if (ink.Ink) FCanvas.SetPenColor(*ink.Ink);
     for (const TGridLine& line : ink.Grid) {
         FCanvas.MoveTo(line.X1, line.Y1);
         FCanvas.LineTo(line.X2, line.Y2);
     }
+    if (ink.Today) {
+        // Two pixels inside the cell's edges, clear of its grid lines.
+        FCanvas.SetPenColor(ink.TodayColor);
+        const TRect& r = *ink.Today;
+        for (int inset = 1; inset <= 2; ++inset) {
+            const int left = r.Left + inset;
+            const int top = r.Top + inset;
+            const int right = r.Right - inset;
+            const int bottom = r.Bottom - inset;
+            if (right <= left || bottom <= top) break;
+            FCanvas.MoveTo(left, top);
+            FCanvas.LineTo(right, top);
+            FCanvas.LineTo(right, bottom);
+            FCanvas.LineTo(left, bottom);
+            FCanvas.LineTo(left, top);
+        }
+    }
+    FCanvas.SetPenColor(clBlack);
 }

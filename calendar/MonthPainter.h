@@ -1,7 +1,8 @@
 // The picture of one month at the canvas's origin, from its ink: the month's text on white, the
-// Sunday column and the holidays in red, the grid. On a raster canvas the red passes draw over
-// the text as the bitmap always had it; on a vector canvas every character is drawn once, in its
-// colour. Painting asks no date question, so months can be painted on any thread.
+// coloured spans (the Sunday column and the holidays in red, or a style's colours), the grid and
+// today's frame. On a raster canvas the spans draw over the text as the bitmap always had it; on
+// a vector canvas every character is drawn once, in its colour. Painting asks no date question,
+// so months can be painted on any thread.
 #pragma once
 
 #include "Canvas.h"
@@ -11,6 +12,7 @@
 #include "StringList.h"
 
 #include <cstdint>
+#include <vector>
 
 class TMonthPainter {
   public:
@@ -21,11 +23,16 @@ class TMonthPainter {
     void Paint(const TMonthInk& ink);
 
   private:
+    // A byte in the font's (or the ink's) colour; no RGB colour has these high bits.
+    static constexpr TColor kTextColor = 0xFF000000;
+
     void PaintRaster(const TMonthInk& ink);
     void PaintVector(const TMonthInk& ink);
-    // The weekday heads one by one, each at the start of its seventh of the month width (the
-    // head line of a bold font); `sundayRed` draws 日 red.
-    void PaintHeads(const TStringList& lines, bool sundayRed);
+    // Where a bold font's head of a column (1 to 7) starts: at its seventh of the month width.
+    int HeadX(std::int32_t column) const;
+    // The weekday heads one by one, each at its HeadX (the head line of a bold font), in the
+    // colours of the head line's bytes where `colors` gives them.
+    void PaintHeads(const TStringList& lines, const std::vector<TColor>* colors);
     void PaintGrid(const TMonthInk& ink);
 
     TCanvas& FCanvas;

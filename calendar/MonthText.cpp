@@ -8,7 +8,9 @@
 #include "MonthText.h"
 
 void TCalendarX::BuildMonthText(std::int32_t year, std::int32_t month) {
-    BuildMonthLines(*FDates, year, month, FDayW, FDayH, *FMonthLines);
+    TMonthTextStyle style{FStyle.WeekStart, FStyle.MonthTitle, nullptr};
+    if (FStyle.Notes) style.Notes = &FDays->Month(year, month, FAutoSM);
+    BuildMonthLines(*FDates, year, month, FDayW, FDayH, *FMonthLines, style);
 }
 
 void TCalendarX::RenderMonth(std::int32_t year, std::int32_t month) {

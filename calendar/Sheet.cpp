@@ -45,7 +45,7 @@ void TCalendarX::Redraw() {
         painter.emplace(FPlan, Metrics(), *FDates, *FDays);
     }
     BuildSheetText(FPlan, *FDates, *FSheetLines, *FPageLines, *FMonthLines,
-                   painter ? &*painter : nullptr);
+                   painter ? &*painter : nullptr, NotesOf(*FDays, settings));
     if (painter) painter->PaintInParallel(Canvas());
 }
 

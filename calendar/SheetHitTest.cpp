@@ -29,8 +29,19 @@ bool TCalendarX::DateAt(std::int32_t x, std::int32_t y, TCalendarDate& date) {
             const std::int64_t column =
                 (mx - kMonthTextLeft) / (std::int64_t{FDayW} * metrics.CharWidth);
             if (my < kMonthTextTop || mx < kMonthTextLeft || line < 2 || column > 6) return false;
-            date = {month.Year, month.Month, 0, static_cast<std::int32_t>(column) + 1,
-                    static_cast<std::int32_t>((line - 2) / FDayH) + 1};
+            std::int64_t weekday = column + 1;
+            std::int64_t week = (line - 2) / FDayH + 1;
+            if (FStyle.WeekStart != TWeekStart::Sunday) {
+                // The view's columns back in the Sunday grid the date questions answer in.
+                const TDayCell at =
+                    TWeekView(FStyle.WeekStart, FirstWeekday(month.Year, month.Month))
+                        .PositionOfCell(week, weekday);
+                if (at.Row < 1 || at.Row > 6) return false;
+                weekday = at.Column;
+                week = at.Row;
+            }
+            date = {month.Year, month.Month, 0, static_cast<std::int32_t>(weekday),
+                    static_cast<std::int32_t>(week)};
             return DayAtPosition(date);
         }
         return false;

@@ -110,6 +110,14 @@ void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& me
     TStringList sheet;
     TStringList page;
     TStringList month;
-    BuildSheetText(plan, dates, sheet, page, month, &painter);
+    BuildSheetText(plan, dates, sheet, page, month, &painter, NotesOf(days, plan.Settings()));
     painter.Paint(canvas);
+}
+
+TMonthDaysOf NotesOf(TDayBook& days, const TLayoutSettings& settings) {
+    if (!settings.Style.Notes) return {};
+    return [&days, equinoxTable = settings.AutoSM](std::int32_t year,
+                                                   std::int32_t month) -> const TMonthDays& {
+        return days.Month(year, month, equinoxTable);
+    };
 }

@@ -60,6 +60,9 @@ class TSheetPainter : public TSheetVisitor {
     std::vector<TPart> FParts;
 };
 
+// The day models a sheet text's notes are written from: none unless the style writes notes.
+TMonthDaysOf NotesOf(TDayBook& days, const TLayoutSettings& settings);
+
 // Draws the whole plan (or one page of it) on the canvas; the sheet text built on the way is
 // thrown away.
 void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,

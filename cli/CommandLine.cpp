@@ -149,6 +149,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::in
     CheckStartPoint(parse);
     CheckPrintOptions(result.Print, parsed.Given);
     CheckHolidayOptions(result.Holidays);
+    FinishStyle(parse, parsed.Given);
     CheckOutputs(result, parsed.Given);
     return result;
 }

@@ -8,6 +8,7 @@
 #include "PrintOptions.h"
 #include "WindowSettings.h"
 
+#include "CalendarStyle.h"
 #include "HolidayLaw.h"
 #include "UnderlayFitKind.h"
 
@@ -54,6 +55,10 @@ struct TCommandLine {
     bool Info = false;
     TPrintOptions Print;
     THolidayRequest Holidays;
+    // The look beyond the window's settings; StyleGiven when any style option was given, so
+    // that the window shows it in place of the look it remembers.
+    TCalendarStyle Style;
+    bool StyleGiven = false;
     bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
     bool Version = false;

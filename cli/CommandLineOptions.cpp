@@ -24,7 +24,7 @@ TOptionGroup InformationOptions(TCommandLineParse& parse) {
 } // namespace
 
 TOptionTable CommandLineOptions(TCommandLineParse& parse) {
-    return {LayoutOptions(parse),     SwitchOptions(parse),     FontOptions(parse),
-            PictureOptions(parse),    OutputOptionGroup(parse), PrintOptionGroup(parse),
-            HolidayOptionGroup(parse), InformationOptions(parse)};
+    return {LayoutOptions(parse),      SwitchOptions(parse),     FontOptions(parse),
+            PictureOptions(parse),     OutputOptionGroup(parse), PrintOptionGroup(parse),
+            HolidayOptionGroup(parse), StyleOptionGroup(parse),  InformationOptions(parse)};
 }

@@ -6,8 +6,15 @@
 #include "OptionTable.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
+
+// The look's options as given: --style and the colours, which win over the style's.
+struct TStyleParse {
+    bool Japanese = false;
+    std::optional<TColor> Saturday, Sunday, Holiday, Days, Ink;
+};
 
 // A command line while it is parsed: what the options set, and what can be checked only once
 // all of them are known.
@@ -15,6 +22,7 @@ struct TCommandLineParse {
     TCommandLine Result = DefaultCommandLine();
     // --start-point as given (option, text): its range needs the final RowB and ColB.
     std::optional<std::pair<std::string, std::string>> StartPoint;
+    TStyleParse Style;
 };
 
 // Every group in the order --help shows them.
@@ -29,7 +37,11 @@ TOptionGroup PictureOptions(TCommandLineParse& parse);
 TOptionGroup OutputOptionGroup(TCommandLineParse& parse);
 TOptionGroup PrintOptionGroup(TCommandLineParse& parse);
 TOptionGroup HolidayOptionGroup(TCommandLineParse& parse);
+TOptionGroup StyleOptionGroup(TCommandLineParse& parse);
 
 // The checks of the holiday options that need all of them: --json only with --list-holidays.
 // Raises ECommandLineError.
 void CheckHolidayOptions(const THolidayRequest& holidays);
+// Puts the given colours over --style's and refuses --notes without room and --today without
+// a picture. Raises ECommandLineError.
+void FinishStyle(TCommandLineParse& parse, const std::set<std::string>& given);

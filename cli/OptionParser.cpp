@@ -32,6 +32,13 @@ class TGivenOption : public TOptionArgs {
                 Message(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value"), {FName}));
     }
 
+    std::optional<std::string> OptionalValue(bool (*isValue)(const std::string&)) override {
+        if (FAttached) return FAttached;
+        if (FIndex + 1 < FArguments.size() && isValue(FArguments[FIndex + 1]))
+            return FArguments[++FIndex];
+        return std::nullopt;
+    }
+
   private:
     // "N: 1..144", "FILE".
     std::string What() const {

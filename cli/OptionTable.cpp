@@ -5,7 +5,7 @@
 std::string TOption::Synopsis() const {
     std::string text = Negatable ? "--[no-]" + Name.substr(2) : Name;
     if (!Short.empty()) text = Short + ", " + text;
-    if (!Value.empty()) text += " " + Value;
+    if (!Value.empty()) text += (ValueOptional ? "[=" + Value + "]" : " " + Value);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,12 +38,16 @@ class TOptionArgs {
     virtual std::string Value() = 0;
     // Raises ECommandLineError when a value is attached.
     virtual void NoValue() = 0;
+    // An optional value: the attached one, or the next argument when `isValue` says it can be
+    // nothing else; none otherwise.
+    virtual std::optional<std::string> OptionalValue(bool (*isValue)(const std::string&)) = 0;
 };
 
 struct TOption {
     std::string Name = {};  // with the leading "--"
     std::string Short = {}; // "-h", or empty
     std::string Value = {}; // what the value is called in the help ("N", "FILE"); empty: a switch
+    bool ValueOptional = false; // shown as --NAME[=VALUE]
     TValueKind Kind = TValueKind::None;
     bool Negatable = false;    // also --no-NAME, shown as --[no-]NAME
     std::string Help = {};     // in the user's language, as all texts of the table

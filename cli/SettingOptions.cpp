@@ -87,6 +87,7 @@ TOptionGroup FontOptions(TCommandLineParse& parse) {
     const TFontRequest defaults;
     const TIntegerRange pixels{kMinFontPixels, kMaxFontPixels};
     std::vector<std::string> windowsNames;
+    windowsNames.reserve(std::size(kWindowsFontNames));
     for (const TWindowsFontName& name : kWindowsFontNames)
         windowsNames.emplace_back(name.Windows);
     TOptionGroup group{

@@ -126,7 +126,9 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
 bool RunsWithoutQt(const TCommandLine& commandLine) {
     const bool drawingAsked = commandLine.PngFile || commandLine.Info ||
                               commandLine.Print.PdfFile || commandLine.Print.SvgFile;
-    const bool textAlone = commandLine.TextFile == "-" && !commandLine.Holidays.List;
+    // The Qt part writes the names of notes into the text.
+    const bool textAlone =
+        commandLine.TextFile == "-" && !commandLine.Holidays.List && !commandLine.Style.Notes;
     const bool listAlone = !commandLine.TextFile && commandLine.Holidays.List;
     const bool platformAsked = commandLine.FontGiven || commandLine.Underlay ||
                                commandLine.Settings[cpCalendarOnly] == 0 || commandLine.Verbose;
@@ -139,7 +141,8 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
     // Everything is made before anything is said, so that the Qt part can still take over.
     TGregorianRules dates;
     TDayBook days(dates);
-    const TLayoutSettings layout = CalculatedLayout(commandLine.Settings);
+    TLayoutSettings layout = CalculatedLayout(commandLine.Settings);
+    layout.Style = commandLine.Style;
     const TSheetPlan plan(layout, TSheetPlan::LaidOutCount(layout));
     std::string text;
     try {

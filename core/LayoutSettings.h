@@ -1,6 +1,8 @@
 // The settings a layout reads: the calendar's properties as plain values.
 #pragma once
 
+#include "CalendarStyle.h"
+
 #include <cstdint>
 
 struct TLayoutSettings {
@@ -24,4 +26,6 @@ struct TLayoutSettings {
     bool SundayRed = false;
     bool HolidayRed = false;
     bool AutoSM = true;
+    // Beyond the properties: the look, the calendar's own by default.
+    TCalendarStyle Style;
 };

@@ -1,5 +1,8 @@
 #include "MonthText.h"
 
+#include "CellNote.h"
+#include "MonthDays.h"
+
 #include <string>
 
 namespace {
@@ -8,10 +11,31 @@ namespace {
 constexpr const char* kWeekdayHeads[7] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
                                           "\x96\xD8", "\x8B\xE0", "\x93\x79"};
 
+// The names of each named day in the lines below its number, one name a line, each cut to the
+// cell less its last column, which stays blank before the next cell.
+void WriteNotes(const TMonthDays& days, const TWeekView& view, std::int32_t dayW,
+                std::int32_t dayH, TStringList& lines) {
+    const auto width = static_cast<std::size_t>(dayW);
+    for (std::int32_t day = 1; day <= days.Length(); ++day) {
+        const TDayCell cell = view.CellOfDay(day);
+        if (cell.Row < 1 || cell.Row > 6) continue;
+        std::int64_t line = 2 + std::int64_t{dayH} * (cell.Row - 1);
+        const std::int64_t last = line + dayH - 1;
+        for (const TNamedDay& named : days.NamedOn(day)) {
+            if (++line > last) break;
+            const std::string note = CutToColumns(named.Name, width - 1);
+            std::string& text = lines[static_cast<int>(line)];
+            text.replace(static_cast<std::size_t>(cell.Column - 1) * width, note.size(), note);
+        }
+    }
+}
+
 } // namespace
 
+const char* WeekdayHead(std::int32_t weekday) { return kWeekdayHeads[(weekday + 6) % 7]; }
+
 void BuildMonthLines(TDateRules& dates, std::int32_t year, std::int32_t month, std::int32_t dayW,
-                     std::int32_t dayH, TStringList& lines) {
+                     std::int32_t dayH, TStringList& lines, const TMonthTextStyle& style) {
     if (month < 1 || month > 12) return;
     const std::int32_t length = dates.MonthLength(year, month);
     const auto width = static_cast<std::size_t>(dayW);
@@ -21,19 +45,20 @@ void BuildMonthLines(TDateRules& dates, std::int32_t year, std::int32_t month, s
     lines.Reserve(2 + 6 * dayH);
 
     std::string title(3 * width, ' ');
-    title += std::to_string(month);
+    title += MonthTitleText(month, style.Title);
     if (title.size() < cols) title.append(cols - title.size(), ' ');
     lines.Add(std::move(title));
 
     std::string heads;
     heads.reserve(cols);
-    for (const char* head : kWeekdayHeads) {
-        heads += head;
+    for (std::int32_t column = 1; column <= 7; ++column) {
+        heads += kWeekdayHeads[WeekdayAtColumn(column, style.WeekStart) - 1];
         heads.append(width - 2, ' ');
     }
     lines.Add(std::move(heads));
 
-    std::int32_t d = 2 - dates.FirstWeekday(year, month);
+    const TWeekView view(style.WeekStart, dates.FirstWeekday(year, month));
+    auto d = static_cast<std::int32_t>(2 - view.FirstColumn());
     for (int week = 0; week < 6; ++week) {
         std::string row(cols, ' ');
         for (std::size_t k = 0; k < 7; ++k, ++d) {
@@ -50,4 +75,5 @@ void BuildMonthLines(TDateRules& dates, std::int32_t year, std::int32_t month, s
         for (std::int32_t blank = 1; blank < dayH; ++blank)
             lines.Add(std::string(cols, ' '));
     }
+    if (style.Notes && dayH > 1) WriteNotes(*style.Notes, view, dayW, dayH, lines);
 }

@@ -4,9 +4,24 @@
 
 #include "DateRules.h"
 #include "StringList.h"
+#include "Titles.h"
+#include "WeekStart.h"
 
 #include <cstdint>
 
+class TMonthDays;
+
+// How a month's text departs from the calendar's own: its week start, its title, and the day
+// model whose names go below the day numbers (null: none).
+struct TMonthTextStyle {
+    TWeekStart WeekStart = TWeekStart::Sunday;
+    TMonthTitle Title = TMonthTitle::Plain;
+    const TMonthDays* Notes = nullptr;
+};
+
 // Replaces `lines` by the month's text; a month outside 1 to 12 leaves them as they are.
 void BuildMonthLines(TDateRules& dates, std::int32_t year, std::int32_t month, std::int32_t dayW,
-                     std::int32_t dayH, TStringList& lines);
+                     std::int32_t dayH, TStringList& lines, const TMonthTextStyle& style = {});
+
+// The weekday head (two bytes of Shift-JIS) of weekday 1 (日) to 7 (土).
+const char* WeekdayHead(std::int32_t weekday);

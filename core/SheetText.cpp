@@ -5,22 +5,28 @@
 
 #include <string>
 
-void PastePageTitle(std::int32_t year, std::int32_t pageCols, TStringList& pageLines) {
-    const std::string title = std::to_string(year);
+void PastePageTitle(std::int32_t year, std::int32_t pageCols, TStringList& pageLines,
+                    TYearTitle style) {
+    const std::string title =
+        style == TYearTitle::Plain ? std::to_string(year) : PageTitleText(year, style, pageCols);
     PasteText(title, &pageLines, {(pageCols - static_cast<std::int32_t>(title.size())) / 2, 0});
 }
 
 void BuildSheetText(const TSheetPlan& plan, TDateRules& dates, TStringList& sheet,
-                    TStringList& pageLines, TStringList& monthLines, TSheetVisitor* visitor) {
+                    TStringList& pageLines, TStringList& monthLines, TSheetVisitor* visitor,
+                    const TMonthDaysOf& days) {
     const TLayoutSettings& s = plan.Settings();
     const TSheetMetrics m = CharacterMetrics(s);
+    TMonthTextStyle style{s.Style.WeekStart, s.Style.MonthTitle, nullptr};
+    const bool notes = s.Style.Notes && s.DayH > 1 && days;
     FillBlank(sheet, m.SheetRows, m.SheetCols);
     for (const TPlannedPage& page : plan.Pages()) {
         FillBlank(pageLines, m.PageRows, m.PageCols);
-        PastePageTitle(page.Year, m.PageCols, pageLines);
+        PastePageTitle(page.Year, m.PageCols, pageLines, s.Style.YearTitle);
         if (visitor) visitor->PageStarted(page, pageLines);
         for (const TPlannedMonth& month : page.Months) {
-            BuildMonthLines(dates, month.Year, month.Month, s.DayW, s.DayH, monthLines);
+            if (notes) style.Notes = &days(month.Year, month.Month);
+            BuildMonthLines(dates, month.Year, month.Month, s.DayW, s.DayH, monthLines, style);
             const TPoint at = plan.MonthCell(month.Place);
             PasteLines(&monthLines, &pageLines, {at.X + 1, at.Y});
             if (visitor) visitor->MonthBuilt(page, month, monthLines);

@@ -6,6 +6,11 @@
 #include "DateRules.h"
 #include "SheetPlan.h"
 #include "StringList.h"
+#include "Titles.h"
+
+#include <functional>
+
+class TMonthDays;
 
 class TSheetVisitor {
   public:
@@ -16,11 +21,17 @@ class TSheetVisitor {
                             const TStringList& monthLines) = 0;
 };
 
-// The title of a page: its year, pasted at column (PageCols - length) / 2 (1-based), one to
-// the left of the middle.
-void PastePageTitle(std::int32_t year, std::int32_t pageCols, TStringList& pageLines);
+// The title of a page: its year (in the style's form where that fits), pasted at column
+// (PageCols - length) / 2 (1-based), one to the left of the middle.
+void PastePageTitle(std::int32_t year, std::int32_t pageCols, TStringList& pageLines,
+                    TYearTitle style = TYearTitle::Plain);
 
-// Fills `sheet` for the plan (SheetRows lines of SheetCols bytes); `page` and `month` are the
-// working blocks, left holding the last page and month built. `visitor` may be null.
+// The day model of a month, for the names that notes write into its cells.
+using TMonthDaysOf = std::function<const TMonthDays&(std::int32_t year, std::int32_t month)>;
+
+// Fills `sheet` for the plan (SheetRows lines of SheetCols bytes) in the plan's style; `page`
+// and `month` are the working blocks, left holding the last page and month built. `visitor`
+// may be null; `days` is asked only when the style writes notes.
 void BuildSheetText(const TSheetPlan& plan, TDateRules& dates, TStringList& sheet,
-                    TStringList& page, TStringList& month, TSheetVisitor* visitor);
+                    TStringList& page, TStringList& month, TSheetVisitor* visitor,
+                    const TMonthDaysOf& days = {});

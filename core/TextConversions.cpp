@@ -20,7 +20,8 @@ bool HasExchangedControl(std::string_view bytes) {
 // A converter of the C library, opened once (the program runs its conversions on one thread).
 iconv_t Converter(const char* to, const char* from) {
     const iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    // iconv_open reports failure as (iconv_t)-1.
+    if (converter == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
         throw std::runtime_error(std::string("the C library has no converter from ") + from +
                                  " to " + to);
     return converter;

@@ -4,6 +4,8 @@
 #include "SheetDrawing.h"
 
 #include "Exceptions.h"
+#include "ShiftJis.h"
+#include "Titles.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -18,8 +20,14 @@ namespace {
 constexpr int kPdfUnitsPerInch = 1200;
 constexpr double kMillimetresPerInch = 25.4;
 
-QString MonthText(std::int32_t year, std::int32_t month) {
-    return QStringLiteral("%1年%2月").arg(year).arg(month);
+// "2027年1月"; in the era titles "令和9年1月" or "2027 令和9年1月", the era of the month's first
+// day (the plain year where none applies).
+QString MonthText(std::int32_t year, std::int32_t month, TYearTitle style) {
+    const QString plain = QStringLiteral("%1年%2月").arg(year).arg(month);
+    const std::string era = style == TYearTitle::Plain ? std::string() : EraYearOfMonth(year, month);
+    if (era.empty()) return plain;
+    const QString eraMonth = SjisToUnicode(era) + QString::number(month) + QStringLiteral("月");
+    return style == TYearTitle::Era ? eraMonth : QString::number(year) + ' ' + eraMonth;
 }
 
 // The underlay no finer than `dpi` where it is drawn `drawnInches` wide.
@@ -38,8 +46,9 @@ QImage UnderlayAt(const QImage& underlay, double drawnInches, int dpi) {
 QString CalendarTitle(const TCalendarX& calendar) {
     const TPoint first = calendar.Plan().FirstMonth();
     const TPoint last = calendar.Plan().LastMonth();
-    return QStringLiteral("カレンダー ") + MonthText(first.X, first.Y) + QStringLiteral("–") +
-           MonthText(last.X, last.Y);
+    const TYearTitle style = calendar.Style().YearTitle;
+    return QStringLiteral("カレンダー ") + MonthText(first.X, first.Y, style) + QStringLiteral("–") +
+           MonthText(last.X, last.Y, style);
 }
 
 void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendarX& calendar,

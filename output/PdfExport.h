@@ -12,7 +12,8 @@
 #include <QPainter>
 #include <QString>
 
-// "カレンダー 2025年1月–2025年12月": the first and the last month the calendar laid out.
+// "カレンダー 2025年1月–2025年12月": the first and the last month the calendar laid out, their
+// years as its year titles give them ("令和7年1月" for era titles).
 QString CalendarTitle(const TCalendarX& calendar);
 
 // Paints the calendar's last redraw on a printer or PDF writer whose painter is `painter`, in

@@ -243,8 +243,13 @@ void TCanvas::LineTo(int x, int y) {
         if (FSurface == TSurface::Vector) {
             // Through the centres of the pixels a raster line takes; the square caps close the
             // corners where lines meet.
-            p.setPen(QPen(Qt::black, FLineWidth, Qt::SolidLine, Qt::SquareCap));
+            p.setPen(QPen(ToQColor(FPenColor), FLineWidth, Qt::SolidLine, Qt::SquareCap));
             p.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
+        } else if (FPenColor != clBlack) {
+            // The painter's pen stays black between operations.
+            p.setPen(Pen(ToQColor(FPenColor)));
+            p.drawLine(from, to);
+            p.setPen(Pen(Qt::black));
         } else {
             if (FExternal) p.setPen(Pen(Qt::black));
             p.drawLine(from, to);

@@ -70,7 +70,9 @@ class TCanvas {
     // Fills the rectangle but for the parts of it that `covered` rectangles take; for areas
     // that opaque pictures will be drawn over anyway.
     void FillRectExcept(const TRect& rect, const std::vector<TRect>& covered);
-    // A black pen one pixel wide; LineTo leaves its end point undrawn.
+    // A pen one pixel wide, black unless set; LineTo leaves its end point undrawn.
+    TColor PenColor() const { return FPenColor; }
+    void SetPenColor(TColor color) { FPenColor = color; }
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     // Draws a graphic at its natural size, top-left corner at (x, y), cut at the canvas edges.
@@ -112,6 +114,7 @@ class TCanvas {
     bool FClipped = false; // the painter's state saved by SetClip
     TFont FFont;
     TColor FBrushColor = clWhite;
+    TColor FPenColor = clBlack;
     TPoint FPenPos;
     std::unique_ptr<QPainter> FPainter;
     // The font the painter was last given. Held, not just pointed to, so that a font changed in

@@ -436,6 +436,66 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>the holidays of 2019 as they were, with their names</source>
         <translation>2019 年の祝日を当時のとおり名前付きで</translation>
     </message>
+    <message>
+        <source>a colour name such as navy, or #RRGGBB</source>
+        <translation>navy などの色の名前か #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>見た目</translation>
+    </message>
+    <message>
+        <source>plain: the calendar&apos;s own look; japanese: Saturdays blue, Sundays and holidays red</source>
+        <translation>plain: カレンダー本来の見た目、japanese: 土曜日を青、日曜日と祝日を赤</translation>
+    </message>
+    <message>
+        <source>Saturdays and their head in this colour</source>
+        <translation>土曜日とその見出しをこの色に</translation>
+    </message>
+    <message>
+        <source>Sundays and their head in this colour, with --sunday-red (default red)</source>
+        <translation>--sunday-red のとき日曜日とその見出しをこの色に (既定は赤)</translation>
+    </message>
+    <message>
+        <source>holidays in this colour, with --holiday-red (default red)</source>
+        <translation>--holiday-red のとき祝日をこの色に (既定は赤)</translation>
+    </message>
+    <message>
+        <source>the days of --days files in this colour, before holidays (default the holidays&apos; colour)</source>
+        <translation>--days ファイルの日をこの色に、祝日より優先 (既定は祝日の色)</translation>
+    </message>
+    <message>
+        <source>every other text and the grid in this colour (default the font&apos;s colour)</source>
+        <translation>そのほかの文字と罫線をこの色に (既定はフォントの色)</translation>
+    </message>
+    <message>
+        <source>the first column of the weeks, in the text and the picture</source>
+        <translation>週の最初の列、テキストと画像の両方</translation>
+    </message>
+    <message>
+        <source>plain: 2027; era: the Japanese era year (令和9年, 元年 for the first, both eras in a year that holds two); both: 2027 令和9年; the number where it would not fit</source>
+        <translation>plain: 2027、era: 和暦 (令和9年、最初の年は元年、改元の年は両方の元号)、both: 2027 令和9年、入らないときは数字</translation>
+    </message>
+    <message>
+        <source>plain: 1; kanji: 1月</source>
+        <translation>plain: 1、kanji: 1月</translation>
+    </message>
+    <message>
+        <source>the names of holidays and days off in the lines below the day&apos;s number, cut to the cell; needs --day-h 2 or more</source>
+        <translation>祝日と休日の名前を日付の下の行に、枠の幅で切って書く。--day-h 2 以上が必要</translation>
+    </message>
+    <message>
+        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD)</source>
+        <translation>画像の今日の枠、または DATE (YYYY-MM-DD) の枠を囲む</translation>
+    </message>
+    <message>
+        <source>a date YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD の日付</translation>
+    </message>
+    <message>
+        <source>%1: no room for names below the day&apos;s number with DayH %2 (give --day-h 2 or more)</source>
+        <translation>%1: DayH %2 では日付の下に名前を書く余地がありません (--day-h 2 以上を指定してください)</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoading</name>

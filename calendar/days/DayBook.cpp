@@ -15,7 +15,8 @@ void TDayBook::SetBuiltInRules(const TStringList& rules, const TStringList& equi
 
 const TMonthDays& TDayBook::ForRedPasses(std::int32_t year, std::int32_t month,
                                          const TLayoutSettings& settings) {
-    if (settings.SundayRed || settings.HolidayRed) return Month(year, month, settings.AutoSM);
+    if (settings.SundayRed || settings.HolidayRed || settings.Style.StylesMonths())
+        return Month(year, month, settings.AutoSM);
     FMonth.Start(year, month, 0, 1);
     return FMonth;
 }

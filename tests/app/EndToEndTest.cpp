@@ -169,8 +169,10 @@ TEST(Program, TextHelpAndVersionStartWithoutQt) {
         {"--count", "abc"},
         {"--list-holidays", "2019"},
         {"--list-holidays", "--holidays", "history", "--json", "1970", "--count", "24"},
-        {"--list-holidays", "--days", CALENDARX_TEST_DATA "/days/closed.txt", "2027"},
-        {"--text", "-", "--days", CALENDARX_TEST_DATA "/days/syukujitsu-sjis.csv", "2027"},
+        {"--list-holidays", "--days", QStringLiteral(CALENDARX_TEST_DATA) + "/days/closed.txt",
+         "2027"},
+        {"--text", "-", "--days", QStringLiteral(CALENDARX_TEST_DATA) + "/days/syukujitsu-sjis.csv",
+         "2027"},
     };
     for (const QStringList& arguments : quick) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -267,6 +269,14 @@ TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
         {{"--text", "-", "2027", "--days", sjisText}, false},
         {{"--text", "-", "2027", "--holidays", "history", "--text-encoding", "cp932"}, false},
         {{"--text", "-", "2027", "--days", badDate}, false},
+        {{"--list-holidays", "2027", "--style", "japanese", "--week-start", "monday",
+          "--year-title", "era", "--month-title", "kanji", "--count", "24", "--col-c", "2"},
+         false},
+        {{"--list-holidays", "2019", "--notes", "--day-h", "3", "--json", "--count", "3"}, false},
+        {{"--text", "-", "2019", "--days", sjisText, "--style", "japanese", "--week-start",
+          "monday", "--year-title", "both", "--month-title", "kanji", "--text-encoding", "cp932"},
+         false},
+        {{"--text", "-", "2027", "--days", sjisText, "--notes", "--day-h", "3"}, true},
         {{"--list-holidays", "2027", "--days", days + "company.ics", "--json"}, true},
         {{"--text", "-", "2027", "--days", days + "company.ics"}, true},
         {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, true},

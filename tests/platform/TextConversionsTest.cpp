@@ -58,8 +58,7 @@ TEST(TextConversions, AgreeWithQtOnTheTextCalendarsHold) {
                                             "スポーツの日",
                                             "天皇誕生日",
                                             "①②③ ⅠⅡ ㈱ ～ ￥ ＼ ｱｲｳ 髙 﨑",
-                                            "\xEF\xBB\xBF"
-                                            "date,name",
+                                            std::string("\xEF\xBB\xBF") + "date,name",
                                             "tab\there",
                                             "line\r\n",
                                             "\xF0\x9F\x8E\x8D"};

@@ -1,0 +1,198 @@
+// The options of the calendar's look: colours by kind of day, the first day of the week, the
+// year and month titles, names in the day cells and today's frame. Given colours win over
+// --style's, whatever their order.
+#include "CommandLineOptions.h"
+
+#include "Messages.h"
+#include "OptionValues.h"
+
+#include "ColorNames.h"
+#include "DateRules.h"
+
+#include <ctime>
+
+namespace {
+
+const std::vector<TChoice<bool>> kLooks = {
+    {"plain", false},
+    {"japanese", true},
+};
+
+const std::vector<TChoice<TWeekStart>> kWeekStarts = {
+    {"sunday", TWeekStart::Sunday},
+    {"monday", TWeekStart::Monday},
+};
+
+const std::vector<TChoice<TYearTitle>> kYearTitles = {
+    {"plain", TYearTitle::Plain},
+    {"era", TYearTitle::Era},
+    {"both", TYearTitle::Both},
+};
+
+const std::vector<TChoice<TMonthTitle>> kMonthTitles = {
+    {"plain", TMonthTitle::Plain},
+    {"kanji", TMonthTitle::Kanji},
+};
+
+std::string ColourAccepted() {
+    return Message(QT_TRANSLATE_NOOP("CommandLine", "a colour name such as navy, or #RRGGBB"));
+}
+
+TOption ColourOption(const std::string& name, const std::string& help,
+                     std::optional<TColor>& target) {
+    return {.Name = name,
+            .Value = "COLOUR",
+            .Kind = TValueKind::Text,
+            .Help = help,
+            .Apply = [&target](TOptionArgs& args) {
+                const std::string text = args.Value();
+                const std::optional<TColor> colour = ColorNamed(text);
+                if (!colour) RefuseValue(args.Name(), text, ColourAccepted());
+                target = colour;
+            }};
+}
+
+bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
+    if (from + count > text.size()) return false;
+    for (std::size_t i = from; i < from + count; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+// YYYY-MM-DD of a day that exists.
+std::optional<TDayDate> DateNamed(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
+        !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2))
+        return std::nullopt;
+    const TDayDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                        std::stoi(text.substr(8, 2))};
+    if (date.Year < 1 || date.Month < 1 || date.Month > 12 || date.Day < 1) return std::nullopt;
+    TGregorianRules rules;
+    if (date.Day > rules.MonthLength(date.Year, date.Month)) return std::nullopt;
+    return date;
+}
+
+TDayDate LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// An argument that can only be --today's date, not an operand: digits and dashes with a dash.
+bool LooksLikeDate(const std::string& text) {
+    return text.find('-') != std::string::npos &&
+           text.find_first_not_of("0123456789-") == std::string::npos && !text.empty() &&
+           text[0] != '-';
+}
+
+} // namespace
+
+TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
+    TCalendarStyle& style = parse.Result.Style;
+    TStyleParse& given = parse.Style;
+    TOptionGroup group{.Title = Message(QT_TRANSLATE_NOOP("CommandLine", "Look"))};
+    group.Options.push_back(ChoiceOption(
+        "--style", "LOOK",
+        Message(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "plain: the calendar's own look; japanese: Saturdays blue, Sundays and holidays "
+            "red")),
+        kLooks, "plain", given.Japanese));
+    group.Options.push_back(ColourOption(
+        "--saturday-color",
+        Message(QT_TRANSLATE_NOOP("CommandLine", "Saturdays and their head in this colour")),
+        given.Saturday));
+    group.Options.push_back(ColourOption(
+        "--sunday-color",
+        Message(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Sundays and their head in this colour, with --sunday-red "
+                                  "(default red)")),
+        given.Sunday));
+    group.Options.push_back(ColourOption(
+        "--holiday-color",
+        Message(QT_TRANSLATE_NOOP("CommandLine",
+                                  "holidays in this colour, with --holiday-red (default red)")),
+        given.Holiday));
+    group.Options.push_back(ColourOption(
+        "--days-color",
+        Message(QT_TRANSLATE_NOOP("CommandLine",
+                                  "the days of --days files in this colour, before holidays "
+                                  "(default the holidays' colour)")),
+        given.Days));
+    group.Options.push_back(ColourOption(
+        "--ink",
+        Message(QT_TRANSLATE_NOOP("CommandLine",
+                                  "every other text and the grid in this colour (default the "
+                                  "font's colour)")),
+        given.Ink));
+    group.Options.push_back(ChoiceOption(
+        "--week-start", "DAY",
+        Message(QT_TRANSLATE_NOOP("CommandLine",
+                                  "the first column of the weeks, in the text and the picture")),
+        kWeekStarts, "sunday", style.WeekStart));
+    group.Options.push_back(ChoiceOption(
+        "--year-title", "FORM",
+        Message(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "plain: 2027; era: the Japanese era year (令和9年, 元年 for the first, both eras "
+            "in a year that holds two); both: 2027 令和9年; the number where it would not fit")),
+        kYearTitles, "plain", style.YearTitle));
+    group.Options.push_back(ChoiceOption(
+        "--month-title", "FORM", Message(QT_TRANSLATE_NOOP("CommandLine", "plain: 1; kanji: 1月")),
+        kMonthTitles, "plain", style.MonthTitle));
+    group.Options.push_back(
+        {.Name = "--notes",
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "the names of holidays and days off in the lines below the day's number, cut to "
+             "the cell; needs --day-h 2 or more")),
+         .Apply = [&style](TOptionArgs&) { style.Notes = true; }});
+    group.Options.push_back(
+        {.Name = "--today",
+         .Value = "DATE",
+         .ValueOptional = true,
+         .Kind = TValueKind::Text,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "frame today's cell in the picture, or the cell of DATE (YYYY-MM-DD)")),
+         .Apply = [&style](TOptionArgs& args) {
+             const std::optional<std::string> text = args.OptionalValue(LooksLikeDate);
+             if (!text) {
+                 style.Today = LocalToday();
+                 return;
+             }
+             style.Today = DateNamed(*text);
+             if (!style.Today)
+                 RefuseValue(args.Name(), *text,
+                             Message(QT_TRANSLATE_NOOP("CommandLine", "a date YYYY-MM-DD")));
+         }});
+    return group;
+}
+
+void FinishStyle(TCommandLineParse& parse, const std::set<std::string>& given) {
+    TCommandLine& result = parse.Result;
+    TCalendarStyle& style = result.Style;
+    const TStyleParse& colours = parse.Style;
+    if (colours.Japanese) ApplyJapaneseLook(style);
+    if (colours.Saturday) style.SaturdayColor = colours.Saturday;
+    if (colours.Sunday) style.SundayColor = colours.Sunday;
+    if (colours.Holiday) style.HolidayColor = colours.Holiday;
+    if (colours.Days) style.DaysColor = colours.Days;
+    if (colours.Ink) style.Ink = colours.Ink;
+    for (const char* option :
+         {"--style", "--saturday-color", "--sunday-color", "--holiday-color", "--days-color",
+          "--ink", "--week-start", "--year-title", "--month-title", "--notes", "--today"})
+        if (given.count(option)) result.StyleGiven = true;
+
+    if (style.Notes && result.Settings[cpDayH] < 2)
+        throw ECommandLineError(Message(
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "%1: no room for names below the day's number with DayH %2 (give "
+                              "--day-h 2 or more)"),
+            {"--notes", std::to_string(result.Settings[cpDayH])}));
+    const bool drawsPicture = result.PngFile || result.Print.PdfFile || result.Print.SvgFile;
+    if (style.Today && result.Exports() && !drawsPicture)
+        throw ECommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
+                    {"--today", "--png, --pdf or --svg"}));
+}
