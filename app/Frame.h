@@ -30,7 +30,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
 
   public:
     // The window with its stored controls; the edits and boxes hold the given settings (the
-    // window's initial ones by default), the text box the given font.
+    // window's initial ones by default), the text box the given font; the look is the given
+    // one when the settings give one, else the one remembered.
     explicit TFrameForm(const TCommandLine& settings = DefaultCommandLine(),
                         QWidget* parent = nullptr);
     ~TFrameForm() override;
