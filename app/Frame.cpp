@@ -13,6 +13,7 @@
 #include "PictureDrop.h"
 #include "PictureLoading.h"
 #include "SheetTextExport.h"
+#include "StyleMenu.h"
 #include "SvgExport.h"
 #include "Underlay.h"
 #include "WindowFonts.h"
@@ -134,7 +135,7 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWin
     statusBar()->hide();
 
     FillSettings(settings);
-    CreateActions();
+    CreateActions(settings);
     CreateMenus();
     ConnectHandlers();
     setAcceptDrops(true);
@@ -218,7 +219,7 @@ QAction* TFrameForm::AddAction(const char* name, const QString& text,
     return action;
 }
 
-void TFrameForm::CreateActions() {
+void TFrameForm::CreateActions(const TCommandLine& settings) {
     FOpenAction = AddAction("OpenAction", tr("&Open..."), QKeySequence::Open);
     FSavePictureAction = AddAction("SavePictureAction", tr("&Save Picture..."), QKeySequence::Save);
     FSaveTextAction = AddAction("SaveTextAction", tr("Save &Text..."));
@@ -241,6 +242,7 @@ void TFrameForm::CreateActions() {
     CreateFitActions();
 
     FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
+    FStyleMenu = new TStyleMenu(this, settings, [this] { Calculate(); });
     new TDayToolTip(*CalendarX1);
 
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -288,6 +290,9 @@ void TFrameForm::CreateMenus() {
         holidays->clear();
         FHolidayMenu->AddTo(*holidays);
     });
+    QMenu* style = FViewMenu->addMenu(tr("&Style"));
+    style->menuAction()->setObjectName(QStringLiteral("StyleMenu"));
+    FStyleMenu->AddTo(*style);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(FAboutAction);
     help->addAction(FAboutQtAction);
@@ -390,6 +395,8 @@ void TFrameForm::Calculate() {
         return StrToInt(static_cast<QLineEdit*>(control)->text());
     };
     const bool fits = FUnderlayFit != TUnderlayFit::None && HasOpenedPicture();
+    // Drawing is off between commands: the style waits for the redraw below.
+    CalendarX1->SetStyle(FStyleMenu->StyleOn(LocalToday()));
     const TCalculation calculation = ::Calculate(
         *CalendarX1, valueOf, Memo1->Font(), {fits ? UprightPicture() : QImage(), FUnderlayFit});
     FFittedUnderlay = calculation.Underlay;

@@ -23,13 +23,15 @@ class QKeySequence;
 class QMenu;
 class QPrinter;
 class THolidayMenu;
+class TStyleMenu;
 
 class TFrameForm : public QMainWindow, public Ui::FrameForm {
     Q_OBJECT
 
   public:
     // The window with its stored controls; the edits and boxes hold the given settings (the
-    // window's initial ones by default), the text box the given font.
+    // window's initial ones by default), the text box the given font; the look is the given
+    // one when the settings give one, else the one remembered.
     explicit TFrameForm(const TCommandLine& settings = DefaultCommandLine(),
                         QWidget* parent = nullptr);
     ~TFrameForm() override;
@@ -85,6 +87,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
 
     // The holiday entries of the text box's context menu.
     THolidayMenu& HolidayMenu() const { return *FHolidayMenu; }
+    // The look of the calendar (View > Style).
+    TStyleMenu& StyleMenu() const { return *FStyleMenu; }
 
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
@@ -125,7 +129,7 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     void CreateFitActions();
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
-    void CreateActions();
+    void CreateActions(const TCommandLine& settings);
     void CreateMenus();
     // A command of the window, named for tests and settings; the shortcut works in the whole
     // window.
@@ -165,4 +169,5 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QMenu* FViewMenu = nullptr;
 
     THolidayMenu* FHolidayMenu = nullptr;
+    TStyleMenu* FStyleMenu = nullptr;
 };

@@ -57,6 +57,9 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
     static char programName[] = "calendarx";
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
     QApplication app(qtArgc, qtArgv);
+    // Where the window's choices are remembered: ~/.config/calendarx/calendarx.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("calendarx"));
+    QCoreApplication::setApplicationName(QStringLiteral("calendarx"));
     displayStart.reset();
     InstallTranslations(app);
     RegisterPictureReaders();

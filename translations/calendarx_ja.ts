@@ -689,6 +689,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>the printer cannot be started</source>
         <translation>プリンターを開始できません</translation>
     </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>表示スタイル(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>THolidayMenu</name>
@@ -715,6 +719,125 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Days files|*.csv;*.txt;*.ics|CSV|*.csv|Text|*.txt|iCalendar|*.ics|All files|*.*</source>
         <translation>休日ファイル|*.csv;*.txt;*.ics|CSV|*.csv|テキスト|*.txt|iCalendar|*.ics|全てのファイル|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>TStyleMenu</name>
+    <message>
+        <source>Saturdays in &amp;Blue</source>
+        <translation>土曜日を青にする(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Mark &amp;Today</source>
+        <translation>今日に印(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Holiday &amp;Names in the Cells</source>
+        <translation>休日名を日付の下に(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Shown when DayH is 2 or more</source>
+        <translation>DayH が 2 以上のときに表示されます</translation>
+    </message>
+    <message>
+        <source>&amp;Sunday</source>
+        <translation>日曜(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Monday</source>
+        <translation>月曜(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Western Year (2027)</source>
+        <translation>西暦 (2027)(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Era Year (令和9年)</source>
+        <translation>和暦 (令和9年)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Both (2027 令和9年)</source>
+        <translation>西暦と和暦 (2027 令和9年)(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Number (1)</source>
+        <translation>数字 (1)(&amp;N)</translation>
+    </message>
+    <message>
+        <source>With &amp;Kanji (1月)</source>
+        <translation>漢字付き (1月)(&amp;K)</translation>
+    </message>
+    <message>
+        <source>S&amp;aturday Colour...</source>
+        <translation>土曜日の色(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>S&amp;unday Colour...</source>
+        <translation>日曜日の色(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Holiday Colour...</source>
+        <translation>祝日の色(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Colour of &amp;Your Days...</source>
+        <translation>休日ファイルの日の色(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>&amp;Ink...</source>
+        <translation>文字と罫線の色(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Used while SundayRed is ticked</source>
+        <translation>SundayRed がオンのときに使われます</translation>
+    </message>
+    <message>
+        <source>Used while HolidayRed is ticked</source>
+        <translation>HolidayRed がオンのときに使われます</translation>
+    </message>
+    <message>
+        <source>The days of the days files</source>
+        <translation>休日ファイルの日</translation>
+    </message>
+    <message>
+        <source>Every other text and the grid</source>
+        <translation>そのほかの文字と罫線</translation>
+    </message>
+    <message>
+        <source>&amp;Default Look</source>
+        <translation>標準の見た目に戻す(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Week Starts On</source>
+        <translation>週の始まり(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Year Title</source>
+        <translation>年の表記(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>M&amp;onth Title</source>
+        <translation>月の表記(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Saturday Colour</source>
+        <translation>土曜日の色</translation>
+    </message>
+    <message>
+        <source>Sunday Colour</source>
+        <translation>日曜日の色</translation>
+    </message>
+    <message>
+        <source>Holiday Colour</source>
+        <translation>祝日の色</translation>
+    </message>
+    <message>
+        <source>Colour of Your Days</source>
+        <translation>休日ファイルの日の色</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>文字と罫線の色</translation>
     </message>
 </context>
 <context>

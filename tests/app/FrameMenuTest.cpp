@@ -50,7 +50,15 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
         QStringList({"OpenAction", "-", "SavePictureAction", "SaveTextAction", "ExportPdfAction",
                      "ExportSvgAction", "-", "PrintAction", "-", "QuitAction"}));
     EXPECT_EQ(menus.at("&Edit"), QStringList({"CopyPictureAction"}));
-    EXPECT_EQ(menus.at("&View"), QStringList({"FitMenu", "HolidaysMenu"}));
+    EXPECT_EQ(menus.at("&View"), QStringList({"FitMenu", "HolidaysMenu", "StyleMenu"}));
+    QStringList style;
+    for (const QAction* action :
+         form.findChild<QAction*>(QStringLiteral("StyleMenu"))->menu()->actions())
+        style.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(style, QStringList({"SaturdaysBlueAction", "MarkTodayAction", "NotesAction", "-",
+                                  "WeekStartMenu", "YearTitleMenu", "MonthTitleMenu", "-",
+                                  "SaturdayColorAction", "SundayColorAction", "HolidayColorAction",
+                                  "DaysColorAction", "InkAction", "-", "DefaultLookAction"}));
     QStringList fits;
     for (const QAction* action :
          form.findChild<QAction*>(QStringLiteral("FitMenu"))->menu()->actions()) {

@@ -6,11 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -68,6 +70,10 @@ TEST(Translations, JapaneseGivesTheWindowsMenusInJapaneseAndKeepsItsCaptions) {
                                  "終了(&Q)"}));
     EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("CopyPictureAction"))->text(),
               QStringLiteral("画像をコピー(&C)"));
+    EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("StyleMenu"))->text(),
+              QStringLiteral("表示スタイル(&S)"));
+    EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("SaturdaysBlueAction"))->text(),
+              QStringLiteral("土曜日を青にする(&B)"));
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Calendar"));
     EXPECT_EQ(form.Button1->text(), QStringLiteral("計算"));
@@ -80,4 +86,23 @@ TEST(Translations, JapaneseGivesTheWindowsMenusInJapaneseAndKeepsItsCaptions) {
     const std::unique_ptr<QMenu> textMenu(form.Memo1->createStandardContextMenu());
     EXPECT_EQ(textMenu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0),
               QStringLiteral("元に戻す(&U)"));
+}
+
+// Every text of the sources has its Japanese: lupdate marks a new or changed one unfinished.
+TEST(Translations, JapaneseHasNoUnfinishedText) {
+    QFile file(QStringLiteral(CALENDARX_TEST_DATA "/../../translations/calendarx_ja.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source;
+    QStringList unfinished;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") &&
+                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished"))
+            unfinished.append(source);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(unfinished.isEmpty()) << unfinished.join(QLatin1Char('\n')).toStdString();
 }

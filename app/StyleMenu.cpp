@@ -1,0 +1,297 @@
+#include "StyleMenu.h"
+
+#include "EventHandler.h"
+
+#include "CommandLine.h"
+#include "Titles.h"
+#include "WeekStart.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDate>
+#include <QMenu>
+#include <QSettings>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::array<const char*, 5> kColorKeys = {"SaturdayColor", "SundayColor", "HolidayColor",
+                                                   "DaysColor", "Ink"};
+constexpr std::array<const char*, 3> kYearTitleNames = {"plain", "era", "both"};
+constexpr std::array<const char*, 2> kMonthTitleNames = {"plain", "kanji"};
+
+template <typename Enum> std::size_t Index(Enum value) { return static_cast<std::size_t>(value); }
+
+std::optional<TColor>& ColorOf(TCalendarStyle& style, TStyleColor color) {
+    switch (color) {
+    case TStyleColor::Saturday:
+        return style.SaturdayColor;
+    case TStyleColor::Sunday:
+        return style.SundayColor;
+    case TStyleColor::Holiday:
+        return style.HolidayColor;
+    case TStyleColor::Days:
+        return style.DaysColor;
+    case TStyleColor::Ink:
+        break;
+    }
+    return style.Ink;
+}
+
+// The colour the dialog offers when none is set: the one the calendar draws in.
+TColor DrawnColor(const TCalendarStyle& style, TStyleColor color) {
+    switch (color) {
+    case TStyleColor::Saturday:
+        return kJapaneseSaturdayBlue;
+    case TStyleColor::Sunday:
+    case TStyleColor::Holiday:
+        return clRed;
+    case TStyleColor::Days:
+        return style.HolidayColor.value_or(clRed);
+    case TStyleColor::Ink:
+        break;
+    }
+    return clBlack;
+}
+
+std::string Text(const QVariant& value) { return value.toString().toStdString(); }
+
+} // namespace
+
+TDayDate LocalToday() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+TWindowStyle ReadWindowStyle(QSettings& settings) {
+    TWindowStyle result;
+    TCalendarStyle& style = result.Style;
+    settings.beginGroup(QStringLiteral("Style"));
+    for (std::size_t i = 0; i < kColorKeys.size(); ++i) {
+        const QColor color(settings.value(QLatin1String(kColorKeys[i])).toString());
+        if (color.isValid()) ColorOf(style, static_cast<TStyleColor>(i)) = color.rgb() & 0xFFFFFFU;
+    }
+    style.WeekStart = WeekStartNamed(Text(settings.value(QStringLiteral("WeekStart"))))
+                          .value_or(TWeekStart::Sunday);
+    style.YearTitle = YearTitleNamed(Text(settings.value(QStringLiteral("YearTitle"))))
+                          .value_or(TYearTitle::Plain);
+    style.MonthTitle = MonthTitleNamed(Text(settings.value(QStringLiteral("MonthTitle"))))
+                           .value_or(TMonthTitle::Plain);
+    style.Notes = settings.value(QStringLiteral("Notes"), false).toBool();
+    result.MarkToday = settings.value(QStringLiteral("MarkToday"), false).toBool();
+    settings.endGroup();
+    return result;
+}
+
+void WriteWindowStyle(QSettings& settings, const TWindowStyle& window) {
+    TCalendarStyle style = window.Style;
+    settings.beginGroup(QStringLiteral("Style"));
+    for (std::size_t i = 0; i < kColorKeys.size(); ++i) {
+        const QString key = QLatin1String(kColorKeys[i]);
+        if (const std::optional<TColor> color = ColorOf(style, static_cast<TStyleColor>(i)))
+            settings.setValue(key, QColor::fromRgb(*color).name());
+        else
+            settings.remove(key);
+    }
+    settings.setValue(QStringLiteral("WeekStart"),
+                      QString::fromLatin1(WeekStartName(style.WeekStart)));
+    settings.setValue(QStringLiteral("YearTitle"),
+                      QLatin1String(kYearTitleNames[Index(style.YearTitle)]));
+    settings.setValue(QStringLiteral("MonthTitle"),
+                      QLatin1String(kMonthTitleNames[Index(style.MonthTitle)]));
+    settings.setValue(QStringLiteral("Notes"), style.Notes);
+    settings.setValue(QStringLiteral("MarkToday"), window.MarkToday);
+    settings.endGroup();
+}
+
+TStyleMenu::TStyleMenu(QWidget* window, const TCommandLine& commandLine,
+                       std::function<void()> calculate)
+    : QObject(window), FWindow(window), FCalculate(std::move(calculate)) {
+    if (commandLine.StyleGiven) {
+        FChosen.Style = commandLine.Style;
+        FChosen.Style.Today.reset();
+        FChosen.MarkToday = commandLine.Style.Today.has_value();
+        FGivenToday = commandLine.Style.Today;
+    } else {
+        QSettings settings;
+        FChosen = ReadWindowStyle(settings);
+    }
+
+    FSaturdaysBlue =
+        NewTick("SaturdaysBlueAction", tr("Saturdays in &Blue"), &TStyleMenu::SetSaturdaysBlue);
+    FMarkToday = NewTick("MarkTodayAction", tr("Mark &Today"), &TStyleMenu::SetMarkToday);
+    FNotes = NewTick("NotesAction", tr("Holiday &Names in the Cells"), &TStyleMenu::SetNotes);
+    FNotes->setToolTip(tr("Shown when DayH is 2 or more"));
+    NewChoices(FWeekStarts,
+               {{{"SundayFirstAction", tr("&Sunday")}, {"MondayFirstAction", tr("&Monday")}}},
+               &TStyleMenu::SetWeekStart);
+    NewChoices(FYearTitles,
+               {{{"PlainYearAction", tr("&Western Year (2027)")},
+                 {"EraYearAction", tr("&Era Year (令和9年)")},
+                 {"BothYearsAction", tr("&Both (2027 令和9年)")}}},
+               &TStyleMenu::SetYearTitle);
+    NewChoices(
+        FMonthTitles,
+        {{{"PlainMonthAction", tr("&Number (1)")}, {"KanjiMonthAction", tr("With &Kanji (1月)")}}},
+        &TStyleMenu::SetMonthTitle);
+
+    const TEntry colors[] = {
+        {"SaturdayColorAction", tr("S&aturday Colour...")},
+        {"SundayColorAction", tr("S&unday Colour...")},
+        {"HolidayColorAction", tr("&Holiday Colour...")},
+        {"DaysColorAction", tr("Colour of &Your Days...")},
+        {"InkAction", tr("&Ink...")},
+    };
+    for (std::size_t i = 0; i < FColors.size(); ++i) {
+        FColors[i] = NewAction(colors[i].Name, colors[i].Text);
+        const auto color = static_cast<TStyleColor>(i);
+        connect(FColors[i], &QAction::triggered, this,
+                [this, color] { RunEventHandler([this, color] { ChooseColor(color); }); });
+    }
+    FColors[Index(TStyleColor::Sunday)]->setToolTip(tr("Used while SundayRed is ticked"));
+    FColors[Index(TStyleColor::Holiday)]->setToolTip(tr("Used while HolidayRed is ticked"));
+    FColors[Index(TStyleColor::Days)]->setToolTip(tr("The days of the days files"));
+    FColors[Index(TStyleColor::Ink)]->setToolTip(tr("Every other text and the grid"));
+    FDefaultLook = NewAction("DefaultLookAction", tr("&Default Look"));
+    connect(FDefaultLook, &QAction::triggered, this,
+            [this] { RunEventHandler([this] { SetDefaultLook(); }); });
+    ShowChosen();
+}
+
+QAction* TStyleMenu::NewAction(const char* name, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction* TStyleMenu::NewTick(const char* name, const QString& text, void (TStyleMenu::*set)(bool)) {
+    QAction* action = NewAction(name, text);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, set](bool checked) {
+        RunEventHandler([this, set, checked] { (this->*set)(checked); });
+    });
+    return action;
+}
+
+template <typename Enum, std::size_t N>
+void TStyleMenu::NewChoices(std::array<QAction*, N>& actions, const std::array<TEntry, N>& entries,
+                            void (TStyleMenu::*choose)(Enum)) {
+    QActionGroup* group = FGroups.emplace_back(new QActionGroup(this));
+    for (std::size_t i = 0; i < N; ++i) {
+        actions[i] = NewAction(entries[i].Name, entries[i].Text);
+        actions[i]->setCheckable(true);
+        group->addAction(actions[i]);
+        const auto value = static_cast<Enum>(i);
+        connect(actions[i], &QAction::triggered, this, [this, choose, value] {
+            RunEventHandler([this, choose, value] { (this->*choose)(value); });
+        });
+    }
+}
+
+void TStyleMenu::AddTo(QMenu& menu) {
+    menu.setToolTipsVisible(true);
+    menu.addAction(FSaturdaysBlue);
+    menu.addAction(FMarkToday);
+    menu.addAction(FNotes);
+    menu.addSeparator();
+    const auto addGroup = [&menu](const char* name, const QString& title, const auto& actions) {
+        QMenu* group = menu.addMenu(title);
+        group->menuAction()->setObjectName(QLatin1String(name));
+        for (QAction* action : actions)
+            group->addAction(action);
+    };
+    addGroup("WeekStartMenu", tr("&Week Starts On"), FWeekStarts);
+    addGroup("YearTitleMenu", tr("&Year Title"), FYearTitles);
+    addGroup("MonthTitleMenu", tr("M&onth Title"), FMonthTitles);
+    menu.addSeparator();
+    for (QAction* action : FColors)
+        menu.addAction(action);
+    menu.addSeparator();
+    menu.addAction(FDefaultLook);
+}
+
+TCalendarStyle TStyleMenu::StyleOn(const TDayDate& today) const {
+    TCalendarStyle style = FChosen.Style;
+    if (FChosen.MarkToday) style.Today = FGivenToday.value_or(today);
+    return style;
+}
+
+void TStyleMenu::ShowChosen() {
+    const TCalendarStyle& style = FChosen.Style;
+    FSaturdaysBlue->setChecked(style.SaturdayColor.has_value());
+    FMarkToday->setChecked(FChosen.MarkToday);
+    FNotes->setChecked(style.Notes);
+    FWeekStarts[Index(style.WeekStart)]->setChecked(true);
+    FYearTitles[Index(style.YearTitle)]->setChecked(true);
+    FMonthTitles[Index(style.MonthTitle)]->setChecked(true);
+}
+
+void TStyleMenu::Change(const TWindowStyle& style) {
+    FChosen = style;
+    ShowChosen();
+    QSettings settings;
+    WriteWindowStyle(settings, FChosen);
+    FCalculate();
+}
+
+void TStyleMenu::SetSaturdaysBlue(bool blue) {
+    TWindowStyle style = FChosen;
+    style.Style.SaturdayColor = blue ? std::optional<TColor>(kJapaneseSaturdayBlue) : std::nullopt;
+    Change(style);
+}
+
+void TStyleMenu::SetMarkToday(bool mark) {
+    FGivenToday.reset();
+    TWindowStyle style = FChosen;
+    style.MarkToday = mark;
+    Change(style);
+}
+
+void TStyleMenu::SetWeekStart(TWeekStart start) {
+    TWindowStyle style = FChosen;
+    style.Style.WeekStart = start;
+    Change(style);
+}
+
+void TStyleMenu::SetYearTitle(TYearTitle title) {
+    TWindowStyle style = FChosen;
+    style.Style.YearTitle = title;
+    Change(style);
+}
+
+void TStyleMenu::SetMonthTitle(TMonthTitle title) {
+    TWindowStyle style = FChosen;
+    style.Style.MonthTitle = title;
+    Change(style);
+}
+
+void TStyleMenu::SetNotes(bool notes) {
+    TWindowStyle style = FChosen;
+    style.Style.Notes = notes;
+    Change(style);
+}
+
+void TStyleMenu::ChooseColor(TStyleColor color) {
+    TWindowStyle style = FChosen;
+    std::optional<TColor>& chosen = ColorOf(style.Style, color);
+    const QString titles[] = {tr("Saturday Colour"), tr("Sunday Colour"), tr("Holiday Colour"),
+                              tr("Colour of Your Days"), tr("Ink")};
+    ColorDialog.Title = titles[Index(color)];
+    ColorDialog.Color = QColor::fromRgb(chosen.value_or(DrawnColor(style.Style, color)));
+    if (!ColorDialog.Execute(FWindow)) return;
+    chosen = ColorDialog.Color.rgb() & 0xFFFFFFU;
+    Change(style);
+}
+
+void TStyleMenu::SetDefaultLook() {
+    FGivenToday.reset();
+    Change({});
+}
+
+QAction* TStyleMenu::WeekStartAction(TWeekStart start) const { return FWeekStarts[Index(start)]; }
+QAction* TStyleMenu::YearTitleAction(TYearTitle title) const { return FYearTitles[Index(title)]; }
+QAction* TStyleMenu::MonthTitleAction(TMonthTitle title) const {
+    return FMonthTitles[Index(title)];
+}
+QAction* TStyleMenu::ColorAction(TStyleColor color) const { return FColors[Index(color)]; }
