@@ -59,7 +59,7 @@ std::string Text(const QVariant& value) { return value.toString().toStdString();
 
 } // namespace
 
-TDayDate LocalToday() {
+TCivilDate LocalToday() {
     const QDate today = QDate::currentDate();
     return {today.year(), today.month(), today.day()};
 }
@@ -211,7 +211,7 @@ void TStyleMenu::AddTo(QMenu& menu) {
     menu.addAction(FDefaultLook);
 }
 
-TCalendarStyle TStyleMenu::StyleOn(const TDayDate& today) const {
+TCalendarStyle TStyleMenu::StyleOn(const TCivilDate& today) const {
     TCalendarStyle style = FChosen.Style;
     if (FChosen.MarkToday) style.Today = FGivenToday.value_or(today);
     return style;

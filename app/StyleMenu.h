@@ -37,7 +37,7 @@ TWindowStyle ReadWindowStyle(QSettings& settings);
 void WriteWindowStyle(QSettings& settings, const TWindowStyle& style);
 
 // Today's date, local time.
-TDayDate LocalToday();
+TCivilDate LocalToday();
 
 class TStyleMenu : public QObject {
     Q_OBJECT
@@ -52,7 +52,7 @@ class TStyleMenu : public QObject {
     const TWindowStyle& Chosen() const { return FChosen; }
     // The calendar's style for a Calculate on `today`: the command line's date of today while
     // it is still in force.
-    TCalendarStyle StyleOn(const TDayDate& today) const;
+    TCalendarStyle StyleOn(const TCivilDate& today) const;
 
     // The choices: each stores the look and runs Calculate.
     void SetSaturdaysBlue(bool blue);
@@ -96,7 +96,7 @@ class TStyleMenu : public QObject {
     std::function<void()> FCalculate;
     TWindowStyle FChosen;
     // The command line's date of today, until Mark Today is changed.
-    std::optional<TDayDate> FGivenToday;
+    std::optional<TCivilDate> FGivenToday;
     QAction* FSaturdaysBlue = nullptr;
     QAction* FMarkToday = nullptr;
     std::array<QAction*, 2> FWeekStarts{};  // by TWeekStart

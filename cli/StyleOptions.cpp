@@ -7,7 +7,6 @@
 #include "OptionValues.h"
 
 #include "ColorNames.h"
-#include "DateRules.h"
 
 #include <ctime>
 
@@ -60,19 +59,17 @@ bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
 }
 
 // YYYY-MM-DD of a day that exists.
-std::optional<TDayDate> DateNamed(const std::string& text) {
+std::optional<TCivilDate> DateNamed(const std::string& text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
         !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2))
         return std::nullopt;
-    const TDayDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
-                        std::stoi(text.substr(8, 2))};
-    if (date.Year < 1 || date.Month < 1 || date.Month > 12 || date.Day < 1) return std::nullopt;
-    TGregorianRules rules;
-    if (date.Day > rules.MonthLength(date.Year, date.Month)) return std::nullopt;
+    const TCivilDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                          std::stoi(text.substr(8, 2))};
+    if (date.Year < 1 || !IsValidDate(date)) return std::nullopt;
     return date;
 }
 
-TDayDate LocalToday() {
+TCivilDate LocalToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -3,21 +3,13 @@
 // The default style is the calendar's own look, with nothing added.
 #pragma once
 
+#include "CivilDate.h"
 #include "Titles.h"
 #include "Types.h"
 #include "WeekStart.h"
 
 #include <cstdint>
 #include <optional>
-
-// A date of the civil calendar.
-struct TDayDate {
-    std::int32_t Year = 0;
-    std::int32_t Month = 0;
-    std::int32_t Day = 0;
-
-    bool operator==(const TDayDate&) const = default;
-};
 
 // The blue of Saturdays in the Japanese look: dark enough to read in print.
 inline constexpr TColor kJapaneseSaturdayBlue = 0x0050C8;
@@ -38,7 +30,7 @@ struct TCalendarStyle {
     // The names of a day's holidays and user days in the lines below its number (DayH 2 on).
     bool Notes = false;
     // The day whose cell the picture frames.
-    std::optional<TDayDate> Today;
+    std::optional<TCivilDate> Today;
 
     bool operator==(const TCalendarStyle&) const = default;
     bool IsDefault() const { return *this == TCalendarStyle{}; }

@@ -126,6 +126,16 @@ inline QStringList Entries(const QString& directory) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The message of a command line that does not parse, or "parsed".
+template <typename Arguments> std::string Refusal(const Arguments& arguments) {
+    try {
+        ParseCommandLine(arguments);
+    } catch (const ECommandLineError& e) {
+        return e.what();
+    }
+    return "parsed";
+}
+
 // A command line refused before anything is written: exit 2, one line "calendarx: ..." holding
 // every part of `said`, nothing on standard output and nothing left in the folder.
 inline void ExpectRefused(const TRunResult& run, const std::vector<std::string>& said,

@@ -1,6 +1,7 @@
 // Parsing: defaults, the window's number conversion, and that the command line accepts exactly
 // what the calendar's setters accept.
 #include "CommandLine.h"
+#include "AppRun.h"
 #include "CommandLineRequests.h"
 
 #include "CalendarProperties.h"
@@ -29,16 +30,6 @@ std::string Joined(const std::vector<std::string>& arguments) {
 
 TCommandLine Parse(std::initializer_list<const char*> arguments) {
     return ParseCommandLine(List(arguments));
-}
-
-// The message of the refusal, or "parsed".
-std::string Refusal(const std::vector<std::string>& arguments) {
-    try {
-        ParseCommandLine(arguments);
-    } catch (const ECommandLineError& e) {
-        return e.what();
-    }
-    return "parsed";
 }
 
 } // namespace

@@ -108,7 +108,8 @@ TEST_F(FrameTest, SavesWhatTheTextBoxShowsInEitherEncoding) {
         return Contents(dir.filePath(saved));
     };
     // As drawn: the sheet text.
-    EXPECT_EQ(save("utf8.txt", TTextEncoding::Utf8).toStdString(), SheetTextUtf8(Calendar().SheetLines()));
+    EXPECT_EQ(save("utf8.txt", TTextEncoding::Utf8).toStdString(),
+              SheetTextUtf8(Calendar().SheetLines()));
     EXPECT_EQ(save("sjis.txt", TTextEncoding::Cp932).toStdString(),
               SheetTextCp932(Calendar().SheetLines()));
 

@@ -30,12 +30,7 @@ TEST(HolidayOptions, Parsing) {
     };
     for (const auto& [arguments, message] : refused) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        try {
-            ParseCommandLine(arguments);
-            ADD_FAILURE() << "accepted";
-        } catch (const ECommandLineError& e) {
-            EXPECT_EQ(std::string(e.what()), message);
-        }
+        EXPECT_EQ(Refusal(arguments), message);
     }
 }
 
@@ -48,9 +43,9 @@ TEST(HolidayOptions, ListingInEachEncodingAndAsJson) {
                         "2025-11-23\t勤労感謝の日\tnational\n"
                         "2025-11-24\t振替休日\tsubstitute\n");
 
-    const TRunResult cp932 = RunInProcess(
-        {"--list-holidays", "--text-encoding", "sjis", "--start-year", "2025", "--start-month", "11",
-         "--count", "1"});
+    const TRunResult cp932 =
+        RunInProcess({"--list-holidays", "--text-encoding", "sjis", "--start-year", "2025",
+                      "--start-month", "11", "--count", "1"});
     EXPECT_EQ(cp932.Out.substr(0, 13), "2025-11-03\t\x95\xB6");
     EXPECT_NE(cp932.Out.find("substitute\r\n"), std::string::npos);
 

@@ -153,7 +153,7 @@ TEST_F(WindowStyle, TheNextWindowShowsTheLookChosen) {
     Menu().MarkTodayAction()->trigger();
     Menu().ColorAction(TStyleColor::Ink)->trigger();
     const TCalendarStyle chosen = Calendar().Style();
-    EXPECT_EQ(chosen.Today, std::optional<TDayDate>(LocalToday()));
+    EXPECT_EQ(chosen.Today, std::optional<TCivilDate>(LocalToday()));
     const QImage styled = Picture();
     const QString styledText = Text();
 
@@ -187,7 +187,7 @@ TEST_F(WindowStyle, ACommandLinesLookIsShownAndNotStored) {
     }
     TCommandLine commandLine = StartingIn(2027);
     ApplyJapaneseLook(commandLine.Style);
-    commandLine.Style.Today = TDayDate{2027, 1, 5};
+    commandLine.Style.Today = TCivilDate{2027, 1, 5};
     commandLine.StyleGiven = true;
 
     Show(commandLine);

@@ -28,17 +28,18 @@ TEST(StyleOptions, ParsingAndColoursOverTheStyle) {
     EXPECT_EQ(c.Style.YearTitle, TYearTitle::Both);
     EXPECT_EQ(c.Style.MonthTitle, TMonthTitle::Kanji);
     EXPECT_TRUE(c.Style.Notes);
-    EXPECT_EQ(c.Style.Today, (TDayDate{2027, 5, 3}));
+    EXPECT_EQ(c.Style.Today, (TCivilDate{2027, 5, 3}));
 
     // A date after --today is its value; digits alone stay the year operand.
     EXPECT_EQ(ParseCommandLine(QStringList{"--today", "2024-02-29", "--png", "a.png"}).Style.Today,
-              (TDayDate{2024, 2, 29}));
+              (TCivilDate{2024, 2, 29}));
     const TCommandLine year = ParseCommandLine(QStringList{"--today", "2030", "--png", "a.png"});
     EXPECT_EQ(year.Settings[cpStartYear], 2030);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    EXPECT_EQ(year.Style.Today, (TDayDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}));
+    EXPECT_EQ(year.Style.Today,
+              (TCivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}));
 }
 
 TEST(StyleOptions, RefusalsSayWhatWasWrong) {
@@ -65,12 +66,7 @@ TEST(StyleOptions, RefusalsSayWhatWasWrong) {
     };
     for (const auto& [arguments, message] : refused) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
-        try {
-            ParseCommandLine(arguments);
-            ADD_FAILURE() << "accepted";
-        } catch (const ECommandLineError& e) {
-            EXPECT_EQ(std::string(e.what()), message);
-        }
+        EXPECT_EQ(Refusal(arguments), message);
     }
 }
 

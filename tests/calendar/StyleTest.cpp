@@ -135,11 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                            s.YearTitle = TYearTitle::Era;
                            s.MonthTitle = TMonthTitle::Kanji;
                        })},
-        StyleCase{"BothTitlesAcrossPages", 1988, 12, 3, 1, 1, 4, 1, 2, false,
-                  With(TCalendarStyle{}, [](TCalendarStyle& s) { s.YearTitle = TYearTitle::Both; })},
+        StyleCase{
+            "BothTitlesAcrossPages", 1988, 12, 3, 1, 1, 4, 1, 2, false,
+            With(TCalendarStyle{}, [](TCalendarStyle& s) { s.YearTitle = TYearTitle::Both; })},
         // 21 columns hold "平成31年/令和元年" but not "2019 平成31年/令和元年".
-        StyleCase{"BothTooWideIsTheYear", 2019, 1, 1, 1, 1, 3, 1, 0, false,
-                  With(TCalendarStyle{}, [](TCalendarStyle& s) { s.YearTitle = TYearTitle::Both; })},
+        StyleCase{
+            "BothTooWideIsTheYear", 2019, 1, 1, 1, 1, 3, 1, 0, false,
+            With(TCalendarStyle{}, [](TCalendarStyle& s) { s.YearTitle = TYearTitle::Both; })},
         // The wall calendar: one month a page, names cut to DayW - 1 = 7 columns.
         StyleCase{"WallCalendarNotes", 2027, 1, 1, 1, 1, 8, 3, 2, true,
                   With(Japanese(),
@@ -152,11 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"NotesInNarrowCells", 2025, 11, 1, 1, 1, 4, 2, 2, false,
                   With(EveryColour(), [](TCalendarStyle& s) { s.Notes = true; }), kNovemberDays},
         StyleCase{"TodayFirstDayOfTheSheet", 2027, 1, 2, 1, 2, 3, 1, 2, true,
-                  With(Japanese(), [](TCalendarStyle& s) { s.Today = TDayDate{2027, 1, 1}; })},
+                  With(Japanese(),
+                       [](TCalendarStyle& s) {
+                           s.Today = TCivilDate{2027, 1, 1};
+                       })},
         StyleCase{"TodayLastDayOfTheSheet", 2027, 1, 2, 1, 2, 3, 2, 2, false,
                   With(Japanese(),
                        [](TCalendarStyle& s) {
-                           s.Today = TDayDate{2027, 2, 28};
+                           s.Today = TCivilDate{2027, 2, 28};
                            s.WeekStart = TWeekStart::Monday;
                        })}),
     [](const testing::TestParamInfo<StyleCase>& info) { return info.param.Name; });
@@ -164,8 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The day under the pointer (the tooltip's) is the one the Monday-first picture shows there.
 TEST(StyleHitTest, DayUnderThePointerInMondayFirstColumns) {
     TestCalendar cal;
-    Draw(cal, {"", 2026, 2, 1, 1, 1, 3, 1, 2, false,
-               With(TCalendarStyle{}, [](TCalendarStyle& s) { s.WeekStart = TWeekStart::Monday; })});
+    Draw(cal, {"", 2026, 2, 1, 1, 1, 3, 1, 2, false, With(TCalendarStyle{}, [](TCalendarStyle& s) {
+                   s.WeekStart = TWeekStart::Monday;
+               })});
     // February 2026 Monday first: day 1 (a Sunday) in column 7 of row 1, day 2 in column 1 of
     // row 2. A cell is 3 x 8 pixels wide; week row 1 is text line 2.
     const TRect month = cal.Plan().MonthRect(cal.Metrics(), 1);
