@@ -23,6 +23,8 @@ std::string Words(const std::vector<std::string>& words) {
 
 // What the completion offers after the option: the script's lines, empty for a switch.
 std::string ValueAction(const TOption& option) {
+    // An optional value is attached with =: the next word is another option or an operand.
+    if (option.ValueOptional) return "";
     switch (option.Kind) {
     case TValueKind::None:
         return "";

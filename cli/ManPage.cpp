@@ -42,7 +42,10 @@ std::string OptionHead(const TOption& option) {
         head += "\\fB\\-\\-\\fR[\\fBno\\-\\fR]\\fB" + Roff(option.Name.substr(2)) + "\\fR";
     else
         head += "\\fB" + Roff(option.Name) + "\\fR";
-    if (!option.Value.empty()) head += " \\fI" + Roff(option.Value) + "\\fR";
+    if (option.ValueOptional)
+        head += "[=\\fI" + Roff(option.Value) + "\\fR]";
+    else if (!option.Value.empty())
+        head += " \\fI" + Roff(option.Value) + "\\fR";
     return head;
 }
 
