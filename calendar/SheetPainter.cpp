@@ -66,7 +66,13 @@ void TSheetPainter::PaintPart(TCanvas& canvas, const TPart& part, TPoint origin)
     if (part.Page) {
         canvas.SetBrushColor(clWhite);
         canvas.FillRectExcept(part.Clip, part.Months);
-        if (!part.Title.empty()) canvas.TextOut(part.Clip.Left, part.Clip.Top, part.Title);
+        if (!part.Title.empty()) {
+            // The title is in the style's ink, as the months' texts.
+            const TColor font = canvas.Font().Color();
+            if (const auto& ink = FPlan.Settings().Style.Ink) canvas.Font().SetColor(*ink);
+            canvas.TextOut(part.Clip.Left, part.Clip.Top, part.Title);
+            canvas.Font().SetColor(font);
+        }
     } else {
         canvas.SetOrigin(Added(origin, part.Origin));
         TMonthPainter(canvas, FPlan.Settings(), FMetrics).Paint(part.Ink);
