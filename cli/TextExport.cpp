@@ -126,9 +126,7 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
 bool RunsWithoutQt(const TCommandLine& commandLine) {
     const bool drawingAsked = commandLine.PngFile || commandLine.Info ||
                               commandLine.Print.PdfFile || commandLine.Print.SvgFile;
-    // The Qt part writes the names of notes into the text.
-    const bool textAlone =
-        commandLine.TextFile == "-" && !commandLine.Holidays.List && !commandLine.Style.Notes;
+    const bool textAlone = commandLine.TextFile == "-" && !commandLine.Holidays.List;
     const bool listAlone = !commandLine.TextFile && commandLine.Holidays.List;
     const bool platformAsked = commandLine.FontGiven || commandLine.Underlay ||
                                commandLine.Settings[cpCalendarOnly] == 0 || commandLine.Verbose;
@@ -153,21 +151,23 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
             ReportError(err, e.what());
             return kExitUsage;
         }
+        TStringList rules, equinoxes;
+        rules.SetText(DefaultHolidays);
+        equinoxes.SetText(DefaultEquinoxes);
+        days.SetBuiltInRules(rules, equinoxes);
+        const TMonthDaysOf monthDays = [&](std::int32_t year,
+                                           std::int32_t month) -> const TMonthDays& {
+            return days.Month(year, month, layout.AutoSM);
+        };
         if (commandLine.Holidays.List) {
-            TStringList rules, equinoxes;
-            rules.SetText(DefaultHolidays);
-            equinoxes.SetText(DefaultEquinoxes);
-            days.SetBuiltInRules(rules, equinoxes);
-            const TMonthDaysOf monthDays = [&](std::int32_t year,
-                                               std::int32_t month) -> const TMonthDays& {
-                return days.Month(year, month, layout.AutoSM);
-            };
             text = commandLine.Holidays.Json
                        ? HolidayListJson(plan, monthDays)
                        : HolidayListText(plan, monthDays, commandLine.TextEncoding);
         } else {
             TStringList sheet, page, month;
-            BuildSheetText(plan, dates, sheet, page, month, nullptr);
+            // Notes write the names of the days into their cells.
+            BuildSheetText(plan, dates, sheet, page, month, nullptr,
+                           layout.Style.Notes ? monthDays : TMonthDaysOf{});
             text = commandLine.TextEncoding == TTextEncoding::Cp932 ? SheetTextCp932(sheet)
                                                                     : SheetTextUtf8(sheet);
         }
