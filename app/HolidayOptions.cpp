@@ -1,19 +1,12 @@
 #include "HolidayOptions.h"
 
 #include "CommandLineRequests.h"
+#include "DaySettingsOf.h"
 
 #include "DaysFileQt.h"
 #include "UserDays.h"
 
 TDaySettings LoadDaySettings(const THolidayRequest& request) {
-    TDaySettings settings;
-    settings.Law = request.Law;
-    for (const std::string& path : request.DaysFiles) {
-        try {
-            settings.Files.push_back(ReadDaysFile(FileName(path)));
-        } catch (const EDaysFileError& e) {
-            throw EDaysFileError(std::string("--days ") + e.what());
-        }
-    }
-    return settings;
+    return DaySettingsOf(request,
+                         [](const std::string& path) { return ReadDaysFile(FileName(path)); });
 }

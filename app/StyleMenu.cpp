@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDate>
 #include <QMenu>
 #include <QSettings>
 #include <string>
@@ -58,11 +57,6 @@ TColor DrawnColor(const TCalendarStyle& style, TStyleColor color) {
 std::string Text(const QVariant& value) { return value.toString().toStdString(); }
 
 } // namespace
-
-TCivilDate LocalToday() {
-    const QDate today = QDate::currentDate();
-    return {today.year(), today.month(), today.day()};
-}
 
 TWindowStyle ReadWindowStyle(QSettings& settings) {
     TWindowStyle result;
@@ -236,40 +230,31 @@ void TStyleMenu::Change(const TWindowStyle& style) {
 }
 
 void TStyleMenu::SetSaturdaysBlue(bool blue) {
-    TWindowStyle style = FChosen;
-    style.Style.SaturdayColor = blue ? std::optional<TColor>(kJapaneseSaturdayBlue) : std::nullopt;
-    Change(style);
+    Edit([blue](TWindowStyle& style) {
+        style.Style.SaturdayColor =
+            blue ? std::optional<TColor>(kJapaneseSaturdayBlue) : std::nullopt;
+    });
 }
 
 void TStyleMenu::SetMarkToday(bool mark) {
     FGivenToday.reset();
-    TWindowStyle style = FChosen;
-    style.MarkToday = mark;
-    Change(style);
+    Edit([mark](TWindowStyle& style) { style.MarkToday = mark; });
 }
 
 void TStyleMenu::SetWeekStart(TWeekStart start) {
-    TWindowStyle style = FChosen;
-    style.Style.WeekStart = start;
-    Change(style);
+    Edit([start](TWindowStyle& style) { style.Style.WeekStart = start; });
 }
 
 void TStyleMenu::SetYearTitle(TYearTitle title) {
-    TWindowStyle style = FChosen;
-    style.Style.YearTitle = title;
-    Change(style);
+    Edit([title](TWindowStyle& style) { style.Style.YearTitle = title; });
 }
 
 void TStyleMenu::SetMonthTitle(TMonthTitle title) {
-    TWindowStyle style = FChosen;
-    style.Style.MonthTitle = title;
-    Change(style);
+    Edit([title](TWindowStyle& style) { style.Style.MonthTitle = title; });
 }
 
 void TStyleMenu::SetNotes(bool notes) {
-    TWindowStyle style = FChosen;
-    style.Style.Notes = notes;
-    Change(style);
+    Edit([notes](TWindowStyle& style) { style.Style.Notes = notes; });
 }
 
 void TStyleMenu::ChooseColor(TStyleColor color) {

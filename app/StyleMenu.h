@@ -36,9 +36,6 @@ struct TWindowStyle {
 TWindowStyle ReadWindowStyle(QSettings& settings);
 void WriteWindowStyle(QSettings& settings, const TWindowStyle& style);
 
-// Today's date, local time.
-TCivilDate LocalToday();
-
 class TStyleMenu : public QObject {
     Q_OBJECT
 
@@ -78,6 +75,12 @@ class TStyleMenu : public QObject {
 
   private:
     void Change(const TWindowStyle& style);
+    // The chosen look, as `edit` changes it.
+    void Edit(const std::function<void(TWindowStyle&)>& edit) {
+        TWindowStyle style = FChosen;
+        edit(style);
+        Change(style);
+    }
     // The ticks as the chosen look stands.
     void ShowChosen();
     struct TEntry {

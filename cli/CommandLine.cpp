@@ -126,12 +126,14 @@ TCommandLine DefaultCommandLine() {
     return result;
 }
 
-std::int32_t CurrentYear() {
+TCivilDate LocalToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return local.tm_year + 1900;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
+
+std::int32_t CurrentYear() { return LocalToday().Year; }
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::int32_t currentYear) {
     TCommandLineParse parse;
@@ -141,9 +143,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::in
     if (result.Help || result.Version) return result;
 
     ApplyOperands(parsed.Operands, parsed.Given, result);
-    const bool yearGiven =
-        parsed.Given.count("--start-year") ||
-        std::any_of(parsed.Operands.begin(), parsed.Operands.end(), IsDecimal);
+    const bool yearGiven = parsed.Given.count("--start-year") ||
+                           std::any_of(parsed.Operands.begin(), parsed.Operands.end(), IsDecimal);
     if (!yearGiven && result.Exports()) result.Settings[cpStartYear] = currentYear;
 
     CheckStartPoint(parse);

@@ -79,7 +79,8 @@ struct TCommandLine {
 // The window's initial settings and the text box's font, no exports.
 TCommandLine DefaultCommandLine();
 
-// The year of today's date, local time.
+// Today's date, local time, and its year.
+TCivilDate LocalToday();
 std::int32_t CurrentYear();
 
 // Parses the arguments after the program name: the options and the operands [[MONTH] YEAR]

@@ -8,8 +8,6 @@
 
 #include "ColorNames.h"
 
-#include <ctime>
-
 namespace {
 
 const std::vector<TChoice<bool>> kLooks = {
@@ -67,13 +65,6 @@ std::optional<TCivilDate> DateNamed(const std::string& text) {
                           std::stoi(text.substr(8, 2))};
     if (date.Year < 1 || !IsValidDate(date)) return std::nullopt;
     return date;
-}
-
-TCivilDate LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 // An argument that can only be --today's date, not an operand: digits and dashes with a dash.

@@ -1,5 +1,6 @@
 #include "TextExport.h"
 
+#include "DaySettingsOf.h"
 #include "HolidayListing.h"
 #include "LayoutWarnings.h"
 #include "PictureLimit.h"
@@ -81,20 +82,13 @@ std::string DaysFileBytes(const std::string& path) {
 // As the Qt part's LoadDaySettings (HolidayOptions.h) reads them. The file's name, as Qt
 // decodes it, is the bytes given when they are UTF-8.
 TDaySettings LoadDaySettings(const THolidayRequest& request) {
-    TDaySettings settings;
-    settings.Law = request.Law;
-    for (const std::string& path : request.DaysFiles) {
+    return DaySettingsOf(request, [](const std::string& path) {
         if (!CLibraryIsUtf8(path)) throw EQtPartRuns();
-        try {
-            const std::string bytes = DaysFileBytes(path);
-            CheckDaysFileSize(path, static_cast<std::int64_t>(bytes.size()));
-            if (IsICalendarText(bytes)) throw EQtPartRuns();
-            settings.Files.push_back(ParseDaysFile(path, bytes, ICalendarInQtPart));
-        } catch (const EDaysFileError& e) {
-            throw EDaysFileError(std::string("--days ") + e.what());
-        }
-    }
-    return settings;
+        const std::string bytes = DaysFileBytes(path);
+        CheckDaysFileSize(path, static_cast<std::int64_t>(bytes.size()));
+        if (IsICalendarText(bytes)) throw EQtPartRuns();
+        return ParseDaysFile(path, bytes, ICalendarInQtPart);
+    });
 }
 
 } // namespace
@@ -151,10 +145,13 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
             ReportError(err, e.what());
             return kExitUsage;
         }
-        TStringList rules, equinoxes;
-        rules.SetText(DefaultHolidays);
-        equinoxes.SetText(DefaultEquinoxes);
-        days.SetBuiltInRules(rules, equinoxes);
+        // The day model is asked only for the list and the names of notes.
+        if (commandLine.Holidays.List || layout.Style.Notes) {
+            TStringList rules, equinoxes;
+            rules.SetText(DefaultHolidays);
+            equinoxes.SetText(DefaultEquinoxes);
+            days.SetBuiltInRules(rules, equinoxes);
+        }
         const TMonthDaysOf monthDays = [&](std::int32_t year,
                                            std::int32_t month) -> const TMonthDays& {
             return days.Month(year, month, layout.AutoSM);
