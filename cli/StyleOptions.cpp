@@ -7,6 +7,7 @@
 #include "OptionValues.h"
 
 #include "ColorNames.h"
+#include "DaysText.h"
 
 namespace {
 
@@ -49,20 +50,11 @@ TOption ColourOption(const std::string& name, const std::string& help,
             }};
 }
 
-bool IsDigits(const std::string& text, std::size_t from, std::size_t count) {
-    if (from + count > text.size()) return false;
-    for (std::size_t i = from; i < from + count; ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}
-
 // YYYY-MM-DD of a day that exists.
 std::optional<TCivilDate> DateNamed(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !IsDigits(text, 0, 4) ||
-        !IsDigits(text, 5, 2) || !IsDigits(text, 8, 2))
-        return std::nullopt;
-    const TCivilDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
-                          std::stoi(text.substr(8, 2))};
+    std::int32_t ymd[3] = {};
+    if (!ReadNumbers(text, '-', {{4, 4}, {2, 2}, {2, 2}}, ymd)) return std::nullopt;
+    const TCivilDate date{ymd[0], ymd[1], ymd[2]};
     if (date.Year < 1 || !IsValidDate(date)) return std::nullopt;
     return date;
 }
