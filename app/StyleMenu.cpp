@@ -2,6 +2,7 @@
 
 #include "EventHandler.h"
 
+#include "ColorNames.h"
 #include "CommandLine.h"
 #include "Titles.h"
 #include "WeekStart.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr std::array<const char*, 5> kColorKeys = {"SaturdayColor", "SundayColor", "HolidayColor",
                                                    "DaysColor", "Ink"};
-constexpr std::array<const char*, 3> kYearTitleNames = {"plain", "era", "both"};
-constexpr std::array<const char*, 2> kMonthTitleNames = {"plain", "kanji"};
 
 template <typename Enum> std::size_t Index(Enum value) { return static_cast<std::size_t>(value); }
 
@@ -63,8 +62,8 @@ TWindowStyle ReadWindowStyle(QSettings& settings) {
     TCalendarStyle& style = result.Style;
     settings.beginGroup(QStringLiteral("Style"));
     for (std::size_t i = 0; i < kColorKeys.size(); ++i) {
-        const QColor color(settings.value(QLatin1String(kColorKeys[i])).toString());
-        if (color.isValid()) ColorOf(style, static_cast<TStyleColor>(i)) = color.rgb() & 0xFFFFFFU;
+        if (const auto color = ColorNamed(Text(settings.value(QLatin1String(kColorKeys[i])))))
+            ColorOf(style, static_cast<TStyleColor>(i)) = color;
     }
     style.WeekStart = WeekStartNamed(Text(settings.value(QStringLiteral("WeekStart"))))
                           .value_or(TWeekStart::Sunday);
@@ -84,7 +83,7 @@ void WriteWindowStyle(QSettings& settings, const TWindowStyle& window) {
     for (std::size_t i = 0; i < kColorKeys.size(); ++i) {
         const QString key = QLatin1String(kColorKeys[i]);
         if (const std::optional<TColor> color = ColorOf(style, static_cast<TStyleColor>(i)))
-            settings.setValue(key, QColor::fromRgb(*color).name());
+            settings.setValue(key, QString::fromStdString(ColorText(*color)));
         else
             settings.remove(key);
     }

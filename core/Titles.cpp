@@ -1,5 +1,7 @@
 #include "Titles.h"
 
+#include "EnumNames.h"
+
 #include <array>
 
 namespace {
@@ -34,16 +36,11 @@ std::string EraYear(const TEra& era, std::int32_t year) {
 } // namespace
 
 std::optional<TYearTitle> YearTitleNamed(std::string_view name) {
-    if (name == "plain") return TYearTitle::Plain;
-    if (name == "era") return TYearTitle::Era;
-    if (name == "both") return TYearTitle::Both;
-    return std::nullopt;
+    return EnumNamed<TYearTitle>(kYearTitleNames, name);
 }
 
 std::optional<TMonthTitle> MonthTitleNamed(std::string_view name) {
-    if (name == "plain") return TMonthTitle::Plain;
-    if (name == "kanji") return TMonthTitle::Kanji;
-    return std::nullopt;
+    return EnumNamed<TMonthTitle>(kMonthTitleNames, name);
 }
 
 std::string EraYearText(std::int32_t year) {

@@ -2,6 +2,7 @@
 // of the Japanese calendar (令和9年), or both; the month as a number or with 月. Shift-JIS.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +11,11 @@
 enum class TYearTitle { Plain, Era, Both };
 enum class TMonthTitle { Plain, Kanji };
 
-// The styles by the names the command line takes ("plain", "era", "both"; "plain", "kanji").
+// The names the command line and the settings use, by TYearTitle and by TMonthTitle.
+inline constexpr std::array<const char*, 3> kYearTitleNames = {"plain", "era", "both"};
+inline constexpr std::array<const char*, 2> kMonthTitleNames = {"plain", "kanji"};
+
+// The styles by their names.
 std::optional<TYearTitle> YearTitleNamed(std::string_view name);
 std::optional<TMonthTitle> MonthTitleNamed(std::string_view name);
 

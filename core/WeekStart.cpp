@@ -1,5 +1,7 @@
 #include "WeekStart.h"
 
+#include "EnumNames.h"
+
 namespace {
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
@@ -8,26 +10,24 @@ std::int64_t Modulo(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) 
 } // namespace
 
 std::optional<TWeekStart> WeekStartNamed(std::string_view name) {
-    if (name == "sunday") return TWeekStart::Sunday;
-    if (name == "monday") return TWeekStart::Monday;
-    return std::nullopt;
+    return EnumNamed<TWeekStart>(kWeekStartNames, name);
 }
 
-std::string_view WeekStartName(TWeekStart start) {
-    return start == TWeekStart::Monday ? "monday" : "sunday";
-}
+std::string_view WeekStartName(TWeekStart start) { return EnumName(kWeekStartNames, start); }
 
 TWeekView::TWeekView(TWeekStart start, std::int32_t firstWeekday)
     : FFirstWeekday(firstWeekday),
       FFirstColumn(start == TWeekStart::Sunday ? firstWeekday
-                                                : Modulo(std::int64_t{firstWeekday} + 5, 7) + 1) {}
+                                               : Modulo(std::int64_t{firstWeekday} + 5, 7) + 1) {}
 
 // The cell of a place counted from 0 at row 1, column 1; rows above row 1 for negative places.
 TDayCell TWeekView::CellOfIndex(std::int64_t index) const {
     return {FloorDiv(index, 7) + 1, Modulo(index, 7) + 1};
 }
 
-TDayCell TWeekView::CellOfDay(std::int64_t day) const { return CellOfIndex(day - 1 + FFirstColumn - 1); }
+TDayCell TWeekView::CellOfDay(std::int64_t day) const {
+    return CellOfIndex(day - 1 + FFirstColumn - 1);
+}
 
 TDayCell TWeekView::CellOfPosition(std::int64_t weekday, std::int64_t week) const {
     // The place in the Sunday grid, less day 1's there, is the same count in the view.

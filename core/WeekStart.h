@@ -2,13 +2,17 @@
 // Monday (月曜始まり). Weekdays are numbered 1 = Sunday to 7 = Saturday; columns 1 to 7.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 enum class TWeekStart { Sunday, Monday };
 
-// The start by the name the command line takes ("sunday", "monday").
+// The names the command line and the settings use, by TWeekStart.
+inline constexpr std::array<const char*, 2> kWeekStartNames = {"sunday", "monday"};
+
+// The start by its name.
 std::optional<TWeekStart> WeekStartNamed(std::string_view name);
 std::string_view WeekStartName(TWeekStart start);
 
