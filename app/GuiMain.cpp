@@ -13,6 +13,7 @@
 #include "WindowStart.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -25,6 +26,16 @@ bool DisplayAvailable() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
+
+// Made after the application, so ended before it on every return: the work queued on Qt's
+// global thread pool (smooth scaling, picture reading) is done and its threads are told to end
+// while everything they use is still there. main() then waits for them to be gone.
+struct TPoolWaitedFor {
+    TPoolWaitedFor() = default;
+    TPoolWaitedFor(const TPoolWaitedFor&) = delete;
+    TPoolWaitedFor& operator=(const TPoolWaitedFor&) = delete;
+    ~TPoolWaitedFor() { QThreadPool::globalInstance()->waitForDone(); }
+};
 
 } // namespace
 
@@ -57,6 +68,7 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
     static char programName[] = "calendarx";
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
     QApplication app(qtArgc, qtArgv);
+    const TPoolWaitedFor poolWaitedFor;
     // Where the window's choices are remembered: ~/.config/calendarx/calendarx.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("calendarx"));
     QCoreApplication::setApplicationName(QStringLiteral("calendarx"));

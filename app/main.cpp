@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "Messages.h"
+#include "ProcessThreads.h"
 #include "ProgramOutput.h"
 #include "TextExport.h"
 
@@ -50,9 +51,7 @@ int RunGuiPart(int argc, char* argv[], const TCommandLine& commandLine) {
     return entry(argc, argv, commandLine);
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
     GuardStandardDescriptors();
     TCommandLine commandLine;
     try {
@@ -70,4 +69,14 @@ int main(int argc, char* argv[]) {
             return *status;
     }
     return RunGuiPart(argc, argv, commandLine);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int status = Run(argc, argv);
+    // The Qt part has ended its application and waited for Qt's thread pool; the pooled threads
+    // may still be on their way out (ProcessThreads.h).
+    WaitForOtherThreadsToEnd();
+    return status;
 }

@@ -4,16 +4,20 @@
 // The window remembers its choices in the user's settings: each test process, and every program
 // it runs, has settings of its own, empty at the start.
 #include "Offscreen.h"
+#include "ProcessThreads.h"
 #include "ShiftJis.h"
 #include "TestFonts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunTests(int argc, char** argv) {
     UseOffscreenPlatform();
     const QTemporaryDir settings;
     if (!settings.isValid()) {
@@ -31,5 +35,16 @@ int main(int argc, char** argv) {
         std::cerr << "the font environment changed: " << changes << "\n";
         return 1;
     }
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    QThreadPool::globalInstance()->waitForDone();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = RunTests(argc, argv);
+    // No thread of Qt's half ended when the leak check runs (ProcessThreads.h).
+    WaitForOtherThreadsToEnd();
+    return status;
 }
