@@ -74,9 +74,11 @@ int Run(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    WaitForOtherThreadsAtExit();
     const int status = Run(argc, argv);
-    // The Qt part has ended its application and waited for Qt's thread pool; the pooled threads
-    // may still be on their way out (ProcessThreads.h).
+    // The Qt part ends its application and waits for Qt's thread pool before it returns; the
+    // pooled threads may still be on their way out then. They must be gone before the static
+    // objects they use are destroyed (ProcessThreads.h).
     WaitForOtherThreadsToEnd();
     return status;
 }

@@ -1,6 +1,7 @@
 #include "ProcessThreads.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
 #include <thread>
 
@@ -27,4 +28,9 @@ bool WaitForOtherThreadsToEnd(std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(5));
     }
+}
+
+void WaitForOtherThreadsAtExit() {
+    static const int registered = std::atexit([] { WaitForOtherThreadsToEnd(); });
+    (void)registered;
 }

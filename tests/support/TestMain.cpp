@@ -43,8 +43,10 @@ int RunTests(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // No thread of Qt's half ended when static objects are destroyed or the leak check runs
+    // (ProcessThreads.h).
+    WaitForOtherThreadsAtExit();
     const int status = RunTests(argc, argv);
-    // No thread of Qt's half ended when the leak check runs (ProcessThreads.h).
     WaitForOtherThreadsToEnd();
     return status;
 }
