@@ -1,24 +1,7 @@
 #include "PictureCoverage.h"
 
 TPictureCoverage PictureCoverage(const TCalendarX& calendar) {
-    TPictureCoverage coverage;
-    coverage.Picture = calendar.PictureSize();
-    const TSheetMetrics metrics = calendar.Metrics();
-    const TSheetPlan& plan = calendar.Plan();
-    const TRect sheet = plan.SheetRect(metrics);
-    coverage.Sheet = {sheet.Right, sheet.Bottom};
-    for (const TPlannedPage& page : plan.Pages()) {
-        if (!page.OnSheet(plan.Settings())) continue;
-        const TRect at = plan.PageRect(metrics, page.Number);
-        for (const TPlannedMonth& month : page.Months) {
-            ++coverage.Placed;
-            const TRect in = plan.MonthRect(metrics, month.Place);
-            if (std::int64_t{at.Left} + in.Right <= coverage.Picture.cx &&
-                std::int64_t{at.Top} + in.Bottom <= coverage.Picture.cy)
-                ++coverage.Whole;
-        }
-    }
-    return coverage;
+    return PictureCoverage(calendar.Plan(), calendar.Metrics(), calendar.PictureSize());
 }
 
 std::string CutOffWarning(const TPictureCoverage& coverage, const std::string& remedy) {

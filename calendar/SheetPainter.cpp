@@ -113,6 +113,7 @@ void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& me
                 TDateRules& dates, TDayBook& days, std::int32_t onlyPage) {
     TSheetPainter painter(plan, metrics, dates, days);
     painter.OnlyPage(onlyPage);
+    painter.OnlySheetPages();
     TStringList sheet;
     TStringList page;
     TStringList month;

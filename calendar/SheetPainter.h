@@ -25,6 +25,9 @@ class TSheetPainter : public TSheetVisitor {
 
     // Takes down only the page numbered `page` (0: every page).
     void OnlyPage(std::int32_t page) { FOnlyPage = page; }
+    // Takes down only the pages inside the sheet, leaving out those below it, which the
+    // picture of the widget draws under the sheet.
+    void OnlySheetPages() { FOnlySheetPages = true; }
 
     void PageStarted(const TPlannedPage& page, const TStringList& pageLines) override;
     void MonthBuilt(const TPlannedPage& page, const TPlannedMonth& month,
@@ -48,7 +51,8 @@ class TSheetPainter : public TSheetVisitor {
     };
 
     bool Takes(const TPlannedPage& page) const {
-        return FOnlyPage == 0 || page.Number == FOnlyPage;
+        return (FOnlyPage == 0 || page.Number == FOnlyPage) &&
+               (!FOnlySheetPages || page.OnSheet(FPlan.Settings()));
     }
     void PaintPart(TCanvas& canvas, const TPart& part, TPoint origin) const;
 
@@ -57,13 +61,14 @@ class TSheetPainter : public TSheetVisitor {
     TDateRules& FDates;
     TDayBook& FDays;
     std::int32_t FOnlyPage = 0;
+    bool FOnlySheetPages = false;
     std::vector<TPart> FParts;
 };
 
 // The day models a sheet text's notes are written from: none unless the style writes notes.
 TMonthDaysOf NotesOf(TDayBook& days, const TLayoutSettings& settings);
 
-// Draws the whole plan (or one page of it) on the canvas; the sheet text built on the way is
-// thrown away.
+// Draws the pages of the sheet (or one of them) on the canvas, as print shows them: a page below
+// the sheet is left out. The sheet text built on the way is thrown away.
 void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
                 TDateRules& dates, TDayBook& days, std::int32_t onlyPage = 0);

@@ -71,13 +71,15 @@ std::int32_t TSheetPlan::Placed() const {
 
 TPoint TSheetPlan::FirstMonth() const {
     for (const TPlannedPage& page : FPages)
-        if (!page.Months.empty()) return {page.Months.front().Year, page.Months.front().Month};
+        if (page.OnSheet(FSettings) && !page.Months.empty())
+            return {page.Months.front().Year, page.Months.front().Month};
     return {FSettings.StartYear, FSettings.StartMonth};
 }
 
 TPoint TSheetPlan::LastMonth() const {
     for (auto page = FPages.rbegin(); page != FPages.rend(); ++page)
-        if (!page->Months.empty()) return {page->Months.back().Year, page->Months.back().Month};
+        if (page->OnSheet(FSettings) && !page->Months.empty())
+            return {page->Months.back().Year, page->Months.back().Month};
     return FirstMonth();
 }
 

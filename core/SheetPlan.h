@@ -45,7 +45,8 @@ class TSheetPlan {
     // The months on pages inside the sheet.
     std::int32_t Placed() const;
 
-    // The first and the last month laid out as (year, month); the first month when none is.
+    // The first and the last month on the sheet's pages as (year, month); StartYear and
+    // StartMonth when none is. A page below the sheet is not drawn in print nor named.
     TPoint FirstMonth() const;
     TPoint LastMonth() const;
 

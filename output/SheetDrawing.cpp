@@ -18,7 +18,7 @@ std::vector<TDrawnPart> PageParts(const TCalendarX& calendar) {
     const int gapHeight = calendar.GapH() * m.CharHeight;
     std::vector<TDrawnPart> parts;
     for (const TPlannedPage& page : calendar.Plan().Pages()) {
-        if (page.Months.empty()) continue;
+        if (page.Months.empty() || !page.OnSheet(calendar.Plan().Settings())) continue;
         const TRect at = calendar.Plan().PageRect(m, page.Number);
         parts.push_back({QSize(m.PageWidth + 2 * gapWidth, m.PageHeight + 2 * gapHeight),
                          QPoint(at.Left - gapWidth, at.Top - gapHeight), page.Number, false});

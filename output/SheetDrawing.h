@@ -23,12 +23,12 @@ struct TDrawnPart {
 // The whole sheet: the sheet itself, or, when the calendar is drawn over a picture, the whole
 // picture with the sheet at its place.
 TDrawnPart WholeSheetPart(const TCalendarX& calendar);
-// Each page with months, with the gaps around it, on white.
+// Each page of the sheet with months, with the gaps around it, on white.
 std::vector<TDrawnPart> PageParts(const TCalendarX& calendar);
 
 // Draws the part at the painter's origin in its picture pixels, scaled by the painter's
-// transform: pages as white rectangles, text as glyphs in `font`, red as a colour, grid lines as
-// strokes `lineWidth` pixels wide. `underlay` is the picture under the pages, drawn over the
-// calendar's picture (a null image stands for a white one).
+// transform, the pages of the sheet only: pages as white rectangles, text as glyphs in `font`, red
+// as a colour, grid lines as strokes `lineWidth` pixels wide. `underlay` is the picture under the
+// pages, drawn over the calendar's picture (a null image stands for a white one).
 void DrawPart(QPainter& painter, const TDrawnPart& part, const TCalendarX& calendar,
               const TFont& font, const QImage& underlay, double lineWidth);

@@ -109,6 +109,33 @@ TEST(UnderlayOption, APictureSmallerThanTheSheetSaysWhatIsCutOff) {
     EXPECT_NE(fitted.Out.find("\"RCount\": 12, \"Placed\": 12,"), std::string::npos);
 }
 
+// Without gaps, a month's grid pixel past its right and bottom edge lies on its neighbour or
+// outside the sheet: a picture of the sheet's size holds every month whole.
+TEST(UnderlayOption, WithoutGapsEveryMonthOfTheSheetIsWhole) {
+    QTemporaryDir dir;
+    const struct {
+        const char* GapW;
+        const char* GapH;
+        QSize Picture; // the sheet's, CalendarLeft and CalendarTop included
+    } cases[] = {{"0", "0", {514, 538}}, {"0", "1", {514, 650}}, {"2", "0", {610, 538}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.GapW) + " " + c.GapH);
+        const QStringList gaps{"--gap-w", c.GapW, "--gap-h", c.GapH, "--info"};
+        const TRunResult alone = RunProgram(gaps, dir.path());
+        ASSERT_EQ(alone.Status, kExitOk) << alone.Err;
+        EXPECT_NE(alone.Out.find("\"RCount\": 12, \"Placed\": 12,"), std::string::npos)
+            << alone.Out;
+        const QString sized = QStringLiteral("sized.bmp");
+        QImage photo(c.Picture, QImage::Format_RGB32);
+        photo.fill(kPhoto);
+        photo.save(dir.filePath(sized), "BMP");
+        const TRunResult over = RunProgram(QStringList{"--underlay", sized} + gaps, dir.path());
+        ASSERT_EQ(over.Status, kExitOk) << over.Err;
+        EXPECT_EQ(over.Err, "");
+        EXPECT_NE(over.Out.find("\"Placed\": 12,"), std::string::npos) << over.Out;
+    }
+}
+
 // Cover and contain give a picture of the sheet's size, the photo centred on it: covering it
 // to the edges, or whole inside it with white above and below.
 TEST(UnderlayOption, FitModesScaleThePhotoToTheSheet) {

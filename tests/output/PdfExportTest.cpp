@@ -407,6 +407,23 @@ TEST_F(PdfTest, OnePagePerCalendarPage) {
     EXPECT_EQ(Info(whole, "Pages"), "1");
 }
 
+// From place 2 of two pages of 2 x 2, the eighth month falls on a page below the sheet: it is
+// left out of every print, its drawing and its title, as from the holiday list.
+TEST_F(PdfTest, MonthsOffTheSheetAreLeftOut) {
+    const QStringList layout{"--start-point", "2", "--row-b", "2", "--col-b", "2",
+                             "--col-c",       "2", "--count", "8"};
+    const QString pages =
+        Pdf(layout + QStringList{"--start-year", "2025", "--start-month", "9", "--pdf-pages"});
+    EXPECT_EQ(Info(pages, "Pages"), "2");
+    EXPECT_EQ(Info(pages, "Title"), "カレンダー 2025年9月–2026年3月");
+    EXPECT_EQ(Text(pages).count(QStringLiteral("日 月 火 水 木 金 土")), 7);
+
+    const QString sheet =
+        Pdf(layout + QStringList{"--start-year", "2025", "--start-month", "11"}, "sheet.pdf");
+    EXPECT_EQ(Info(sheet, "Title"), "カレンダー 2025年11月–2026年5月");
+    EXPECT_EQ(Text(sheet).count(QStringLiteral("日 月 火 水 木 金 土")), 7);
+}
+
 TEST_F(PdfTest, PagesAfterTheLargestYearKeepIt) {
     // The sheet's second page repeats the year 2147483647, which a year cannot pass.
     const QString pdf =
@@ -500,10 +517,9 @@ TEST_F(PdfTest, JpegUnderlayEmbeddedAsItIs) {
         const QByteArray jpeg = JpegFile(photo, kind);
         const QString path = FDir.filePath("photo.jpg");
         WriteFile(path, jpeg);
-        const TRunResult run = RunProgram(
-            {"--underlay", path, "--start-year", "2025", "--count", "2", "--row-b", "1", "--pdf",
-             "over.pdf"},
-            FDir.path());
+        const TRunResult run = RunProgram({"--underlay", path, "--start-year", "2025", "--count",
+                                           "2", "--row-b", "1", "--pdf", "over.pdf"},
+                                          FDir.path());
         ASSERT_EQ(run.Status, kExitOk) << run.Err;
         const QString pdf = FDir.filePath("over.pdf");
         const std::vector<TImageInfo> images = Images(pdf);

@@ -82,6 +82,20 @@ TEST(SvgExport, RenderedByQtAndLibrsvgAsThePng) {
     EXPECT_LT(CellsDiffering(byLibrsvg, png), 0.01);
 }
 
+// A month that falls on a page below the sheet is neither drawn outside the view box nor named
+// in the title.
+TEST(SvgExport, MonthsOffTheSheetAreLeftOut) {
+    QTemporaryDir dir;
+    const TRunResult run =
+        RunProgram({"--start-year", "2025", "--start-month", "11", "--start-point", "2", "--row-b",
+                    "2", "--col-b", "2", "--col-c", "2", "--count", "8", "--svg", "out.svg"},
+                   dir.path());
+    ASSERT_EQ(run.Status, kExitOk) << run.Err;
+    const QString svg = QString::fromUtf8(ReadFile(dir.filePath("out.svg")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("<title>カレンダー 2025年11月–2026年5月</title>")));
+    EXPECT_EQ(svg.count(QStringLiteral("日")), 7); // one weekday head a month
+}
+
 TEST(SvgExport, OverAPictureTheWholePicture) {
     QTemporaryDir dir;
     QImage photo(500, 420, QImage::Format_RGB32);
