@@ -4,8 +4,8 @@
 
 #include "DaySource.h"
 #include "Exceptions.h"
-#include "PictureCoverage.h"
 #include "PngEncoder.h"
+#include "SheetCoverage.h"
 #include "ShiftJis.h"
 
 #include <QCoreApplication>
@@ -38,34 +38,26 @@ QByteArray TextFileCp932(const QString& text) {
     return QByteArray::fromStdString(UnicodeToSjis(lines.join(QStringLiteral("\r\n"))));
 }
 
-QByteArray PictureAsPng(const TCalendarX& calendar) {
-    const TBitmap* bitmap = calendar.Picture().AsBitmap();
-    if (!bitmap || bitmap->Image().isNull()) throw Exception("the calendar has no picture");
-    return EncodePng(bitmap->Image());
+QByteArray PictureAsPng(const QImage& picture) {
+    if (picture.isNull()) throw Exception("the calendar has no picture");
+    return EncodePng(picture);
 }
 
 std::string JsonString(const QString& text) { return JsonString(text.toStdString()); }
 
-QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
+QByteArray InfoJson(const TSheetLayout& layout, const TDaySettings& days,
+                    const QString& fontFamily) {
+    const TSheetMetrics& m = layout.Metrics;
     const std::pair<const char*, std::int32_t> fields[] = {
-        {"RCount", c.RCount()},
-        {"Placed", PictureCoverage(c).Whole},
-        {"FCharWidth", c.CharWidth()},
-        {"FCharHeight", c.CharHeight()},
-        {"FMonthCols", c.MonthCols()},
-        {"FMonthRows", c.MonthRows()},
-        {"FMonthWidth", c.MonthWidth()},
-        {"FMonthHeight", c.MonthHeight()},
-        {"FPageCols", c.PageCols()},
-        {"FPageRows", c.PageRows()},
-        {"FPageWidth", c.PageWidth()},
-        {"FPageHeight", c.PageHeight()},
-        {"FSheetCols", c.SheetCols()},
-        {"FSheetRows", c.SheetRows()},
-        {"FSheetWidth", c.SheetWidth()},
-        {"FSheetHeight", c.SheetHeight()},
-        {"PictureWidth", c.PictureSize().cx},
-        {"PictureHeight", c.PictureSize().cy},
+        {"RCount", layout.LaidOut()},        {"Placed", PictureCoverage(layout).Whole},
+        {"FCharWidth", m.CharWidth},         {"FCharHeight", m.CharHeight},
+        {"FMonthCols", m.MonthCols},         {"FMonthRows", m.MonthRows},
+        {"FMonthWidth", m.MonthWidth},       {"FMonthHeight", m.MonthHeight},
+        {"FPageCols", m.PageCols},           {"FPageRows", m.PageRows},
+        {"FPageWidth", m.PageWidth},         {"FPageHeight", m.PageHeight},
+        {"FSheetCols", m.SheetCols},         {"FSheetRows", m.SheetRows},
+        {"FSheetWidth", m.SheetWidth},       {"FSheetHeight", m.SheetHeight},
+        {"PictureWidth", layout.Picture.cx}, {"PictureHeight", layout.Picture.cy},
     };
     std::string json = "{";
     for (const auto& [name, value] : fields) {
@@ -73,7 +65,6 @@ QByteArray InfoJson(const TCalendarX& c, const QString& fontFamily) {
         json += std::string("\"") + name + "\": " + std::to_string(value);
     }
     json += ", \"Font\": " + JsonString(fontFamily);
-    const TDaySettings& days = c.DaySettings();
     if (days != TDaySettings{}) {
         json +=
             ", \"Holidays\": \"" + std::string(HolidayLawName(days.Law)) + "\", \"DaysFiles\": [";

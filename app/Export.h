@@ -2,10 +2,11 @@
 // layout figures as JSON.
 #pragma once
 
-#include "CalendarX.h"
-#include "StringList.h"
+#include "DaySettings.h"
+#include "SheetLayout.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <string>
 
@@ -14,8 +15,8 @@
 QByteArray TextFileUtf8(const QString& text);
 QByteArray TextFileCp932(const QString& text);
 
-// The component's picture as PNG.
-QByteArray PictureAsPng(const TCalendarX& calendar);
+// The calendar's picture as PNG.
+QByteArray PictureAsPng(const QImage& picture);
 
 // The text as a JSON string, quoted and escaped.
 std::string JsonString(const QString& text);
@@ -23,6 +24,7 @@ std::string JsonString(const QString& text);
 // One JSON object on one line: RCount, Placed (the months on the sheet that are drawn whole:
 // wholly on the picture when they are drawn over one), the fourteen layout metrics under their
 // field names, PictureWidth, PictureHeight, and Font (the family the calendar is drawn in, as
-// given); then, when they are not the built-in holidays alone, Holidays (the law: "built-in" or
+// given); then, when `days` are not the built-in holidays alone, Holidays (the law: "built-in" or
 // "history") and DaysFiles (the days files, as given).
-QByteArray InfoJson(const TCalendarX& calendar, const QString& fontFamily);
+QByteArray InfoJson(const TSheetLayout& layout, const TDaySettings& days,
+                    const QString& fontFamily);

@@ -407,7 +407,7 @@ void TFrameForm::Calculate() {
 }
 
 void TFrameForm::ShowCoverage() {
-    const TPictureCoverage coverage = PictureCoverage(*CalendarX1);
+    const TPictureCoverage coverage = PictureCoverage(CalendarX1->Layout());
     const bool cut = HasOpenedPicture() && !CalendarX1->CalendarOnly() && coverage.CutOff() > 0;
     if (cut)
         statusBar()->showMessage(
@@ -497,7 +497,7 @@ void TFrameForm::PictureToBitmap() {
 }
 
 void TFrameForm::SavePictureClick(QObject* /*Sender*/) {
-    const QByteArray png = PictureAsPng(*CalendarX1);
+    const QByteArray png = PictureAsPng(PictureBitmap(*CalendarX1).Image());
     if (!PictureSaveDialog.Execute(this)) return;
     WriteFile(PictureSaveDialog.FileName, png);
 }
@@ -526,9 +526,10 @@ void TFrameForm::AboutClick(QObject* /*Sender*/) { ShowAboutBox(this); }
 
 void TFrameForm::PrintClick(QObject* /*Sender*/) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(CalendarTitle(*CalendarX1));
+    const TSheetLayout layout = CalendarX1->Layout();
+    printer.setDocName(CalendarTitle(layout));
     printer.setCreator(QStringLiteral("calendarx"));
-    printer.setPageLayout(PrintPageLayout(TPrintSettings{}, PrintContentSize(*CalendarX1, false)));
+    printer.setPageLayout(PrintPageLayout(TPrintSettings{}, PrintContentSize(layout, false)));
     if (PrintChooser) {
         if (!PrintChooser(printer)) return;
     } else {
@@ -537,18 +538,18 @@ void TFrameForm::PrintClick(QObject* /*Sender*/) {
     }
     QPainter painter(&printer);
     if (!painter.isActive()) throw Exception(tr("the printer cannot be started").toStdString());
-    PaintForPrint(printer, painter, *CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
+    PaintForPrint(printer, painter, layout, Memo1->Font(), Underlay(), TPrintSettings{});
 }
 
 void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
     const QByteArray pdf =
-        PdfFromCalendar(*CalendarX1, Memo1->Font(), Underlay(), TPrintSettings{});
+        PdfFromCalendar(CalendarX1->Layout(), Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     WriteFile(PdfSaveDialog.FileName, pdf);
 }
 
 void TFrameForm::ExportSvgClick(QObject* /*Sender*/) {
-    const QByteArray svg = SvgFromCalendar(*CalendarX1, Memo1->Font(), Underlay());
+    const QByteArray svg = SvgFromCalendar(CalendarX1->Layout(), Memo1->Font(), Underlay());
     if (!SvgSaveDialog.Execute(this)) return;
     WriteFile(SvgSaveDialog.FileName, svg);
 }

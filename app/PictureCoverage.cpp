@@ -1,9 +1,5 @@
 #include "PictureCoverage.h"
 
-TPictureCoverage PictureCoverage(const TCalendarX& calendar) {
-    return PictureCoverage(calendar.Plan(), calendar.Metrics(), calendar.PictureSize());
-}
-
 std::string CutOffWarning(const TPictureCoverage& coverage, const std::string& remedy) {
     const std::int32_t cut = coverage.CutOff();
     if (cut <= 0) return {};

@@ -4,9 +4,9 @@
 #include "CommandLineRequests.h"
 #include "Export.h"
 #include "FontInUse.h"
-#include "Messages.h"
-#include "HolidayList.h"
+#include "HolidayListing.h"
 #include "HolidayOptions.h"
+#include "Messages.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
@@ -40,6 +40,12 @@ QByteArray JpegFile(const TCommandLine& commandLine) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+// The picture the calendar drew (null when it holds none).
+QImage PictureOf(const TCalendarX& calendar) {
+    const TBitmap* bitmap = calendar.Picture().AsBitmap();
+    return bitmap ? bitmap->Image() : QImage();
 }
 
 } // namespace
@@ -99,7 +105,9 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                                   : OrientedPicture(back.Image(), orientation);
         const TCalculation calculation = ApplyCommandLine(calendar, commandLine, fitted);
         times.Mark("layout and drawing");
-        for (const std::string& warning : RunWarnings(commandLine, calendar))
+        // Every export from here on is made from the layout alone.
+        const TSheetLayout layout = calendar.Layout();
+        for (const std::string& warning : RunWarnings(commandLine, layout))
             ReportError(err, warning);
         std::vector<TOutput> outputs;
         if (commandLine.TextFile)
@@ -109,26 +117,29 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                                                ? SheetTextCp932(calculation.SheetLines)
                                                : SheetTextUtf8(calculation.SheetLines))});
         if (commandLine.PngFile)
-            outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(calendar)});
+            outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(PictureOf(calendar))});
         if (commandLine.Info)
-            outputs.push_back({QStringLiteral("-"), InfoJson(calendar, FamilyInUse(font))});
-        const QImage underlay = calendar.CalendarOnly()          ? QImage()
+            outputs.push_back(
+                {QStringLiteral("-"), InfoJson(layout, calendar.DaySettings(), FamilyInUse(font))});
+        const QImage underlay = layout.Settings().CalendarOnly   ? QImage()
                                 : !calculation.Underlay.isNull() ? calculation.Underlay
                                                                  : back.Image();
         if (commandLine.Print.PdfFile)
             outputs.push_back(
                 {FileName(*commandLine.Print.PdfFile),
-                 PdfFromCalendar(calendar, font, underlay,
+                 PdfFromCalendar(layout, font, underlay,
                                  RequestedPrintSettings(commandLine.Print.Settings),
                                  underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
         if (commandLine.Print.SvgFile)
             outputs.push_back(
-                {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(calendar, font, underlay)});
+                {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(layout, font, underlay)});
         if (commandLine.Holidays.List)
             outputs.push_back(
-                {QStringLiteral("-"), commandLine.Holidays.Json
-                                          ? HolidayListJson(calendar)
-                                          : HolidayListText(calendar, commandLine.TextEncoding)});
+                {QStringLiteral("-"),
+                 QByteArray::fromStdString(commandLine.Holidays.Json
+                                               ? HolidayListJson(layout.Plan, MonthDaysOf(layout))
+                                               : HolidayListText(layout.Plan, MonthDaysOf(layout),
+                                                                 commandLine.TextEncoding))});
         times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");

@@ -8,20 +8,18 @@
 
 #include <utility>
 
-std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCalendarX& calendar) {
+std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TSheetLayout& layout) {
     std::vector<std::string> warnings;
 
-    if (const auto leftOut =
-            MonthsLeftOutWarning(calendar.Plan().Settings(), calendar.Plan().Placed()))
+    if (const auto leftOut = MonthsLeftOutWarning(layout.Settings(), layout.Plan.Placed()))
         warnings.push_back(*leftOut);
 
     for (std::string& warning : FontWarnings(commandLine.Font))
         warnings.push_back(std::move(warning));
 
     if (commandLine.Underlay && commandLine.UnderlayFit == TUnderlayFit::None &&
-        !calendar.CalendarOnly()) {
-        std::string cut =
-            CutOffWarning(PictureCoverage(calendar), "--underlay-fit cover scales it");
+        !layout.Settings().CalendarOnly) {
+        std::string cut = CutOffWarning(PictureCoverage(layout), "--underlay-fit cover scales it");
         if (!cut.empty()) warnings.push_back(std::move(cut));
     }
 
@@ -30,8 +28,7 @@ std::vector<std::string> RunWarnings(const TCommandLine& commandLine, const TCal
             QT_TRANSLATE_NOOP("CommandLine",
                               "--no-calendar-only: there is no picture to draw over, so the pages "
                               "go on the blank %1 x %2 picture the calendar starts with"),
-            {std::to_string(calendar.Picture().Width()),
-             std::to_string(calendar.Picture().Height())}));
+            {std::to_string(layout.Picture.cx), std::to_string(layout.Picture.cy)}));
     return warnings;
 }
 

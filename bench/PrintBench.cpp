@@ -33,7 +33,7 @@ void Pdf(benchmark::State& state, const QStringList& options) {
     qsizetype bytes = 0;
     for (auto _ : state) {
         (void)_;
-        bytes = PdfFromCalendar(calendar, RequestedFont(commandLine.Font), QImage(),
+        bytes = PdfFromCalendar(calendar.Layout(), RequestedFont(commandLine.Font), QImage(),
                                 RequestedPrintSettings(commandLine.Print.Settings))
                     .size();
     }
@@ -50,7 +50,8 @@ void Svg(benchmark::State& state) {
     qsizetype bytes = 0;
     for (auto _ : state) {
         (void)_;
-        bytes = SvgFromCalendar(calendar, RequestedFont(commandLine.Font), QImage()).size();
+        bytes =
+            SvgFromCalendar(calendar.Layout(), RequestedFont(commandLine.Font), QImage()).size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -150,6 +150,10 @@ void TCalendarX::SetMetrics(const TSheetMetrics& metrics) {
         this->*f.Field = metrics.*f.Metric;
 }
 
+TSheetLayout TCalendarX::Layout() const {
+    return {FPlan, Metrics(), PictureSize(), FDates.get(), FDays.get()};
+}
+
 TSize TCalendarX::PictureSize() const {
     if (FCalendarOnly && !FDrawsPictures)
         return {Clamp32(std::int64_t{FCalendarLeft} + FSheetWidth),

@@ -6,10 +6,11 @@
 #pragma once
 
 #include "CalendarConstants.h"
-#include "CalendarStyle.h"
 #include "CalendarDate.h"
+#include "CalendarStyle.h"
 #include "DateRules.h"
 #include "LayoutSettings.h"
+#include "SheetLayout.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
 
@@ -122,6 +123,9 @@ class TCalendarX : public TImage {
     const TStringList& Equinoxes() const { return *FEquinoxes; }
     // The size of the picture the last redraw drew or, when it drew none, would have drawn.
     TSize PictureSize() const;
+    // The last redraw as every export draws it: plan, metrics, picture size, and this
+    // widget's date questions and day book, which must outlive the value.
+    TSheetLayout Layout() const;
 
     // Layout metrics of the last redraw (0 before the first).
     std::int32_t MonthCols() const { return FMonthCols; }

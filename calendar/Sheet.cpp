@@ -3,6 +3,7 @@
 #include "CalendarX.h"
 
 #include "Clamp.h"
+#include "DayBook.h"
 #include "SheetPainter.h"
 #include "SheetText.h"
 #include "TextPaste.h"

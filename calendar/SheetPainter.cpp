@@ -1,7 +1,5 @@
 #include "SheetPainter.h"
 
-#include "DayBook.h"
-
 #include "Clamp.h"
 #include "MonthPainter.h"
 #include "Parallel.h"
@@ -30,7 +28,7 @@ TPoint Added(TPoint a, TPoint b) {
 } // namespace
 
 TSheetPainter::TSheetPainter(const TSheetPlan& plan, const TSheetMetrics& metrics,
-                             TDateRules& dates, TDayBook& days)
+                             TDateRules& dates, TMonthDaysSource& days)
     : FPlan(plan), FMetrics(metrics), FDates(dates), FDays(days) {}
 
 void TSheetPainter::PageStarted(const TPlannedPage& page, const TStringList& pageLines) {
@@ -109,9 +107,11 @@ void TSheetPainter::PaintInParallel(TCanvas& canvas) const {
     });
 }
 
-void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
-                TDateRules& dates, TDayBook& days, std::int32_t onlyPage) {
-    TSheetPainter painter(plan, metrics, dates, days);
+void PaintSheet(TCanvas& canvas, const TSheetLayout& layout, std::int32_t onlyPage) {
+    const TSheetPlan& plan = layout.Plan;
+    TDateRules& dates = *layout.Dates;
+    TMonthDaysSource& days = *layout.Days;
+    TSheetPainter painter(plan, layout.Metrics, dates, days);
     painter.OnlyPage(onlyPage);
     painter.OnlySheetPages();
     TStringList sheet;
@@ -121,7 +121,7 @@ void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& me
     painter.Paint(canvas);
 }
 
-TMonthDaysOf NotesOf(TDayBook& days, const TLayoutSettings& settings) {
+TMonthDaysOf NotesOf(TMonthDaysSource& days, const TLayoutSettings& settings) {
     if (!settings.Style.Notes) return {};
     return [&days, equinoxTable = settings.AutoSM](std::int32_t year,
                                                    std::int32_t month) -> const TMonthDays& {

@@ -8,20 +8,19 @@
 #include "Canvas.h"
 #include "DateRules.h"
 #include "MonthInk.h"
+#include "SheetLayout.h"
 #include "SheetPlan.h"
 #include "SheetText.h"
 
 #include <string>
 #include <vector>
 
-class TDayBook;
-
 class TSheetPainter : public TSheetVisitor {
   public:
     // Positions are those of the picture (CalendarLeft and CalendarTop included). The plan
     // must outlive the painter.
     TSheetPainter(const TSheetPlan& plan, const TSheetMetrics& metrics, TDateRules& dates,
-                  TDayBook& days);
+                  TMonthDaysSource& days);
 
     // Takes down only the page numbered `page` (0: every page).
     void OnlyPage(std::int32_t page) { FOnlyPage = page; }
@@ -59,16 +58,15 @@ class TSheetPainter : public TSheetVisitor {
     const TSheetPlan& FPlan;
     const TSheetMetrics FMetrics;
     TDateRules& FDates;
-    TDayBook& FDays;
+    TMonthDaysSource& FDays;
     std::int32_t FOnlyPage = 0;
     bool FOnlySheetPages = false;
     std::vector<TPart> FParts;
 };
 
 // The day models a sheet text's notes are written from: none unless the style writes notes.
-TMonthDaysOf NotesOf(TDayBook& days, const TLayoutSettings& settings);
+TMonthDaysOf NotesOf(TMonthDaysSource& days, const TLayoutSettings& settings);
 
 // Draws the pages of the sheet (or one of them) on the canvas, as print shows them: a page below
 // the sheet is left out. The sheet text built on the way is thrown away.
-void PaintSheet(TCanvas& canvas, const TSheetPlan& plan, const TSheetMetrics& metrics,
-                TDateRules& dates, TDayBook& days, std::int32_t onlyPage = 0);
+void PaintSheet(TCanvas& canvas, const TSheetLayout& layout, std::int32_t onlyPage = 0);

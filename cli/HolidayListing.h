@@ -7,14 +7,12 @@
 
 #include "MonthDays.h"
 #include "SheetPlan.h"
+#include "SheetText.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-
-// What each day of a month is, from the day model in use.
-using TMonthDaysOf = std::function<const TMonthDays&(std::int32_t year, std::int32_t month)>;
 
 // One line a day, "2027-01-01<TAB>元日<TAB>national": in UTF-8 ending in LF, or in Shift-JIS
 // ending in CR LF.

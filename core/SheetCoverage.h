@@ -3,6 +3,7 @@
 // whole.
 #pragma once
 
+#include "SheetLayout.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
 #include "Types.h"
@@ -23,3 +24,8 @@ struct TPictureCoverage {
 // month, or in the gap, and is not counted.
 TPictureCoverage PictureCoverage(const TSheetPlan& plan, const TSheetMetrics& metrics,
                                  TSize picture);
+
+// For the layout, on its picture.
+inline TPictureCoverage PictureCoverage(const TSheetLayout& layout) {
+    return PictureCoverage(layout.Plan, layout.Metrics, layout.Picture);
+}

@@ -24,7 +24,8 @@ constexpr double kMillimetresPerInch = 25.4;
 // day (the plain year where none applies).
 QString MonthText(std::int32_t year, std::int32_t month, TYearTitle style) {
     const QString plain = QStringLiteral("%1年%2月").arg(year).arg(month);
-    const std::string era = style == TYearTitle::Plain ? std::string() : EraYearOfMonth(year, month);
+    const std::string era =
+        style == TYearTitle::Plain ? std::string() : EraYearOfMonth(year, month);
     if (era.empty()) return plain;
     const QString eraMonth = SjisToUnicode(era) + QString::number(month) + QStringLiteral("月");
     return style == TYearTitle::Era ? eraMonth : QString::number(year) + ' ' + eraMonth;
@@ -43,19 +44,19 @@ QImage UnderlayAt(const QImage& underlay, double drawnInches, int dpi) {
 
 } // namespace
 
-QString CalendarTitle(const TCalendarX& calendar) {
-    const TPoint first = calendar.Plan().FirstMonth();
-    const TPoint last = calendar.Plan().LastMonth();
-    const TYearTitle style = calendar.Style().YearTitle;
-    return QStringLiteral("カレンダー ") + MonthText(first.X, first.Y, style) + QStringLiteral("–") +
-           MonthText(last.X, last.Y, style);
+QString CalendarTitle(const TSheetLayout& layout) {
+    const TPoint first = layout.Plan.FirstMonth();
+    const TPoint last = layout.Plan.LastMonth();
+    const TYearTitle style = layout.Settings().Style.YearTitle;
+    return QStringLiteral("カレンダー ") + MonthText(first.X, first.Y, style) +
+           QStringLiteral("–") + MonthText(last.X, last.Y, style);
 }
 
-void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendarX& calendar,
+void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TSheetLayout& layout,
                    const TFont& font, const QImage& underlay, const TPrintSettings& settings) {
     const std::vector<TDrawnPart> parts = settings.PagePerCalendarPage
-                                              ? PageParts(calendar)
-                                              : std::vector<TDrawnPart>{WholeSheetPart(calendar)};
+                                              ? PageParts(layout)
+                                              : std::vector<TDrawnPart>{WholeSheetPart(layout)};
     const int resolution = device.logicalDpiX();
     const QRect room = device.pageLayout().paintRectPixels(resolution);
     if (room.isEmpty()) throw Exception("the page has no room inside its margins");
@@ -69,40 +70,40 @@ void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendar
         const QSizeF drawn(part.Size.width() * scale, part.Size.height() * scale);
         const double lineWidth =
             settings.LineMillimetres * resolution / kMillimetresPerInch / scale;
-        const TSize picture = calendar.PictureSize();
+        const TSize picture = layout.Picture;
         const QImage under =
             part.OverPicture ? UnderlayAt(underlay, picture.cx * scale / resolution, settings.Dpi)
                              : QImage();
         painter.save();
         painter.translate((room.width() - drawn.width()) / 2, (room.height() - drawn.height()) / 2);
         painter.scale(scale, scale);
-        DrawPart(painter, part, calendar, font, under, lineWidth);
+        DrawPart(painter, part, layout, font, under, lineWidth);
         painter.restore();
     }
 }
 
-QSizeF PrintContentSize(const TCalendarX& calendar, bool pagePerCalendarPage) {
+QSizeF PrintContentSize(const TSheetLayout& layout, bool pagePerCalendarPage) {
     const std::vector<TDrawnPart> pages =
-        pagePerCalendarPage ? PageParts(calendar) : std::vector<TDrawnPart>{};
-    const TDrawnPart part = pages.empty() ? WholeSheetPart(calendar) : pages.front();
+        pagePerCalendarPage ? PageParts(layout) : std::vector<TDrawnPart>{};
+    const TDrawnPart part = pages.empty() ? WholeSheetPart(layout) : pages.front();
     return {static_cast<double>(part.Size.width()), static_cast<double>(part.Size.height())};
 }
 
-QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font, const QImage& underlay,
+QByteArray PdfFromCalendar(const TSheetLayout& layout, const TFont& font, const QImage& underlay,
                            const TPrintSettings& settings, const QByteArray& underlayJpeg) {
-    const QSizeF content = PrintContentSize(calendar, settings.PagePerCalendarPage);
+    const QSizeF content = PrintContentSize(layout, settings.PagePerCalendarPage);
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(CalendarTitle(calendar));
+        writer.setTitle(CalendarTitle(layout));
         writer.setCreator(QStringLiteral("calendarx"));
         writer.setResolution(kPdfUnitsPerInch);
         writer.setPageLayout(PrintPageLayout(settings, content));
         QPainter painter(&writer);
         if (!painter.isActive()) throw Exception("the PDF cannot be drawn");
-        PaintForPrint(writer, painter, calendar, font, underlay, settings);
+        PaintForPrint(writer, painter, layout, font, underlay, settings);
         painter.end();
     }
     pdf = NameFontSubsets(pdf);

@@ -3,8 +3,8 @@
 
 #include "PrintSettings.h"
 
-#include "CalendarX.h"
 #include "Font.h"
+#include "SheetLayout.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -12,25 +12,25 @@
 #include <QPainter>
 #include <QString>
 
-// "カレンダー 2025年1月–2025年12月": the first and the last month the calendar laid out, their
-// years as its year titles give them ("令和7年1月" for era titles).
-QString CalendarTitle(const TCalendarX& calendar);
+// "カレンダー 2025年1月–2025年12月": the first and the last month on the sheet, their years as
+// its year titles give them ("令和7年1月" for era titles).
+QString CalendarTitle(const TSheetLayout& layout);
 
-// Paints the calendar's last redraw on a printer or PDF writer whose painter is `painter`, in
+// Paints the layout on a printer or PDF writer whose painter is `painter`, in
 // vector: each drawing scaled to fit the page's paint rectangle, centred, proportions kept; text
 // as glyphs of `font`, grid lines `lineMillimetres` wide. With `pagePerCalendarPage` each page of
 // the calendar goes on a device page of its own. `underlay` is the picture the calendar is drawn
 // over (null: none), embedded at its own resolution, or at `maxDpi` where it would print finer.
-void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TCalendarX& calendar,
+void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TSheetLayout& layout,
                    const TFont& font, const QImage& underlay, const TPrintSettings& settings);
 
 // What one printed page shows, in screen pixels (only its proportions count): the sheet, the
 // whole picture when the calendar is drawn over one, or a page of the calendar with the gaps
 // around it. For choosing the orientation (PrintPageLayout).
-QSizeF PrintContentSize(const TCalendarX& calendar, bool pagePerCalendarPage);
+QSizeF PrintContentSize(const TSheetLayout& layout, bool pagePerCalendarPage);
 
 // The calendar as a PDF document: title, creator "calendarx", the paper, orientation, margins
 // and line width of `settings`. `underlayJpeg`, the JPEG file the underlay was read from (or
 // nothing), is embedded as it is where the underlay is embedded at its own pixels.
-QByteArray PdfFromCalendar(const TCalendarX& calendar, const TFont& font, const QImage& underlay,
+QByteArray PdfFromCalendar(const TSheetLayout& layout, const TFont& font, const QImage& underlay,
                            const TPrintSettings& settings, const QByteArray& underlayJpeg = {});

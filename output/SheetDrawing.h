@@ -1,10 +1,10 @@
 // The calendar drawn in vector onto any painter (PDF writer, printer, SVG generator): what one
-// drawing shows, the whole sheet or one page of it, and the drawing itself, from the sheet plan
-// and the metrics of the calendar's last redraw.
+// drawing shows, the whole sheet or one page of it, and the drawing itself, from the layout of
+// a redraw.
 #pragma once
 
-#include "CalendarX.h"
 #include "Font.h"
+#include "SheetLayout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,13 +22,13 @@ struct TDrawnPart {
 
 // The whole sheet: the sheet itself, or, when the calendar is drawn over a picture, the whole
 // picture with the sheet at its place.
-TDrawnPart WholeSheetPart(const TCalendarX& calendar);
+TDrawnPart WholeSheetPart(const TSheetLayout& layout);
 // Each page of the sheet with months, with the gaps around it, on white.
-std::vector<TDrawnPart> PageParts(const TCalendarX& calendar);
+std::vector<TDrawnPart> PageParts(const TSheetLayout& layout);
 
 // Draws the part at the painter's origin in its picture pixels, scaled by the painter's
 // transform, the pages of the sheet only: pages as white rectangles, text as glyphs in `font`, red
 // as a colour, grid lines as strokes `lineWidth` pixels wide. `underlay` is the picture under the
 // pages, drawn over the calendar's picture (a null image stands for a white one).
-void DrawPart(QPainter& painter, const TDrawnPart& part, const TCalendarX& calendar,
+void DrawPart(QPainter& painter, const TDrawnPart& part, const TSheetLayout& layout,
               const TFont& font, const QImage& underlay, double lineWidth);

@@ -16,8 +16,8 @@ constexpr int kSvgPixelsPerInch = 96;
 
 } // namespace
 
-QByteArray SvgFromCalendar(const TCalendarX& calendar, const TFont& font, const QImage& underlay) {
-    const TDrawnPart part = WholeSheetPart(calendar);
+QByteArray SvgFromCalendar(const TSheetLayout& layout, const TFont& font, const QImage& underlay) {
+    const TDrawnPart part = WholeSheetPart(layout);
     if (part.Size.isEmpty()) throw Exception("the calendar has nothing to draw");
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -27,11 +27,11 @@ QByteArray SvgFromCalendar(const TCalendarX& calendar, const TFont& font, const 
     generator.setResolution(kSvgPixelsPerInch);
     generator.setSize(part.Size);
     generator.setViewBox(QRect(QPoint(0, 0), part.Size));
-    generator.setTitle(CalendarTitle(calendar));
+    generator.setTitle(CalendarTitle(layout));
     generator.setDescription(QStringLiteral("calendarx"));
     QPainter painter(&generator);
     if (!painter.isActive()) throw Exception("the SVG cannot be drawn");
-    DrawPart(painter, part, calendar, font, underlay, 1.0);
+    DrawPart(painter, part, layout, font, underlay, 1.0);
     painter.end();
     return svg;
 }

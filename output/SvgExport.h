@@ -1,8 +1,8 @@
 // The calendar as SVG: the drawing of the PDF at the picture's own scale, one file for the sheet.
 #pragma once
 
-#include "CalendarX.h"
 #include "Font.h"
+#include "SheetLayout.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,4 +10,4 @@
 // The whole sheet (or, drawn over a picture, the whole picture) one unit a pixel of the PNG:
 // text as text in the calendar font, red as a colour, grid lines one pixel wide on the pixels
 // the PNG's take. `underlay` as for the PDF.
-QByteArray SvgFromCalendar(const TCalendarX& calendar, const TFont& font, const QImage& underlay);
+QByteArray SvgFromCalendar(const TSheetLayout& layout, const TFont& font, const QImage& underlay);

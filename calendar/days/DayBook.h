@@ -6,6 +6,7 @@
 #include "DaySettings.h"
 #include "LayoutSettings.h"
 #include "MonthDays.h"
+#include "SheetLayout.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,12 +15,12 @@ class TBuiltInHolidays;
 class TDateRules;
 class TStringList;
 
-class TDayBook {
+class TDayBook final : public TMonthDaysSource {
   public:
     explicit TDayBook(TDateRules& dates);
     TDayBook(const TDayBook&) = delete;
     TDayBook& operator=(const TDayBook&) = delete;
-    ~TDayBook();
+    ~TDayBook() override;
 
     // Reads the calendar's holiday rules and equinox table, once for every month after.
     void SetBuiltInRules(const TStringList& rules, const TStringList& equinoxes);
@@ -29,12 +30,12 @@ class TDayBook {
 
     // What each day of the month is. `equinoxTable` (AutoSM): the built-in spring and autumn
     // rules take their days from the table. Valid until the next call.
-    const TMonthDays& Month(std::int32_t year, std::int32_t month, bool equinoxTable);
+    const TMonthDays& Month(std::int32_t year, std::int32_t month, bool equinoxTable) override;
     // The month as the coloured passes of its picture need it: with SundayRed, HolidayRed or a
     // style that colours, shifts or notes days as Month gives it, else without a day (and
     // without a date question asked).
     const TMonthDays& ForRedPasses(std::int32_t year, std::int32_t month,
-                                   const TLayoutSettings& settings);
+                                   const TLayoutSettings& settings) override;
 
   private:
     TDateRules& FDates;

@@ -243,8 +243,9 @@ TEST_F(FrameTest, PrintsAndExportsThePdfThroughTheSameDrawing) {
     const QByteArray exported = Contents(dir.filePath("exported.pdf"));
     EXPECT_TRUE(exported.startsWith("%PDF"));
     EXPECT_FALSE(exported.contains("/Subtype /Image"));
-    EXPECT_EQ(PdfFromCalendar(Calendar(), form.Memo1->Font(), QImage(), TPrintSettings{}).size(),
-              exported.size());
+    EXPECT_EQ(
+        PdfFromCalendar(Calendar().Layout(), form.Memo1->Font(), QImage(), TPrintSettings{}).size(),
+        exported.size());
 
     form.PrintChooser = [](QPrinter&) { return false; }; // cancelled: nothing printed
     form.PrintClick(nullptr);

@@ -1,5 +1,6 @@
 // The months placed on the sheet, against the months the sheet text really shows, and the
 // warning for those left out.
+#include "CalendarX.h"
 #include "RunWarnings.h"
 
 #include "ShiftJis.h"
@@ -72,7 +73,7 @@ TEST_P(Placement, CountsTheMonthsOnTheSheet) {
     EXPECT_EQ(calendar.Plan().Placed(), layout.Placed);
     EXPECT_EQ(MonthsInSheetText(calendar), layout.Placed);
 
-    const std::vector<std::string> warnings = RunWarnings(DefaultCommandLine(), calendar);
+    const std::vector<std::string> warnings = RunWarnings(DefaultCommandLine(), calendar.Layout());
     if (layout.Warning.empty()) {
         EXPECT_TRUE(warnings.empty()) << warnings.front();
     } else {

@@ -6,6 +6,7 @@
 #include "TestMetrics.h"
 #include <QFile>
 
+#include "DayBook.h"
 #include "Exceptions.h"
 #include "SheetPainter.h"
 

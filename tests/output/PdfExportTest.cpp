@@ -180,7 +180,7 @@ TEST(CalendarTitle, FirstAndLastMonthLaidOut) {
         calendar.SetRowC(12);
         calendar.SetColC(12);
         calendar.SetCalendarEnabled(true);
-        EXPECT_EQ(CalendarTitle(calendar).toStdString(), c.title);
+        EXPECT_EQ(CalendarTitle(calendar.Layout()).toStdString(), c.title);
     }
 }
 
@@ -452,7 +452,7 @@ TEST_F(PdfTest, CalendarOverAPicture) {
 
     TPrintSettings settings;
     const QString pdf = FDir.filePath("photo.pdf");
-    WriteFile(pdf, PdfFromCalendar(calendar, TextBoxFont(), blue, settings));
+    WriteFile(pdf, PdfFromCalendar(calendar.Layout(), TextBoxFont(), blue, settings));
     const QImage page = Render(pdf, 100);
     ASSERT_FALSE(page.isNull());
     // The picture (900 x 800) is wider than tall: a landscape page; the room inside the
