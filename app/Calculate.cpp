@@ -21,23 +21,12 @@ class TDrawingOffOnExit {
     TCalendarX& FCalendar;
 };
 
-// A redraw of the text alone, which gives the layout's metrics and draws nothing.
-void LayOutText(TCalendarX& calendar) {
-    struct TPicturesBackOnExit {
-        TCalendarX& Calendar;
-        ~TPicturesBackOnExit() { Calendar.SetDrawsPictures(true); }
-    } picturesBack{calendar};
-    calendar.SetDrawsPictures(false);
-    calendar.SetCalendarEnabled(true);
-    calendar.SetCalendarEnabled(false);
+QSize SheetSize(const TLayoutSettings& settings, const TSheetMetrics& metrics) {
+    const TRect sheet = TSheetPlan(settings, 0).SheetRect(metrics);
+    return {sheet.Right, sheet.Bottom};
 }
 
 } // namespace
-
-QSize SheetSize(const TCalendarX& calendar) {
-    const TRect sheet = calendar.Plan().SheetRect(calendar.Metrics());
-    return {sheet.Right, sheet.Bottom};
-}
 
 TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
                        const TFont& textBoxFont, const TUnderlayFitting& fitting) {
@@ -51,19 +40,17 @@ TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
     const bool fits =
         fitting.Fit != TUnderlayFit::None && !fitting.Picture.isNull() && !calendar.CalendarOnly();
     QImage fitted;
-    const auto fit = [&] {
-        fitted = FitUnderlay(fitting.Picture, SheetSize(calendar), fitting.Fit);
+    const auto fit = [&](const TSheetMetrics& metrics) {
+        fitted = FitUnderlay(fitting.Picture, SheetSize(calendar.LayoutSettings(), metrics),
+                             fitting.Fit);
         TBitmap picture;
         picture.Assign(fitted);
         calendar.Picture().Assign(picture);
     };
     // Drawing pictures, the picture must be in place first; else the one redraw gives the sheet.
     const bool before = fits && calendar.DrawsPictures();
-    if (before) {
-        LayOutText(calendar);
-        fit();
-    }
+    if (before) fit(calendar.MeasuredMetrics());
     calendar.SetCalendarEnabled(true);
-    if (fits && !before) fit();
+    if (fits && !before) fit(calendar.Metrics());
     return {calendar.SheetLines(), calendar.Count(), fitted};
 }

@@ -39,10 +39,7 @@ void PrepareCalendar(TCalendarX& calendar, const TFont& textBoxFont);
 // drawing on for exactly one redraw; drawing off again. Platform errors of the redraw pass to
 // the caller.
 // With a picture to fit and CalendarOnly off, the picture fitted to the sheet of this layout
-// (found by a redraw of the text alone first) becomes the calendar's picture before the redraw
+// (measured for the font before any redraw) becomes the calendar's picture before the redraw
 // that draws, so every Calculate draws over the clean picture; the fitted picture is returned.
 TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
                        const TFont& textBoxFont, const TUnderlayFitting& fitting = {});
-
-// The white sheet's size, margins included, in the calendar's last redraw.
-QSize SheetSize(const TCalendarX& calendar);

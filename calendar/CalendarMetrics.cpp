@@ -4,13 +4,27 @@
 
 #include <string>
 
+namespace {
+
+// Measured on a space and on a run of 7 x DayW spaces of the canvas's font.
+TSheetMetrics MeasuredOn(const TCanvas& canvas, const TLayoutSettings& settings) {
+    const TSize space = canvas.TextExtent(" ");
+    const TSize run =
+        canvas.TextExtent(std::string(static_cast<std::size_t>(7 * settings.DayW), ' '));
+    return SheetMetrics(settings, space, run);
+}
+
+} // namespace
+
 void TCalendarX::CalcMetrics() {
     const TFont& font = Canvas().Font();
     FMonthBitmap->Canvas().Font().Assign(font);
     FPageBitmap->Canvas().Font().Assign(font);
+    SetMetrics(MeasuredOn(FMonthBitmap->Canvas(), LayoutSettings()));
+}
 
-    const TCanvas& canvas = FMonthBitmap->Canvas();
-    const TSize space = canvas.TextExtent(" ");
-    const TSize run = canvas.TextExtent(std::string(static_cast<std::size_t>(7 * FDayW), ' '));
-    SetMetrics(SheetMetrics(LayoutSettings(), space, run));
+TSheetMetrics TCalendarX::MeasuredMetrics() {
+    const TSheetMetrics metrics = MeasuredOn(Canvas(), LayoutSettings());
+    CheckPictureSizes(metrics);
+    return metrics;
 }

@@ -145,6 +145,10 @@ class TCalendarX : public TImage {
 
     // Lays out and draws the whole calendar; returns at once while CalendarEnabled is false.
     void Redraw();
+    // The metrics the next redraw will compute for the properties and the canvas's font as they
+    // stand, without a redraw; raises as the redraw does for a layout whose pictures could not
+    // be had.
+    TSheetMetrics MeasuredMetrics();
 
     // The days off the calendar marks: the law of its national holidays (its own rules by
     // default) and the user's days files. Setting them redraws, as a property's setter does.
@@ -201,7 +205,7 @@ class TCalendarX : public TImage {
     // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
     const void* LeapRuleEntry() const;
     bool OwnLeapRule() const;
-    void CheckPictureSizes() const;
+    void CheckPictureSizes(const TSheetMetrics& metrics) const;
     // The fourteen metric fields and the members of TSheetMetrics they hold.
     struct TMetricField {
         std::int32_t TSheetMetrics::*Metric;

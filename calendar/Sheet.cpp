@@ -14,12 +14,12 @@
 // Refuses, before anything is drawn, a layout whose pictures could not be allocated. The month
 // and page sizes are those of the pictures the engine once drew them into; a layout refused then
 // stays refused.
-void TCalendarX::CheckPictureSizes() const {
-    CheckBitmapSize(std::int64_t{FMonthWidth} + 1, std::int64_t{FMonthHeight} + 1);
-    CheckBitmapSize(FPageWidth, FPageHeight);
+void TCalendarX::CheckPictureSizes(const TSheetMetrics& m) const {
+    CheckBitmapSize(std::int64_t{m.MonthWidth} + 1, std::int64_t{m.MonthHeight} + 1);
+    CheckBitmapSize(m.PageWidth, m.PageHeight);
     if (FCalendarOnly)
-        CheckBitmapSize(std::int64_t{FCalendarLeft} + FSheetWidth,
-                        std::int64_t{FCalendarTop} + FSheetHeight);
+        CheckBitmapSize(std::int64_t{FCalendarLeft} + m.SheetWidth,
+                        std::int64_t{FCalendarTop} + m.SheetHeight);
 }
 
 void TCalendarX::Redraw() {
@@ -32,7 +32,7 @@ void TCalendarX::Redraw() {
     FRCount = TSheetPlan::LaidOutCount(settings);
     try {
         CalcMetrics();
-        CheckPictureSizes();
+        CheckPictureSizes(Metrics());
     } catch (...) {
         FRCount = before.RCount;
         SetMetrics(before.Metrics);
