@@ -19,27 +19,21 @@ class TCalendarX::TWidgetDates final : public TDateRules {
     TCalendarX& C;
 };
 
-namespace {
-
-std::int32_t Initial(TCalendarProperty property) { return CalendarProperties[property].Initial; }
-
-} // namespace
-
 TCalendarX::TCalendarX(QWidget* owner)
     : TImage(owner), FMonthBitmap(std::make_unique<TBitmap>()),
       FPageBitmap(std::make_unique<TBitmap>()), FMonthLines(std::make_unique<TStringList>()),
       FPageLines(std::make_unique<TStringList>()), FSheetLines(std::make_unique<TStringList>()),
       FHolidays(std::make_unique<TStringList>()), FEquinoxes(std::make_unique<TStringList>()),
-      FAutoSM(Initial(cpAutoSM) != 0), FCalendarEnabled(Initial(cpCalendarEnabled) != 0),
-      FCalendarLeft(Initial(cpCalendarLeft)), FCalendarTop(Initial(cpCalendarTop)),
-      FCalendarOnly(Initial(cpCalendarOnly) != 0), FStartYear(Initial(cpStartYear)),
-      FStartMonth(Initial(cpStartMonth)), FRowB(Initial(cpRowB)), FColB(Initial(cpColB)),
-      FRowC(Initial(cpRowC)), FColC(Initial(cpColC)), FStartPoint(Initial(cpStartPoint)),
-      FCount(Initial(cpCount)), FRCount(Initial(cpRCount)), FDayH(Initial(cpDayH)),
-      FDayW(Initial(cpDayW)), FGapH(Initial(cpGapH)), FGapW(Initial(cpGapW)),
-      FLines(Initial(cpLines) != 0), FSundayRed(Initial(cpSundayRed) != 0),
-      FHolidayRed(Initial(cpHolidayRed) != 0), FDates(std::make_unique<TWidgetDates>(*this)),
-      FDays(std::make_unique<TDayBook>(*FDates)) {
+      FAutoSM(InitialValue(cpAutoSM) != 0), FCalendarEnabled(InitialValue(cpCalendarEnabled) != 0),
+      FCalendarLeft(InitialValue(cpCalendarLeft)), FCalendarTop(InitialValue(cpCalendarTop)),
+      FCalendarOnly(InitialValue(cpCalendarOnly) != 0), FStartYear(InitialValue(cpStartYear)),
+      FStartMonth(InitialValue(cpStartMonth)), FRowB(InitialValue(cpRowB)),
+      FColB(InitialValue(cpColB)), FRowC(InitialValue(cpRowC)), FColC(InitialValue(cpColC)),
+      FStartPoint(InitialValue(cpStartPoint)), FCount(InitialValue(cpCount)),
+      FRCount(InitialValue(cpRCount)), FDayH(InitialValue(cpDayH)), FDayW(InitialValue(cpDayW)),
+      FGapH(InitialValue(cpGapH)), FGapW(InitialValue(cpGapW)), FLines(InitialValue(cpLines) != 0),
+      FSundayRed(InitialValue(cpSundayRed) != 0), FHolidayRed(InitialValue(cpHolidayRed) != 0),
+      FDates(std::make_unique<TWidgetDates>(*this)), FDays(std::make_unique<TDayBook>(*FDates)) {
     FMonthBitmap->SetWidth(105);
     FMonthBitmap->SetHeight(105);
     FPageBitmap->SetWidth(105);

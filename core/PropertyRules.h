@@ -79,6 +79,11 @@ inline constexpr std::array<TPropertyRule, cpPropertyCount> PropertyRules = {{
     {"AutoSM", TPropertyType::Boolean, 1, 1, TRangeKind::Any, 0, 1},
 }};
 
+// The value a property starts with.
+constexpr std::int32_t InitialValue(TCalendarProperty property) {
+    return PropertyRules[property].Initial;
+}
+
 // The accepted range (lowest, highest) for a component whose RowB and ColB are given; none when
 // every value is accepted.
 constexpr std::optional<std::pair<std::int32_t, std::int32_t>>
