@@ -24,13 +24,15 @@ bool TCalendarX::DateAt(std::int32_t x, std::int32_t y, TCalendarDate& date) {
             const std::int64_t mx = std::int64_t{x} - pageRect.Left - monthRect.Left;
             const std::int64_t my = std::int64_t{y} - pageRect.Top - monthRect.Top;
             if (mx < 0 || my < 0 || mx > metrics.MonthWidth || my > metrics.MonthHeight) continue;
-            // Line 2 on are the week rows, DayH lines each; a cell is DayW characters wide.
+            // The text line and byte under the point, and the cell they lie in.
+            if (my < kMonthTextTop || mx < kMonthTextLeft) return false;
+            const TMonthCells cells(FDayW, FDayH);
             const std::int64_t line = (my - kMonthTextTop) / metrics.CharHeight;
             const std::int64_t column =
-                (mx - kMonthTextLeft) / (std::int64_t{FDayW} * metrics.CharWidth);
-            if (my < kMonthTextTop || mx < kMonthTextLeft || line < 2 || column > 6) return false;
-            std::int64_t weekday = column + 1;
-            std::int64_t week = (line - 2) / FDayH + 1;
+                cells.ColumnOfByte((mx - kMonthTextLeft) / metrics.CharWidth);
+            if (line < TMonthCells::kFirstRowLine || column > 7) return false;
+            std::int64_t weekday = column;
+            std::int64_t week = cells.RowOfLine(line);
             if (FStyle.WeekStart != TWeekStart::Sunday) {
                 // The view's columns back in the Sunday grid the date questions answer in.
                 const TDayCell at =

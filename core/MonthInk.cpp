@@ -10,9 +10,6 @@
 
 namespace {
 
-// The line of a week row's row line (the one with the day numbers).
-std::int64_t RowLine(std::int64_t row, std::int32_t dayH) { return 2 + std::int64_t{dayH} * (row - 1); }
-
 // The colour of a weekday head: Sunday's with SundayRed, Saturday's when the style has one.
 std::optional<TColor> HeadColor(std::int32_t weekday, const TLayoutSettings& s) {
     if (weekday == 1 && s.SundayRed) return s.Style.SundayColor.value_or(clRed);
@@ -24,13 +21,15 @@ std::optional<TColor> HeadColor(std::int32_t weekday, const TLayoutSettings& s) 
 std::vector<TInkSpan> StyledSpans(const TMonthDays& days, TDateRules& dates, const TWeekView& view,
                                   const TLayoutSettings& s, const TStringList& monthLines) {
     std::vector<TInkSpan> spans;
-    const std::int64_t width = s.DayW;
-    if (monthLines.Count() > 1)
+    const TMonthCells cells(s.DayW, s.DayH);
+    const auto line = TMonthCells::kHeadLine;
+    if (monthLines.Count() > line)
         for (std::int32_t column = 1; column <= 7; ++column)
-            if (const auto color = HeadColor(WeekdayAtColumn(column, s.Style.WeekStart), s))
-                spans.push_back({1, width * (column - 1),
-                                 monthLines[1].substr(static_cast<std::size_t>(width * (column - 1)), 2),
+            if (const auto color = HeadColor(WeekdayAtColumn(column, s.Style.WeekStart), s)) {
+                const std::int64_t at = cells.ColumnByte(column);
+                spans.push_back({line, at, monthLines[line].substr(static_cast<std::size_t>(at), 2),
                                  *color, column});
+            }
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const std::optional<TColor> color = DayColor(days, day, s);
         if (!color) continue;
@@ -41,17 +40,18 @@ std::vector<TInkSpan> StyledSpans(const TMonthDays& days, TDateRules& dates, con
             if (!dates.PositionOfDay(date)) continue;
             cell = view.CellOfPosition(date.Weekday, date.Week);
         }
-        spans.push_back({RowLine(cell.Row, s.DayH), width * (cell.Column - 1), std::to_string(day),
-                         *color});
+        spans.push_back(
+            {cells.RowLine(cell.Row), cells.ColumnByte(cell.Column), std::to_string(day), *color});
         if (!s.Style.Notes || s.DayH < 2) continue;
         // The notes where the text wrote them.
         const TDayCell noted = view.CellOfDay(day);
-        std::int64_t line = RowLine(noted.Row, s.DayH);
+        std::int64_t noteLine = cells.RowLine(noted.Row);
         for (const TNamedDay& named : days.NamedOn(day)) {
-            if (++line >= RowLine(noted.Row + 1, s.DayH)) break;
-            std::string note = CutToColumns(named.Name, static_cast<std::size_t>(width - 1));
+            if (++noteLine >= cells.RowLine(noted.Row + 1)) break;
+            std::string note = CutToColumns(named.Name, static_cast<std::size_t>(s.DayW - 1));
             if (!note.empty())
-                spans.push_back({line, width * (noted.Column - 1), std::move(note), *color});
+                spans.push_back(
+                    {noteLine, cells.ColumnByte(noted.Column), std::move(note), *color});
         }
     }
     return spans;
@@ -68,12 +68,13 @@ std::vector<TInkSpan> SundaySpans(const TMonthDays& days, const TStringList& mon
             std::string_view(monthLines[static_cast<int>(line)]).substr(0, 2);
         if (first != "  ") spans.push_back({line, 0, std::string(first), clRed, line == 1 ? 1 : 0});
     };
-    add(1);
+    const TMonthCells cells(1, dayH);
+    add(TMonthCells::kHeadLine);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         if (days.Weekday(day) != 1) continue;
         // Week row w of the month text holds day 7 (w - 1) + 2 - FirstWeekday on its Sunday.
         const std::int64_t week = (std::int64_t{day} + days.FirstWeekday() - 2) / 7 + 1;
-        add(RowLine(week, dayH));
+        add(cells.RowLine(week));
     }
     return spans;
 }
@@ -81,13 +82,13 @@ std::vector<TInkSpan> SundaySpans(const TMonthDays& days, const TStringList& mon
 std::vector<TInkSpan> HolidaySpans(const TMonthDays& days, TDateRules& dates, std::int32_t dayW,
                                    std::int32_t dayH) {
     std::vector<TInkSpan> spans;
+    const TMonthCells cells(dayW, dayH);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         TCalendarDate date{days.Year(), days.Month(), day, 0, 0};
         if (!days.IsRedHoliday(day) || !dates.PositionOfDay(date)) continue;
         // In 64 bits: replaced date rules may answer any week row and weekday.
-        spans.push_back({RowLine(date.Week, dayH),
-                         std::int64_t{dayW} * (std::int64_t{date.Weekday} - 1),
-                         std::to_string(day)});
+        spans.push_back(
+            {cells.RowLine(date.Week), cells.ColumnByte(date.Weekday), std::to_string(day)});
     }
     return spans;
 }
@@ -99,8 +100,7 @@ std::string_view SpanPrefix(const TInkSpan& span, const TStringList& monthLines)
 }
 
 std::vector<TGridLine> MonthGridLines(TDateRules& dates, std::int32_t year, std::int32_t month,
-                                      const TSheetMetrics& m, std::int32_t dayH,
-                                      TWeekStart start) {
+                                      const TSheetMetrics& m, std::int32_t dayH, TWeekStart start) {
     std::vector<TGridLine> lines;
     TCalendarDate last{year, month, dates.MonthLength(year, month), 0, 0};
     if (!dates.PositionOfDay(last)) return lines;
@@ -110,11 +110,12 @@ std::vector<TGridLine> MonthGridLines(TDateRules& dates, std::int32_t year, std:
                     .CellOfPosition(last.Weekday, last.Week)
                     .Row;
 
-    const int cw = static_cast<int>(std::lround(static_cast<double>(m.MonthWidth) / 7));
-    const int rh = m.CharHeight * dayH;
+    const TMonthCells cells(1, dayH);
+    const auto cw = static_cast<int>(cells.CellWidth(m));
+    const auto rh = static_cast<int>(cells.RowHeight(m));
     const int right = std::min(7 * cw, m.MonthWidth);
-    const int bottom = static_cast<int>(
-        std::min<std::int64_t>(2 * std::int64_t{m.CharHeight} + rh * weeks, m.MonthHeight));
+    const auto bottom =
+        static_cast<int>(std::min<std::int64_t>(cells.RowTop(m, weeks + 1), m.MonthHeight));
 
     int y = 0;
     for (std::int64_t k = 1; k <= weeks + 3; ++k) {
@@ -129,8 +130,7 @@ std::vector<TGridLine> MonthGridLines(TDateRules& dates, std::int32_t year, std:
     return lines;
 }
 
-std::optional<TColor> DayColor(const TMonthDays& days, std::int32_t day,
-                               const TLayoutSettings& s) {
+std::optional<TColor> DayColor(const TMonthDays& days, std::int32_t day, const TLayoutSettings& s) {
     if (s.HolidayRed) {
         if (s.Style.DaysColor)
             for (const TNamedDay& named : days.NamedOn(day))
@@ -172,12 +172,10 @@ TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
         TCalendarDate date{year, month, style.Today->Day, 0, 0};
         if (dates.PositionOfDay(date)) {
             const TDayCell cell = view.CellOfPosition(date.Weekday, date.Week);
-            const std::int64_t cw = std::lround(static_cast<double>(metrics.MonthWidth) / 7);
-            const std::int64_t rh = std::int64_t{metrics.CharHeight} * settings.DayH;
-            const std::int64_t left = cw * (cell.Column - 1);
-            const std::int64_t top = 2 * std::int64_t{metrics.CharHeight} + rh * (cell.Row - 1);
-            ink.Today = TRect{Clamp32(left), Clamp32(top), Clamp32(left + cw), Clamp32(top + rh)};
-            ink.TodayColor = DayColor(days, style.Today->Day, settings).value_or(style.Ink.value_or(clBlack));
+            ink.Today =
+                TMonthCells(settings.DayW, settings.DayH).CellBox(metrics, cell.Row, cell.Column);
+            ink.TodayColor =
+                DayColor(days, style.Today->Day, settings).value_or(style.Ink.value_or(clBlack));
         }
     }
     return ink;

@@ -6,6 +6,7 @@
 
 #include "DateRules.h"
 #include "LayoutSettings.h"
+#include "MonthCells.h"
 #include "MonthDays.h"
 #include "SheetMetrics.h"
 #include "StringList.h"
@@ -14,10 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// Where a month's text starts in its picture: the top-left corner of line 0, in pixels.
-inline constexpr int kMonthTextLeft = 3;
-inline constexpr int kMonthTextTop = 1;
 
 // Text drawn in `Color` over a month line: `Text` at the place of the first `PrefixBytes` bytes
 // of line `Line`. A line outside the month (from replaced date rules) has no prefix. A weekday

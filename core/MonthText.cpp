@@ -1,6 +1,7 @@
 #include "MonthText.h"
 
 #include "CellNote.h"
+#include "MonthCells.h"
 #include "MonthDays.h"
 
 #include <string>
@@ -13,19 +14,21 @@ constexpr const char* kWeekdayHeads[7] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\
 
 // The names of each named day in the lines below its number, one name a line, each cut to the
 // cell less its last column, which stays blank before the next cell.
-void WriteNotes(const TMonthDays& days, const TWeekView& view, std::int32_t dayW,
-                std::int32_t dayH, TStringList& lines) {
+void WriteNotes(const TMonthDays& days, const TWeekView& view, std::int32_t dayW, std::int32_t dayH,
+                TStringList& lines) {
     const auto width = static_cast<std::size_t>(dayW);
+    const TMonthCells cells(dayW, dayH);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const TDayCell cell = view.CellOfDay(day);
         if (cell.Row < 1 || cell.Row > 6) continue;
-        std::int64_t line = 2 + std::int64_t{dayH} * (cell.Row - 1);
-        const std::int64_t last = line + dayH - 1;
+        std::int64_t line = cells.RowLine(cell.Row);
+        const std::int64_t last = cells.RowLine(cell.Row + 1) - 1;
         for (const TNamedDay& named : days.NamedOn(day)) {
             if (++line > last) break;
             const std::string note = CutToColumns(named.Name, width - 1);
             std::string& text = lines[static_cast<int>(line)];
-            text.replace(static_cast<std::size_t>(cell.Column - 1) * width, note.size(), note);
+            text.replace(static_cast<std::size_t>(cells.ColumnByte(cell.Column)), note.size(),
+                         note);
         }
     }
 }
@@ -40,11 +43,13 @@ void BuildMonthLines(TDateRules& dates, std::int32_t year, std::int32_t month, s
     const std::int32_t length = dates.MonthLength(year, month);
     const auto width = static_cast<std::size_t>(dayW);
     const std::size_t cols = 7 * width;
+    const TMonthCells cells(dayW, dayH);
 
     lines.Clear();
-    lines.Reserve(2 + 6 * dayH);
+    lines.Reserve(static_cast<int>(cells.Lines()));
 
-    std::string title(3 * width, ' ');
+    // The title begins in the fourth cell.
+    std::string title(static_cast<std::size_t>(cells.ColumnByte(4)), ' ');
     title += MonthTitleText(month, style.Title);
     if (title.size() < cols) title.append(cols - title.size(), ' ');
     lines.Add(std::move(title));
@@ -63,7 +68,7 @@ void BuildMonthLines(TDateRules& dates, std::int32_t year, std::int32_t month, s
         std::string row(cols, ' ');
         for (std::size_t k = 0; k < 7; ++k, ++d) {
             if (d < 1 || d > length) continue;
-            char* cell = row.data() + k * width;
+            char* cell = row.data() + cells.ColumnByte(static_cast<std::int64_t>(k) + 1);
             if (d <= 9) {
                 cell[0] = static_cast<char>('0' + d);
             } else {

@@ -35,8 +35,7 @@ void TMonthPainter::Paint(const TMonthInk& ink) {
 }
 
 int TMonthPainter::HeadX(std::int32_t column) const {
-    const double seventh = static_cast<double>(FMetrics.MonthWidth) / 7;
-    return kMonthTextLeft + static_cast<int>(std::lround(seventh * (column - 1)));
+    return TMonthCells(FSettings.DayW, FSettings.DayH).HeadLeft(FMetrics, column);
 }
 
 void TMonthPainter::PaintHeads(const TStringList& lines, const std::vector<TColor>* colors) {
@@ -46,10 +45,9 @@ void TMonthPainter::PaintHeads(const TStringList& lines, const std::vector<TColo
     const int y = kMonthTextTop + FMetrics.CharHeight;
     for (int i = 1; i <= 7; ++i) {
         const auto start =
-            static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(FSettings.DayW);
+            static_cast<std::size_t>(TMonthCells(FSettings.DayW, FSettings.DayH).ColumnByte(i));
         if (start >= line.size()) break;
-        FCanvas.Font().SetColor(colors && (*colors)[start] != kTextColor ? (*colors)[start]
-                                                                          : text);
+        FCanvas.Font().SetColor(colors && (*colors)[start] != kTextColor ? (*colors)[start] : text);
         FCanvas.TextOut(HeadX(i), y, std::string_view(line).substr(start, 2));
     }
     FCanvas.Font().SetColor(text);
