@@ -16,42 +16,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kColorKeys = {"SaturdayColor", "SundayColor", "HolidayColor",
-                                                   "DaysColor", "Ink"};
-
 template <typename Enum> std::size_t Index(Enum value) { return static_cast<std::size_t>(value); }
-
-std::optional<TColor>& ColorOf(TCalendarStyle& style, TStyleColor color) {
-    switch (color) {
-    case TStyleColor::Saturday:
-        return style.SaturdayColor;
-    case TStyleColor::Sunday:
-        return style.SundayColor;
-    case TStyleColor::Holiday:
-        return style.HolidayColor;
-    case TStyleColor::Days:
-        return style.DaysColor;
-    case TStyleColor::Ink:
-        break;
-    }
-    return style.Ink;
-}
-
-// The colour the dialog offers when none is set: the one the calendar draws in.
-TColor DrawnColor(const TCalendarStyle& style, TStyleColor color) {
-    switch (color) {
-    case TStyleColor::Saturday:
-        return kJapaneseSaturdayBlue;
-    case TStyleColor::Sunday:
-    case TStyleColor::Holiday:
-        return clRed;
-    case TStyleColor::Days:
-        return style.HolidayColor.value_or(clRed);
-    case TStyleColor::Ink:
-        break;
-    }
-    return clBlack;
-}
 
 std::string Text(const QVariant& value) { return value.toString().toStdString(); }
 
@@ -61,10 +26,9 @@ TWindowStyle ReadWindowStyle(QSettings& settings) {
     TWindowStyle result;
     TCalendarStyle& style = result.Style;
     settings.beginGroup(QStringLiteral("Style"));
-    for (std::size_t i = 0; i < kColorKeys.size(); ++i) {
-        if (const auto color = ColorNamed(Text(settings.value(QLatin1String(kColorKeys[i])))))
-            ColorOf(style, static_cast<TStyleColor>(i)) = color;
-    }
+    for (const TStyleColorRule& rule : kStyleColors)
+        if (const auto color = ColorNamed(Text(settings.value(QLatin1String(rule.SettingKey)))))
+            StyleColor(style, rule.Kind) = color;
     style.WeekStart = WeekStartNamed(Text(settings.value(QStringLiteral("WeekStart"))))
                           .value_or(TWeekStart::Sunday);
     style.YearTitle = YearTitleNamed(Text(settings.value(QStringLiteral("YearTitle"))))
@@ -80,9 +44,9 @@ TWindowStyle ReadWindowStyle(QSettings& settings) {
 void WriteWindowStyle(QSettings& settings, const TWindowStyle& window) {
     TCalendarStyle style = window.Style;
     settings.beginGroup(QStringLiteral("Style"));
-    for (std::size_t i = 0; i < kColorKeys.size(); ++i) {
-        const QString key = QLatin1String(kColorKeys[i]);
-        if (const std::optional<TColor> color = ColorOf(style, static_cast<TStyleColor>(i)))
+    for (const TStyleColorRule& rule : kStyleColors) {
+        const QString key = QLatin1String(rule.SettingKey);
+        if (const std::optional<TColor> color = StyleColor(style, rule.Kind))
             settings.setValue(key, QString::fromStdString(ColorText(*color)));
         else
             settings.remove(key);
@@ -258,11 +222,11 @@ void TStyleMenu::SetNotes(bool notes) {
 
 void TStyleMenu::ChooseColor(TStyleColor color) {
     TWindowStyle style = FChosen;
-    std::optional<TColor>& chosen = ColorOf(style.Style, color);
+    std::optional<TColor>& chosen = StyleColor(style.Style, color);
     const QString titles[] = {tr("Saturday Colour"), tr("Sunday Colour"), tr("Holiday Colour"),
                               tr("Colour of Your Days"), tr("Ink")};
     ColorDialog.Title = titles[Index(color)];
-    ColorDialog.Color = QColor::fromRgb(chosen.value_or(DrawnColor(style.Style, color)));
+    ColorDialog.Color = QColor::fromRgb(chosen.value_or(StyleColorOrDefault(style.Style, color)));
     if (!ColorDialog.Execute(FWindow)) return;
     chosen = ColorDialog.Color.rgb() & 0xFFFFFFU;
     Change(style);

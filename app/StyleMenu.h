@@ -21,8 +21,6 @@ class QWidget;
 struct TCommandLine;
 
 // The colours the look can set, in the order of the menu.
-enum class TStyleColor { Saturday, Sunday, Holiday, Days, Ink };
-
 // The look as the window holds it: today is a choice, its date taken at each Calculate.
 struct TWindowStyle {
     TCalendarStyle Style; // Today unset
@@ -106,7 +104,7 @@ class TStyleMenu : public QObject {
     std::array<QAction*, 3> FYearTitles{};  // by TYearTitle
     std::array<QAction*, 2> FMonthTitles{}; // by TMonthTitle
     QAction* FNotes = nullptr;
-    std::array<QAction*, 5> FColors{}; // by TStyleColor
+    std::array<QAction*, kStyleColors.size()> FColors{}; // by TStyleColor
     QAction* FDefaultLook = nullptr;
     std::vector<QActionGroup*> FGroups;
 };

@@ -13,7 +13,7 @@
 // The look's options as given: --style and the colours, which win over the style's.
 struct TStyleParse {
     bool Japanese = false;
-    std::optional<TColor> Saturday, Sunday, Holiday, Days, Ink;
+    std::array<std::optional<TColor>, kStyleColors.size()> Colors; // by TStyleColor
 };
 
 // A command line while it is parsed: what the options set, and what can be checked only once

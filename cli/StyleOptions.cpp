@@ -34,6 +34,18 @@ std::string ColourAccepted() {
     return Message(QT_TRANSLATE_NOOP("CommandLine", "a colour name such as navy, or #RRGGBB"));
 }
 
+// The help of each colour's option, by TStyleColor.
+constexpr std::array<const char*, kStyleColors.size()> kColourHelp = {
+    QT_TRANSLATE_NOOP("CommandLine", "Saturdays and their head in this colour"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Sundays and their head in this colour, with --sunday-red (default red)"),
+    QT_TRANSLATE_NOOP("CommandLine", "holidays in this colour, with --holiday-red (default red)"),
+    QT_TRANSLATE_NOOP("CommandLine", "the days of --days files in this colour, before holidays "
+                                     "(default the holidays' colour)"),
+    QT_TRANSLATE_NOOP("CommandLine", "every other text and the grid in this colour (default the "
+                                     "font's colour)"),
+};
+
 TOption ColourOption(const std::string& name, const std::string& help,
                      std::optional<TColor>& target) {
     return {.Name = name,
@@ -77,33 +89,11 @@ TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
             "plain: the calendar's own look; japanese: Saturdays blue, Sundays and holidays "
             "red")),
         kLooks, "plain", given.Japanese));
-    group.Options.push_back(ColourOption(
-        "--saturday-color",
-        Message(QT_TRANSLATE_NOOP("CommandLine", "Saturdays and their head in this colour")),
-        given.Saturday));
-    group.Options.push_back(ColourOption(
-        "--sunday-color",
-        Message(QT_TRANSLATE_NOOP("CommandLine",
-                                  "Sundays and their head in this colour, with --sunday-red "
-                                  "(default red)")),
-        given.Sunday));
-    group.Options.push_back(ColourOption(
-        "--holiday-color",
-        Message(QT_TRANSLATE_NOOP("CommandLine",
-                                  "holidays in this colour, with --holiday-red (default red)")),
-        given.Holiday));
-    group.Options.push_back(ColourOption(
-        "--days-color",
-        Message(QT_TRANSLATE_NOOP("CommandLine",
-                                  "the days of --days files in this colour, before holidays "
-                                  "(default the holidays' colour)")),
-        given.Days));
-    group.Options.push_back(ColourOption(
-        "--ink",
-        Message(QT_TRANSLATE_NOOP("CommandLine",
-                                  "every other text and the grid in this colour (default the "
-                                  "font's colour)")),
-        given.Ink));
+    for (const TStyleColorRule& rule : kStyleColors) {
+        const auto kind = static_cast<std::size_t>(rule.Kind);
+        group.Options.push_back(ColourOption(std::string("--") + rule.Option,
+                                             Message(kColourHelp[kind]), given.Colors[kind]));
+    }
     group.Options.push_back(ChoiceOption(
         "--week-start", "DAY",
         Message(QT_TRANSLATE_NOOP("CommandLine",
@@ -152,14 +142,13 @@ void FinishStyle(TCommandLineParse& parse, const std::set<std::string>& given) {
     TCalendarStyle& style = result.Style;
     const TStyleParse& colours = parse.Style;
     if (colours.Japanese) ApplyJapaneseLook(style);
-    if (colours.Saturday) style.SaturdayColor = colours.Saturday;
-    if (colours.Sunday) style.SundayColor = colours.Sunday;
-    if (colours.Holiday) style.HolidayColor = colours.Holiday;
-    if (colours.Days) style.DaysColor = colours.Days;
-    if (colours.Ink) style.Ink = colours.Ink;
+    for (const TStyleColorRule& rule : kStyleColors) {
+        if (const auto& colour = colours.Colors[static_cast<std::size_t>(rule.Kind)])
+            StyleColor(style, rule.Kind) = colour;
+        if (given.count(std::string("--") + rule.Option)) result.StyleGiven = true;
+    }
     for (const char* option :
-         {"--style", "--saturday-color", "--sunday-color", "--holiday-color", "--days-color",
-          "--ink", "--week-start", "--year-title", "--month-title", "--notes", "--today"})
+         {"--style", "--week-start", "--year-title", "--month-title", "--notes", "--today"})
         if (given.count(option)) result.StyleGiven = true;
 
     if (style.Notes && result.Settings[cpDayH] < 2)

@@ -8,6 +8,8 @@
 #include "Types.h"
 #include "WeekStart.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -44,3 +46,42 @@ struct TCalendarStyle {
 
 // "japanese": Saturdays blue, Sundays and holidays red.
 void ApplyJapaneseLook(TCalendarStyle& style);
+
+// The colours of a style, in the order of the command line's help, the window's menu and the
+// settings.
+enum class TStyleColor { Saturday, Sunday, Holiday, Days, Ink };
+
+struct TStyleColorRule {
+    TStyleColor Kind;
+    const char* Option;     // the command line's option, without its dashes
+    const char* SettingKey; // where the window remembers it
+    std::optional<TColor> TCalendarStyle::*Member;
+    // What the colour dialog offers while the colour is not set: the colour such days are drawn
+    // in once coloured, `Default`, or where `FallsBackTo` is set, that colour as the style has it.
+    TColor Default;
+    std::optional<TStyleColor> FallsBackTo;
+};
+
+inline constexpr std::array<TStyleColorRule, 5> kStyleColors = {{
+    {TStyleColor::Saturday, "saturday-color", "SaturdayColor", &TCalendarStyle::SaturdayColor,
+     kJapaneseSaturdayBlue, std::nullopt},
+    {TStyleColor::Sunday, "sunday-color", "SundayColor", &TCalendarStyle::SundayColor, clRed,
+     std::nullopt},
+    {TStyleColor::Holiday, "holiday-color", "HolidayColor", &TCalendarStyle::HolidayColor, clRed,
+     std::nullopt},
+    {TStyleColor::Days, "days-color", "DaysColor", &TCalendarStyle::DaysColor, clRed,
+     TStyleColor::Holiday},
+    {TStyleColor::Ink, "ink", "Ink", &TCalendarStyle::Ink, clBlack, std::nullopt},
+}};
+
+inline const TStyleColorRule& StyleColorRule(TStyleColor color) {
+    return kStyleColors[static_cast<std::size_t>(color)];
+}
+inline std::optional<TColor>& StyleColor(TCalendarStyle& style, TStyleColor color) {
+    return style.*StyleColorRule(color).Member;
+}
+inline const std::optional<TColor>& StyleColor(const TCalendarStyle& style, TStyleColor color) {
+    return style.*StyleColorRule(color).Member;
+}
+// The style's colour, or its default (TStyleColorRule).
+TColor StyleColorOrDefault(const TCalendarStyle& style, TStyleColor color);
