@@ -10,8 +10,9 @@
 
 namespace {
 
-// The colour of a weekday head: Sunday's with SundayRed, Saturday's when the style has one.
-std::optional<TColor> HeadColor(std::int32_t weekday, const TLayoutSettings& s) {
+// The colour of a weekday, its head and its days that are no holiday: Sunday's with SundayRed,
+// Saturday's when the style has one.
+std::optional<TColor> WeekdayColor(std::int32_t weekday, const TLayoutSettings& s) {
     if (weekday == 1 && s.SundayRed) return s.Style.SundayColor.value_or(clRed);
     if (weekday == 7) return s.Style.SaturdayColor;
     return std::nullopt;
@@ -25,7 +26,7 @@ std::vector<TInkSpan> StyledSpans(const TMonthDays& days, TDateRules& dates, con
     const auto line = TMonthCells::kHeadLine;
     if (monthLines.Count() > line)
         for (std::int32_t column = 1; column <= 7; ++column)
-            if (const auto color = HeadColor(WeekdayAtColumn(column, s.Style.WeekStart), s)) {
+            if (const auto color = WeekdayColor(WeekdayAtColumn(column, s.Style.WeekStart), s)) {
                 const std::int64_t at = cells.ColumnByte(column);
                 spans.push_back({line, at, monthLines[line].substr(static_cast<std::size_t>(at), 2),
                                  *color, column});
@@ -137,10 +138,7 @@ std::optional<TColor> DayColor(const TMonthDays& days, std::int32_t day, const T
                 if (named.Kind == TDayKind::User) return s.Style.DaysColor;
         if (days.IsRedHoliday(day)) return s.Style.HolidayColor.value_or(clRed);
     }
-    const std::int32_t weekday = days.Weekday(day);
-    if (weekday == 1 && s.SundayRed) return s.Style.SundayColor.value_or(clRed);
-    if (weekday == 7) return s.Style.SaturdayColor;
-    return std::nullopt;
+    return WeekdayColor(days.Weekday(day), s);
 }
 
 TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
