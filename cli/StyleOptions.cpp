@@ -104,7 +104,8 @@ TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
         Message(QT_TRANSLATE_NOOP(
             "CommandLine",
             "plain: 2027; era: the Japanese era year (令和9年, 元年 for the first, both eras "
-            "in a year that holds two); both: 2027 令和9年; the number where it would not fit")),
+            "where the page's months span a change); both: 2027 令和9年; the number where it "
+            "would not fit")),
         kYearTitles, "plain", style.YearTitle));
     group.Options.push_back(ChoiceOption(
         "--month-title", "FORM", Message(QT_TRANSLATE_NOOP("CommandLine", "plain: 1; kanji: 1月")),

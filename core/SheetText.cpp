@@ -5,10 +5,18 @@
 
 #include <string>
 
-void PastePageTitle(std::int32_t year, std::int32_t pageCols, TStringList& pageLines,
+TMonthsOfYear TitleMonths(const TPlannedPage& page) {
+    if (page.Months.empty()) return {page.Year};
+    const TPlannedMonth& first = page.Months.front();
+    const TPlannedMonth& last = page.Months.back();
+    return {page.Year, first.Year == page.Year ? first.Month : 1,
+            last.Year == page.Year ? last.Month : 12};
+}
+
+void PastePageTitle(const TMonthsOfYear& months, std::int32_t pageCols, TStringList& pageLines,
                     TYearTitle style) {
-    const std::string title =
-        style == TYearTitle::Plain ? std::to_string(year) : PageTitleText(year, style, pageCols);
+    const std::string title = style == TYearTitle::Plain ? std::to_string(months.Year)
+                                                         : PageTitleText(months, style, pageCols);
     PasteText(title, &pageLines, {(pageCols - static_cast<std::int32_t>(title.size())) / 2, 0});
 }
 
@@ -22,7 +30,7 @@ void BuildSheetText(const TSheetPlan& plan, TDateRules& dates, TStringList& shee
     FillBlank(sheet, m.SheetRows, m.SheetCols);
     for (const TPlannedPage& page : plan.Pages()) {
         FillBlank(pageLines, m.PageRows, m.PageCols);
-        PastePageTitle(page.Year, m.PageCols, pageLines, s.Style.YearTitle);
+        PastePageTitle(TitleMonths(page), m.PageCols, pageLines, s.Style.YearTitle);
         if (visitor) visitor->PageStarted(page, pageLines);
         for (const TPlannedMonth& month : page.Months) {
             if (notes) style.Notes = &days(month.Year, month.Month);

@@ -21,9 +21,13 @@ class TSheetVisitor {
                             const TStringList& monthLines) = 0;
 };
 
-// The title of a page: its year (in the style's form where that fits), pasted at column
-// (PageCols - length) / 2 (1-based), one to the left of the middle.
-void PastePageTitle(std::int32_t year, std::int32_t pageCols, TStringList& pageLines,
+// The months of its title's year that a page shows: those of its first month's year, the whole
+// year for a page without months.
+TMonthsOfYear TitleMonths(const TPlannedPage& page);
+
+// The title of a page: the year of `months` (in the style's form where that fits), pasted at
+// column (PageCols - length) / 2 (1-based), one to the left of the middle.
+void PastePageTitle(const TMonthsOfYear& months, std::int32_t pageCols, TStringList& pageLines,
                     TYearTitle style = TYearTitle::Plain);
 
 // The day model of a month, for the names that notes write into its cells.

@@ -43,17 +43,20 @@ std::optional<TMonthTitle> MonthTitleNamed(std::string_view name) {
     return EnumNamed<TMonthTitle>(kMonthTitleNames, name);
 }
 
-std::string EraYearText(std::int32_t year) {
+std::string EraYearText(const TMonthsOfYear& months) {
+    const std::int32_t year = months.Year;
     if (year < kFirstSolarYear) return {};
     std::string text;
-    // Every era that holds a day of the year: it begins by 31 December and the next one begins
-    // after 1 January.
+    // Every era that holds a day of the months: it begins by the last day of the last month
+    // and the next one begins after the first day of the first month.
     for (std::size_t i = 0; i < kEras.size(); ++i) {
         const TEra& era = kEras[i];
-        if (era.Year > year) break;
+        if (era.Year > year || (era.Year == year && era.Month > months.LastMonth)) break;
         if (i + 1 < kEras.size()) {
             const TEra& next = kEras[i + 1];
-            if (next.Year < year || (next.Year == year && next.Month == 1 && next.Day == 1))
+            if (next.Year < year ||
+                (next.Year == year && (next.Month < months.FirstMonth ||
+                                       (next.Month == months.FirstMonth && next.Day == 1))))
                 continue;
         }
         if (!text.empty()) text += '/';
@@ -62,19 +65,19 @@ std::string EraYearText(std::int32_t year) {
     return text;
 }
 
-std::string YearTitleText(std::int32_t year, TYearTitle style) {
-    std::string plain = std::to_string(year);
-    const std::string era = style == TYearTitle::Plain ? std::string() : EraYearText(year);
+std::string YearTitleText(const TMonthsOfYear& months, TYearTitle style) {
+    std::string plain = std::to_string(months.Year);
+    const std::string era = style == TYearTitle::Plain ? std::string() : EraYearText(months);
     if (era.empty()) return plain;
     return style == TYearTitle::Era ? era : plain + ' ' + era;
 }
 
-std::string PageTitleText(std::int32_t year, TYearTitle style, std::int32_t pageCols) {
-    std::string title = YearTitleText(year, style);
+std::string PageTitleText(const TMonthsOfYear& months, TYearTitle style, std::int32_t pageCols) {
+    std::string title = YearTitleText(months, style);
     const auto fits = [pageCols](const std::string& text) {
         return (std::int64_t{pageCols} - static_cast<std::int64_t>(text.size())) / 2 >= 1;
     };
-    if (style != TYearTitle::Plain && !fits(title)) return std::to_string(year);
+    if (style != TYearTitle::Plain && !fits(title)) return std::to_string(months.Year);
     return title;
 }
 
@@ -85,6 +88,14 @@ std::string EraYearOfMonth(std::int32_t year, std::int32_t month) {
         if (era.Year < year || (era.Year == year && era.Month == month && era.Day == 1) ||
             (era.Year == year && era.Month < month))
             found = &era;
+    return found ? EraYear(*found, year) : std::string();
+}
+
+std::string EraYearAtMonthEnd(std::int32_t year, std::int32_t month) {
+    if (year < kFirstSolarYear) return {};
+    const TEra* found = nullptr;
+    for (const TEra& era : kEras)
+        if (era.Year < year || (era.Year == year && era.Month <= month)) found = &era;
     return found ? EraYear(*found, year) : std::string();
 }
 

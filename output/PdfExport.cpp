@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,15 +21,24 @@ namespace {
 constexpr int kPdfUnitsPerInch = 1200;
 constexpr double kMillimetresPerInch = 25.4;
 
-// "2027年1月"; in the era titles "令和9年1月" or "2027 令和9年1月", the era of the month's first
-// day (the plain year where none applies).
-QString MonthText(std::int32_t year, std::int32_t month, TYearTitle style) {
-    const QString plain = QStringLiteral("%1年%2月").arg(year).arg(month);
-    const std::string era =
-        style == TYearTitle::Plain ? std::string() : EraYearOfMonth(year, month);
-    if (era.empty()) return plain;
-    const QString eraMonth = SjisToUnicode(era) + QString::number(month) + QStringLiteral("月");
-    return style == TYearTitle::Era ? eraMonth : QString::number(year) + ' ' + eraMonth;
+// "2027年1月", or "令和9年1月" with `era`, an era year in Shift-JIS (none: the plain form).
+QString MonthText(std::int32_t year, std::int32_t month, const std::string& era = {}) {
+    if (era.empty()) return QStringLiteral("%1年%2月").arg(year).arg(month);
+    return SjisToUnicode(era) + QString::number(month) + QStringLiteral("月");
+}
+
+// The title of the months from `first` to `last`, each as (year, month).
+QString TitleOfMonths(TPoint first, TPoint last, TYearTitle style) {
+    const QString dash = QStringLiteral("–");
+    QString plain = MonthText(first.X, first.Y) + dash + MonthText(last.X, last.Y);
+    if (style == TYearTitle::Plain) return plain;
+    const std::string firstEra = EraYearOfMonth(first.X, first.Y);
+    const std::string lastEra = EraYearAtMonthEnd(last.X, last.Y);
+    if (style == TYearTitle::Era)
+        return MonthText(first.X, first.Y, firstEra) + dash + MonthText(last.X, last.Y, lastEra);
+    QString eras = SjisToUnicode(firstEra);
+    if (lastEra != firstEra) eras += (eras.isEmpty() ? QString() : dash) + SjisToUnicode(lastEra);
+    return eras.isEmpty() ? plain : plain + QStringLiteral(" (") + eras + ')';
 }
 
 // The underlay no finer than `dpi` where it is drawn `drawnInches` wide.
@@ -47,9 +57,8 @@ QImage UnderlayAt(const QImage& underlay, double drawnInches, int dpi) {
 QString CalendarTitle(const TSheetLayout& layout) {
     const TPoint first = layout.Plan.FirstMonth();
     const TPoint last = layout.Plan.LastMonth();
-    const TYearTitle style = layout.Settings().Style.YearTitle;
-    return QStringLiteral("カレンダー ") + MonthText(first.X, first.Y, style) +
-           QStringLiteral("–") + MonthText(last.X, last.Y, style);
+    return QStringLiteral("カレンダー ") +
+           TitleOfMonths(first, last, layout.Settings().Style.YearTitle);
 }
 
 void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TSheetLayout& layout,

@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QString>
 
-// "カレンダー 2025年1月–2025年12月": the first and the last month on the sheet, their years as
-// its year titles give them ("令和7年1月" for era titles).
+// "カレンダー 2025年1月–2025年12月": the first and the last month on the sheet, in the form of
+// its year titles: "令和7年1月–令和7年12月" for era titles, the first month in the era of its
+// first day and the last in that of its last day; for both, the plain title with those era years
+// after it once, "2019年4月–2019年6月 (平成31年–令和元年)".
 QString CalendarTitle(const TSheetLayout& layout);
 
 // Paints the layout on a printer or PDF writer whose painter is `painter`, in

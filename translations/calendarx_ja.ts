@@ -473,8 +473,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>週の最初の列、テキストと画像の両方</translation>
     </message>
     <message>
-        <source>plain: 2027; era: the Japanese era year (令和9年, 元年 for the first, both eras in a year that holds two); both: 2027 令和9年; the number where it would not fit</source>
-        <translation>plain: 2027、era: 和暦 (令和9年、最初の年は元年、改元の年は両方の元号)、both: 2027 令和9年、入らないときは数字</translation>
+        <source>plain: 2027; era: the Japanese era year (令和9年, 元年 for the first, both eras where the page&apos;s months span a change); both: 2027 令和9年; the number where it would not fit</source>
+        <translation>plain: 2027、era: 和暦 (令和9年、最初の年は元年、ページの月が改元をまたぐときは両方の元号)、both: 2027 令和9年、入らないときは数字</translation>
     </message>
     <message>
         <source>plain: 1; kanji: 1月</source>

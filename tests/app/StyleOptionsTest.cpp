@@ -103,6 +103,39 @@ TEST(StyleOptions, TextOfEitherPathFollowsTheLook) {
     EXPECT_NE(notes.Out.find("元日"), std::string::npos) << notes.Out;
 }
 
+// The page title names the eras of the months on the page: both only where they span the change.
+TEST(StyleOptions, PageTitleNamesTheErasOnThePage) {
+    const struct {
+        QStringList arguments;
+        const char* title;
+    } cases[] = {
+        {{"--year-title", "era", "--count", "12", "6", "2019"}, "令和元年"},
+        {{"--year-title", "era", "--count", "1", "6", "2019"}, "令和元年"},
+        {{"--year-title", "era", "--count", "1", "5", "2019"}, "令和元年"},
+        {{"--year-title", "era", "--count", "1", "4", "2019"}, "平成31年"},
+        {{"--year-title", "era", "--count", "3", "4", "2019"}, "平成31年/令和元年"},
+        {{"--year-title", "era", "--count", "12", "12", "2018"}, "平成30年"},
+        {{"--year-title", "era", "--count", "1", "2", "1989"}, "平成元年"},
+        {{"--year-title", "era", "--count", "1", "1", "1989"}, "昭和64年/平成元年"},
+        {{"--year-title", "era", "--count", "1", "8", "1912"}, "大正元年"},
+        {{"--year-title", "era", "--count", "1", "7", "1912"}, "明治45年/大正元年"},
+        {{"--year-title", "era", "--count", "1", "1", "1926"}, "大正15年"},
+        {{"--year-title", "era", "--count", "1", "12", "1926"}, "大正15年/昭和元年"},
+        {{"--year-title", "both", "--count", "1", "6", "2019"}, "2019 令和元年"},
+        {{"--year-title", "both", "2019"}, "2019 平成31年/令和元年"},
+        {{"--count", "1", "6", "2019"}, "2019"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const TRunResult run = RunProgram(QStringList{"--text", "-"} + c.arguments, dir.path());
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const QStringList lines = QString::fromStdString(run.Out).split('\n');
+        ASSERT_GT(lines.size(), 1);
+        EXPECT_EQ(lines[1].trimmed().toStdString(), c.title);
+    }
+}
+
 TEST(StyleOptions, ColoursReachThePicture) {
     QTemporaryDir dir;
     const QString png = dir.filePath("a.png");

@@ -138,9 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{
             "BothTitlesAcrossPages", 1988, 12, 3, 1, 1, 4, 1, 2, false,
             With(TCalendarStyle{}, [](TCalendarStyle& s) { s.YearTitle = TYearTitle::Both; })},
-        // 21 columns hold "平成31年/令和元年" but not "2019 平成31年/令和元年".
+        // January 1989 holds both eras: 21 columns hold "昭和64年/平成元年" but not
+        // "1989 昭和64年/平成元年".
         StyleCase{
-            "BothTooWideIsTheYear", 2019, 1, 1, 1, 1, 3, 1, 0, false,
+            "BothTooWideIsTheYear", 1989, 1, 1, 1, 1, 3, 1, 0, false,
             With(TCalendarStyle{}, [](TCalendarStyle& s) { s.YearTitle = TYearTitle::Both; })},
         // The wall calendar: one month a page, names cut to DayW - 1 = 7 columns.
         StyleCase{"WallCalendarNotes", 2027, 1, 1, 1, 1, 8, 3, 2, true,

@@ -164,13 +164,28 @@ TEST_F(PdfTest, TitleAndCreator) {
 TEST(CalendarTitle, FirstAndLastMonthLaidOut) {
     const struct {
         std::int32_t year, month, count;
+        TYearTitle style;
         const char* title;
     } cases[] = {
-        {2025, 1, 12, "カレンダー 2025年1月–2025年12月"},
-        {2025, 12, 2, "カレンダー 2025年12月–2026年1月"},
-        {2027, 4, 1, "カレンダー 2027年4月–2027年4月"},
-        {-1, 12, 2, "カレンダー -1年12月–0年1月"},
-        {2025, 1, 144, "カレンダー 2025年1月–2036年12月"},
+        {2025, 1, 12, TYearTitle::Plain, "カレンダー 2025年1月–2025年12月"},
+        {2025, 12, 2, TYearTitle::Plain, "カレンダー 2025年12月–2026年1月"},
+        {2027, 4, 1, TYearTitle::Plain, "カレンダー 2027年4月–2027年4月"},
+        {-1, 12, 2, TYearTitle::Plain, "カレンダー -1年12月–0年1月"},
+        {2025, 1, 144, TYearTitle::Plain, "カレンダー 2025年1月–2036年12月"},
+        {2027, 1, 12, TYearTitle::Era, "カレンダー 令和9年1月–令和9年12月"},
+        {2019, 6, 12, TYearTitle::Era, "カレンダー 令和元年6月–令和2年5月"},
+        // A month that holds two eras: it begins in the one and ends in the other.
+        {1989, 1, 1, TYearTitle::Era, "カレンダー 昭和64年1月–平成元年1月"},
+        {1912, 6, 2, TYearTitle::Era, "カレンダー 明治45年6月–大正元年7月"},
+        {1926, 11, 1, TYearTitle::Era, "カレンダー 大正15年11月–大正15年11月"},
+        // Before the solar calendar the plain month.
+        {1872, 12, 2, TYearTitle::Era, "カレンダー 1872年12月–明治6年1月"},
+        // Both: the plain title once, then the era years of its first and last day.
+        {2027, 1, 12, TYearTitle::Both, "カレンダー 2027年1月–2027年12月 (令和9年)"},
+        {2019, 6, 12, TYearTitle::Both, "カレンダー 2019年6月–2020年5月 (令和元年–令和2年)"},
+        {1989, 1, 1, TYearTitle::Both, "カレンダー 1989年1月–1989年1月 (昭和64年–平成元年)"},
+        {1872, 12, 2, TYearTitle::Both, "カレンダー 1872年12月–1873年1月 (明治6年)"},
+        {1800, 1, 12, TYearTitle::Both, "カレンダー 1800年1月–1800年12月"},
     };
     for (const auto& c : cases) {
         TCalendarX calendar;
@@ -179,8 +194,28 @@ TEST(CalendarTitle, FirstAndLastMonthLaidOut) {
         calendar.SetCount(c.count);
         calendar.SetRowC(12);
         calendar.SetColC(12);
+        TCalendarStyle style;
+        style.YearTitle = c.style;
+        calendar.SetStyle(style);
         calendar.SetCalendarEnabled(true);
         EXPECT_EQ(CalendarTitle(calendar.Layout()).toStdString(), c.title);
+    }
+}
+
+// The PDF's own title across the first day of 令和, in each year form.
+TEST_F(PdfTest, TitleAcrossMay2019) {
+    const struct {
+        const char* form;
+        QString title;
+    } cases[] = {
+        {"plain", QStringLiteral("カレンダー 2019年4月–2019年6月")},
+        {"era", QStringLiteral("カレンダー 平成31年4月–令和元年6月")},
+        {"both", QStringLiteral("カレンダー 2019年4月–2019年6月 (平成31年–令和元年)")},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = Pdf({"--year-title", c.form, "--count", "3", "4", "2019"},
+                                QStringLiteral("%1.pdf").arg(c.form));
+        EXPECT_EQ(Info(pdf, "Title"), c.title) << c.form;
     }
 }
 

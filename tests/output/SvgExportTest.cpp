@@ -96,6 +96,32 @@ TEST(SvgExport, MonthsOffTheSheetAreLeftOut) {
     EXPECT_EQ(svg.count(QStringLiteral("日")), 7); // one weekday head a month
 }
 
+// The document's title and the page's follow the year form, naming the eras of June 2019 to
+// May 2020 alone.
+TEST(SvgExport, TitlesInTheYearForm) {
+    const struct {
+        const char* form;
+        const char* title;
+        const char* pageTitle;
+    } cases[] = {
+        {"era", "<title>カレンダー 令和元年6月–令和2年5月</title>", "令和元年"},
+        {"both", "<title>カレンダー 2019年6月–2020年5月 (令和元年–令和2年)</title>",
+         "2019 令和元年"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const TRunResult run =
+            RunProgram({"--year-title", c.form, "--count", "12", "--svg", "sheet.svg", "6", "2019"},
+                       dir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const QByteArray svg = ReadFile(dir.filePath("sheet.svg"));
+        EXPECT_TRUE(svg.contains(c.title)) << svg.left(600).toStdString();
+        EXPECT_TRUE(svg.contains(c.pageTitle));
+        EXPECT_FALSE(svg.contains("平成"));
+    }
+}
+
 TEST(SvgExport, OverAPictureTheWholePicture) {
     QTemporaryDir dir;
     QImage photo(500, 420, QImage::Format_RGB32);
