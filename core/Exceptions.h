@@ -1,4 +1,4 @@
-// The errors the platform raises. Messages are UTF-8 and are shown to the user as they stand.
+// The errors the program raises. Messages are UTF-8 and are shown to the user as they stand.
 #pragma once
 
 #include <stdexcept>
