@@ -16,6 +16,7 @@
 #include "StyleMenu.h"
 #include "SvgExport.h"
 #include "Underlay.h"
+#include "WindowControls.h"
 #include "WindowFonts.h"
 #include "WindowSettings.h"
 
@@ -147,8 +148,9 @@ TFrameForm::~TFrameForm() = default;
 
 void TFrameForm::FillSettings(const TCommandLine& settings) {
     for (const TWindowSetting& setting : WindowSettings) {
-        QWidget* control = Panel1->findChild<QWidget*>(ToQString(setting.Control));
-        if (!control) throw Exception("the window has no control " + std::string(setting.Control));
+        const std::string_view name = ControlOf(setting).Control;
+        QWidget* control = Panel1->findChild<QWidget*>(ToQString(name));
+        if (!control) throw Exception("the window has no control " + std::string(name));
         FSettingControls[setting.Property] = control;
         const std::int32_t value = settings.Settings[setting.Property];
         if (auto* box = qobject_cast<QCheckBox*>(control))

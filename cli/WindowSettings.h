@@ -1,6 +1,7 @@
-// The main window's settings: which edit or check box feeds which property of the calendar, in
-// the order Calculate assigns them, with the edits' initial texts and the boxes' initial states;
-// and the text box's font, which is also the calendar font. Standard C++ only.
+// The main window's settings: the properties of the calendar its edits and check boxes feed, in
+// the order Calculate assigns them, with the edits' initial texts and the boxes' initial states,
+// and the command-line options that fill them; and the text box's font, which is also the
+// calendar font. Standard C++ only; the window's controls are its own (WindowControls.h).
 #pragma once
 
 #include "PropertyRules.h"
@@ -11,8 +12,6 @@
 
 struct TWindowSetting {
     TCalendarProperty Property;
-    std::string_view Control;     // "Edit1" ... "Edit12", "CheckBox1" ... "CheckBox4"
-    std::string_view Caption;     // of the edit's label, or of the check box
     std::string_view Option;      // command-line name, without the leading "--"
     std::string_view InitialText; // of an edit; empty for a check box
     bool InitiallyTicked;         // of a check box

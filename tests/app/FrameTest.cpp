@@ -6,6 +6,7 @@
 #include "Exceptions.h"
 #include "Export.h"
 #include "PropertyStorage.h"
+#include "WindowControls.h"
 #include "WindowSettings.h"
 
 #include <QAction>
@@ -89,14 +90,15 @@ TEST_F(FrameTest, ControlsAreWhereTheFormStoresThem) {
 
     // The settings table and the form agree on every control's caption.
     for (const TWindowSetting& setting : WindowSettings) {
-        const QString name = QString::fromUtf8(setting.Control.data(), setting.Control.size());
+        const TWindowControl& control = ControlOf(setting);
+        const QString name = QString::fromUtf8(control.Control.data(), control.Control.size());
         SCOPED_TRACE(name.toStdString());
         const QWidget* captioned =
             setting.IsSwitch()
                 ? form.Panel1->findChild<QWidget*>(name)
                 : form.Panel1->findChild<QWidget*>(QString(name).replace("Edit", "Label"));
         ASSERT_NE(captioned, nullptr);
-        EXPECT_EQ(Caption(*captioned).toStdString(), std::string(setting.Caption));
+        EXPECT_EQ(Caption(*captioned).toStdString(), std::string(control.Caption));
     }
 
     // Before the first showing: the stored texts, and the component as stored.
