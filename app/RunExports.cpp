@@ -17,6 +17,7 @@
 #include "Underlay.h"
 
 #include "DaysFile.h"
+#include "PictureFormats.h"
 
 #include <QFile>
 #include <exception>
@@ -35,8 +36,8 @@ std::string Spelled(const std::pair<std::string, std::string>& output) {
 QByteArray JpegFile(const TCommandLine& commandLine) {
     if (!commandLine.Underlay) return {};
     const QString path = FileName(*commandLine.Underlay);
-    const QString extension = TPicture::FileExtension(path).toLower();
-    if (extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) return {};
+    const TPictureFormat* format = PictureFormatOf(TPicture::FileExtension(path).toStdString());
+    if (!format || format->Kind != TPictureKind::Jpeg) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();

@@ -5,6 +5,8 @@
 #include "OptionParser.h"
 #include "OptionValues.h"
 
+#include "PictureFormats.h"
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -18,8 +20,6 @@ bool IsDecimal(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-const char* const kPictureExtensions[] = {"bmp", "jpg", "jpeg", "gif", "emf", "wmf", "ico", "png"};
-
 // An operand that names an existing file or has a picture's extension; one of digits alone is a
 // year or month.
 bool IsPictureOperand(const std::string& operand) {
@@ -29,8 +29,8 @@ bool IsPictureOperand(const std::string& operand) {
     const std::size_t dot = operand.rfind('.');
     if (dot == std::string::npos || operand.find('/', dot) != std::string::npos) return false;
     const std::string extension = operand.substr(dot + 1);
-    return std::any_of(std::begin(kPictureExtensions), std::end(kPictureExtensions),
-                       [&](const char* picture) { return SameIgnoringCase(extension, picture); });
+    // A PNG too, which is then refused by its format rather than as a year.
+    return PictureFormatOf(extension) || SameIgnoringCase(extension, "png");
 }
 
 // [[MONTH] YEAR], as cal takes them, and a picture file given alone (as a desktop's file manager

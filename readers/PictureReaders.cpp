@@ -7,7 +7,29 @@
 #include "Metafile.h"
 #include "Picture.h"
 
+#include "PictureFormats.h"
+
 #include <QImageReader>
+
+namespace {
+
+TGraphicReader ReaderOf(TPictureKind kind) {
+    switch (kind) {
+    case TPictureKind::Bitmap:
+        return ReadBitmap;
+    case TPictureKind::Jpeg:
+        return ReadJpeg;
+    case TPictureKind::Gif:
+        return ReadGif;
+    case TPictureKind::Metafile:
+        return ReadMetafile;
+    case TPictureKind::Icon:
+        break;
+    }
+    return ReadIcon;
+}
+
+} // namespace
 
 void RegisterPictureReaders() {
     // Qt's readers refuse pictures above their own allocation limit; ours is the bitmap limit,
@@ -17,11 +39,11 @@ void RegisterPictureReaders() {
     if (QImageReader::allocationLimit() < kLimitMegabytes)
         QImageReader::setAllocationLimit(kLimitMegabytes);
 
-    TPicture::RegisterFileFormat({"bmp", "Bitmap", ReadBitmap});
-    TPicture::RegisterFileFormat({"jpg", "JPEG", ReadJpeg});
-    TPicture::RegisterFileFormat({"jpeg", "JPEG", ReadJpeg});
-    TPicture::RegisterFileFormat({"gif", "GIF", ReadGif});
-    TPicture::RegisterFileFormat({"emf", "Metafile", ReadMetafile});
-    TPicture::RegisterFileFormat({"wmf", "Metafile", ReadMetafile});
-    TPicture::RegisterFileFormat({"ico", "Icon", ReadIcon});
+    for (const TPictureFormat& format : kPictureFormats) {
+        const auto text = [](std::string_view s) {
+            return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+        };
+        TPicture::RegisterFileFormat(
+            {text(format.Extension), text(format.Description), ReaderOf(format.Kind)});
+    }
 }
