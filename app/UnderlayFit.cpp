@@ -1,5 +1,7 @@
 #include "UnderlayFit.h"
 
+#include "EnumNames.h"
+
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -7,12 +9,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr std::array<std::pair<TUnderlayFit, const char*>, 3> kNames = {{
-    {TUnderlayFit::None, "none"},
-    {TUnderlayFit::Cover, "cover"},
-    {TUnderlayFit::Contain, "contain"},
-}};
 
 // The largest rectangle of the sheet's proportions in the middle of the picture: what covering
 // the sheet shows of it.
@@ -29,15 +25,11 @@ QRect CoveredPart(QSize picture, QSize sheet) {
 } // namespace
 
 QString UnderlayFitName(TUnderlayFit fit) {
-    for (const auto& [value, name] : kNames)
-        if (value == fit) return QString::fromLatin1(name);
-    return {};
+    return QString::fromLatin1(EnumName(kUnderlayFitNames, fit));
 }
 
 std::optional<TUnderlayFit> UnderlayFitNamed(const QString& name) {
-    for (const auto& [value, text] : kNames)
-        if (name == QLatin1String(text)) return value;
-    return std::nullopt;
+    return EnumNamed<TUnderlayFit>(kUnderlayFitNames, name.toStdString());
 }
 
 QImage FitUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit) {

@@ -3,6 +3,7 @@
 
 #include "Messages.h"
 #include "OptionValues.h"
+#include "PictureFormats.h"
 
 namespace {
 
@@ -14,11 +15,15 @@ const std::vector<TChoice<TTextEncoding>> kEncodings = {
     {"windows-31j", TTextEncoding::Cp932},
 };
 
-const std::vector<TChoice<TUnderlayFit>> kFits = {
-    {"none", TUnderlayFit::None},
-    {"cover", TUnderlayFit::Cover},
-    {"contain", TUnderlayFit::Contain},
-};
+const std::vector<TChoice<TUnderlayFit>> kFits = ChoicesOf<TUnderlayFit>(kUnderlayFitNames);
+
+// The picture formats as the completion offers them: "bmp|jpg|...".
+std::string PictureExtensions() {
+    std::string extensions;
+    for (const TPictureFormat& format : kPictureFormats)
+        extensions += (extensions.empty() ? "" : "|") + std::string(format.Extension);
+    return extensions;
+}
 
 } // namespace
 
@@ -32,7 +37,7 @@ TOptionGroup PictureOptions(TCommandLineParse& parse) {
              "CommandLine", "a picture to draw the calendar over (bmp, jpg, jpeg, gif, emf, wmf, "
                             "ico); turns --calendar-only off; a picture file given alone is "
                             "taken as --underlay's")),
-         .Extensions = "bmp|jpg|jpeg|gif|emf|wmf|ico",
+         .Extensions = PictureExtensions(),
          .Apply = [&parse](TOptionArgs& args) {
              parse.Result.Underlay = args.Value();
              parse.Result.Settings[cpCalendarOnly] = 0;

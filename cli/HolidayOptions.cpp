@@ -7,10 +7,7 @@
 
 namespace {
 
-const std::vector<TChoice<THolidayLaw>> kLaws = {
-    {"built-in", THolidayLaw::BuiltIn},
-    {"history", THolidayLaw::History},
-};
+const std::vector<TChoice<THolidayLaw>> kLaws = ChoicesOf<THolidayLaw>(kHolidayLawNames);
 
 } // namespace
 
@@ -56,6 +53,7 @@ TOptionGroup HolidayOptionGroup(TCommandLineParse& parse) {
 
 void CheckHolidayOptions(const THolidayRequest& holidays) {
     if (holidays.Json && !holidays.List)
-        throw ECommandLineError(Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
-                                        {"--json", "--list-holidays"}));
+        throw ECommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
+                    {"--json", "--list-holidays"}));
 }

@@ -3,6 +3,7 @@
 
 #include "OptionTable.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,16 @@ template <typename T> struct TChoice {
     const char* Name;
     T Value;
 };
+
+// The choices of an enum's table of names (EnumNames.h), in its order.
+template <typename Enum, std::size_t N>
+std::vector<TChoice<Enum>> ChoicesOf(const std::array<const char*, N>& names) {
+    std::vector<TChoice<Enum>> choices;
+    choices.reserve(N);
+    for (std::size_t i = 0; i < N; ++i)
+        choices.push_back({names[i], static_cast<Enum>(i)});
+    return choices;
+}
 
 // "A4, A3, ...": the names, as the help and the messages list them.
 template <typename T> std::string ChoiceNames(const std::vector<TChoice<T>>& choices) {

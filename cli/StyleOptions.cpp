@@ -16,16 +16,6 @@ const std::vector<TChoice<bool>> kLooks = {
     {"japanese", true},
 };
 
-// The choices of an enum's table of names, in its order.
-template <typename Enum, std::size_t N>
-std::vector<TChoice<Enum>> ChoicesOf(const std::array<const char*, N>& names) {
-    std::vector<TChoice<Enum>> choices;
-    choices.reserve(N);
-    for (std::size_t i = 0; i < N; ++i)
-        choices.push_back({names[i], static_cast<Enum>(i)});
-    return choices;
-}
-
 const std::vector<TChoice<TWeekStart>> kWeekStarts = ChoicesOf<TWeekStart>(kWeekStartNames);
 const std::vector<TChoice<TYearTitle>> kYearTitles = ChoicesOf<TYearTitle>(kYearTitleNames);
 const std::vector<TChoice<TMonthTitle>> kMonthTitles = ChoicesOf<TMonthTitle>(kMonthTitleNames);

@@ -1,6 +1,7 @@
 // What kind of day a day of a month is.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,9 @@ enum class TDayKind : std::uint8_t {
 // Whether the kind is a day off beyond the week's own: every kind from National on.
 constexpr bool IsHolidayKind(TDayKind kind) { return kind >= TDayKind::National; }
 
-// "weekday", "saturday", "sunday", "national", "substitute", "citizens", "one-off", "user".
+inline constexpr std::array<const char*, 8> kDayKindNames = {
+    "weekday", "saturday", "sunday", "national", "substitute", "citizens", "one-off", "user",
+};
+
 std::string_view DayKindName(TDayKind kind);
 std::optional<TDayKind> DayKindNamed(std::string_view name);

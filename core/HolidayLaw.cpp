@@ -1,25 +1,9 @@
 #include "HolidayLaw.h"
 
-#include <array>
-#include <utility>
+#include "EnumNames.h"
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, THolidayLaw>, 2> kLaws = {{
-    {"built-in", THolidayLaw::BuiltIn},
-    {"history", THolidayLaw::History},
-}};
-
-} // namespace
-
-std::string_view HolidayLawName(THolidayLaw law) {
-    for (const auto& [name, value] : kLaws)
-        if (value == law) return name;
-    return {};
-}
+std::string_view HolidayLawName(THolidayLaw law) { return EnumName(kHolidayLawNames, law); }
 
 std::optional<THolidayLaw> HolidayLawNamed(std::string_view name) {
-    for (const auto& [text, value] : kLaws)
-        if (text == name) return value;
-    return std::nullopt;
+    return EnumNamed<THolidayLaw>(kHolidayLawNames, name);
 }

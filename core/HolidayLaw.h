@@ -1,6 +1,7 @@
 // The law a calendar's national holidays follow.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,7 @@ enum class THolidayLaw {
     History, // the law in force on each date
 };
 
-// "built-in", "history".
+inline constexpr std::array<const char*, 2> kHolidayLawNames = {"built-in", "history"};
+
 std::string_view HolidayLawName(THolidayLaw law);
 std::optional<THolidayLaw> HolidayLawNamed(std::string_view name);
