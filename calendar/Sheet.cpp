@@ -4,6 +4,7 @@
 
 #include "Clamp.h"
 #include "DayBook.h"
+#include "LayoutPictures.h"
 #include "SheetPainter.h"
 #include "SheetText.h"
 #include "TextPaste.h"
@@ -15,11 +16,8 @@
 // and page sizes are those of the pictures the engine once drew them into; a layout refused then
 // stays refused.
 void TCalendarX::CheckPictureSizes(const TSheetMetrics& m) const {
-    CheckBitmapSize(std::int64_t{m.MonthWidth} + 1, std::int64_t{m.MonthHeight} + 1);
-    CheckBitmapSize(m.PageWidth, m.PageHeight);
-    if (FCalendarOnly)
-        CheckBitmapSize(std::int64_t{FCalendarLeft} + m.SheetWidth,
-                        std::int64_t{FCalendarTop} + m.SheetHeight);
+    for (const TPictureExtent& picture : LayoutPictures(LayoutSettings(), m))
+        CheckBitmapSize(picture.Width, picture.Height);
 }
 
 void TCalendarX::Redraw() {

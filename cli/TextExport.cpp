@@ -2,8 +2,8 @@
 
 #include "DaySettingsOf.h"
 #include "HolidayListing.h"
+#include "LayoutPictures.h"
 #include "LayoutWarnings.h"
-#include "PictureLimit.h"
 #include "ProgramOutput.h"
 #include "SheetTextExport.h"
 
@@ -34,20 +34,31 @@ namespace {
 constexpr std::int32_t kMostCellWidthPerPixel = 2;
 constexpr std::int32_t kMostCellHeightPerPixel = 3;
 
-bool Fits(std::int64_t width, std::int64_t height) {
-    return width <= INT32_MAX && height <= INT32_MAX && width * height <= kMaxBitmapPixels;
-}
-
-// The pictures a redraw allocates (a month with its grid's last lines, a page, the sheet), for
-// the largest cells a font of this size can have.
+// The pictures a redraw allocates (LayoutPictures.h), for the largest cells a font of this size
+// can have.
 bool PicturesSurelyFit(const TLayoutSettings& layout, std::int32_t fontPixels) {
     const TSheetMetrics m = CharacterMetrics(layout);
     const std::int64_t cellWidth = std::int64_t{fontPixels} * kMostCellWidthPerPixel;
     const std::int64_t cellHeight = std::int64_t{fontPixels} * kMostCellHeightPerPixel;
-    return Fits(m.MonthCols * cellWidth + 1, m.MonthRows * cellHeight + 1) &&
-           Fits(m.PageCols * cellWidth, m.PageRows * cellHeight) &&
-           Fits(layout.CalendarLeft + m.SheetCols * cellWidth,
-                layout.CalendarTop + m.SheetRows * cellHeight);
+    // In 64 bits: no sum saturates on the way.
+    const TPictureExtent month{m.MonthCols * cellWidth, m.MonthRows * cellHeight};
+    const TPictureExtent page{m.PageCols * cellWidth, m.PageRows * cellHeight};
+    const TPictureExtent sheet{m.SheetCols * cellWidth, m.SheetRows * cellHeight};
+    TSheetMetrics largest;
+    const auto saturated = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
+    };
+    largest.MonthWidth = saturated(month.Width);
+    largest.MonthHeight = saturated(month.Height);
+    largest.PageWidth = saturated(page.Width);
+    largest.PageHeight = saturated(page.Height);
+    largest.SheetWidth = saturated(sheet.Width);
+    largest.SheetHeight = saturated(sheet.Height);
+    // The sheet is counted whether it is drawn alone or not: a bound from above.
+    TLayoutSettings alone = layout;
+    alone.CalendarOnly = true;
+    const std::vector<TPictureExtent> pictures = LayoutPictures(alone, largest);
+    return std::all_of(pictures.begin(), pictures.end(), PictureFits);
 }
 
 // The Qt part's run, which the program hands the command line to.
