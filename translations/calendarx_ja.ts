@@ -503,6 +503,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1: no room for names below the day&apos;s number with DayH %2 (give --day-h 2 or more)</source>
         <translation>%1: DayH %2 では日付の下に名前を書く余地がありません (--day-h 2 以上を指定してください)</translation>
     </message>
+    <message>
+        <source>cannot open Wayland display %1</source>
+        <translation>Wayland ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot start Qt&apos;s platform %1</source>
+        <translation>Qt のプラットフォーム %1 を起動できません</translation>
+    </message>
+    <message>
+        <source>the window did not appear on the screen</source>
+        <translation>ウィンドウが画面に現れませんでした</translation>
+    </message>
+    <message>
+        <source>this system&apos;s Qt cannot convert Shift-JIS (code page 932) text: its CP932 codec is missing (Qt is built without ICU?)</source>
+        <translation>このシステムの Qt は Shift-JIS (コードページ 932) のテキストを変換できません: CP932 のコーデックがありません (Qt が ICU なしでビルドされているのでは?)</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>
