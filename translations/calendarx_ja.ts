@@ -178,10 +178,6 @@
         <translation>0 は成功 (警告は標準エラー出力)、1 は描画か書き出しの失敗またはディスプレイなし、2 はコマンドラインの誤り。</translation>
     </message>
     <message>
-        <source>Japanese messages under a Japanese locale, English otherwise</source>
-        <translation>日本語のロケールではメッセージが日本語、それ以外では英語になる</translation>
-    </message>
-    <message>
         <source>the display of the window</source>
         <translation>ウィンドウを表示するディスプレイ</translation>
     </message>
@@ -522,6 +518,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>this system&apos;s Qt cannot convert Shift-JIS (code page 932) text: its CP932 codec is missing (Qt is built without ICU?)</source>
         <translation>このシステムの Qt は Shift-JIS (コードページ 932) のテキストを変換できません: CP932 のコーデックがありません (Qt が ICU なしでビルドされているのでは?)</translation>
+    </message>
+    <message>
+        <source>the language of every message, the system&apos;s included: Japanese under a Japanese locale, English otherwise; LANGUAGE (ja, or a list such as ja:en) as gettext reads it, ignored under C or POSIX</source>
+        <translation>システムのものも含め、すべてのメッセージの言語: 日本語のロケールでは日本語、それ以外では英語。LANGUAGE (ja、または ja:en のような並び) は gettext と同じく読み、C と POSIX では無視する</translation>
     </message>
 </context>
 <context>
