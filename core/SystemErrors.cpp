@@ -106,9 +106,10 @@ std::string CLibraryTranslation(const std::string& english, const std::string& l
 }
 
 std::string SystemErrorText(int code) {
+    // The C library's words for a number it does not know, as its strerror puts them.
     const char* description = strerrordesc_np(code);
-    const std::string english = description ? description : "Unknown error " + std::to_string(code);
-    if (!description) return english;
-    const std::string translated = CLibraryTranslation(english, MessageLanguage());
-    return translated.empty() ? english : translated;
+    const std::string english = description ? description : "Unknown error ";
+    std::string text = CLibraryTranslation(english, MessageLanguage());
+    if (text.empty()) text = english;
+    return description ? text : text + std::to_string(code);
 }

@@ -137,11 +137,11 @@ TEST(SystemErrors, ComeInTheMessageLanguage) {
         EXPECT_EQ(SystemErrorText(-5), "Unknown error -5");
     }
     const TLanguage japanese("ja");
-    EXPECT_EQ(SystemErrorText(-5), "Unknown error -5");
     if (CLibraryTranslation("Is a directory", "ja").empty())
         GTEST_SKIP() << "the C library has no Japanese catalog here (package libc-l10n)";
     EXPECT_EQ(SystemErrorText(ENOENT), "そのようなファイルやディレクトリはありません");
     EXPECT_EQ(SystemErrorText(EISDIR), "ディレクトリです");
+    EXPECT_EQ(SystemErrorText(-5), "不明なエラーです-5");
     EXPECT_EQ(CLibraryTranslation("no text of the C library", "ja"), "");
     EXPECT_EQ(CLibraryTranslation("Is a directory", "xx"), "");
 }
