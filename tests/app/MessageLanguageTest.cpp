@@ -57,6 +57,7 @@ TEST(ProgramLanguage, EverySentenceIsInOneLanguage) {
         {{"LC_ALL", "C.UTF-8"}},
         {{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "en"}},
         {{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "C"}},
+        {{"LC_ALL", ""}, {"LANG", "C.UTF-8"}, {"LANGUAGE", ""}},
     };
     std::vector<TEnvironment> japanese = {
         // gettext reads LANGUAGE under C.UTF-8, and so the C library's messages are Japanese.
@@ -65,6 +66,7 @@ TEST(ProgramLanguage, EverySentenceIsInOneLanguage) {
         {{"LANG", "ja_JP.UTF-8"}},
         {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "ja:en"}},
         {{"LANG", "C.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}},
+        {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ja_JP.UTF-8"}},
     };
     if (locales && !locales->isEmpty())
         japanese.push_back({{"LANG", "ja_JP.UTF-8"}, {"LOCPATH", *locales}});
