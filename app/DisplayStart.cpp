@@ -1,5 +1,7 @@
 #include "DisplayStart.h"
 
+#include "Messages.h"
+
 #include <QMessageLogContext>
 #include <QtGlobal>
 #include <cstdio>
@@ -44,11 +46,14 @@ std::string DisplayFailure(const QString& platform, const QString& x11Display,
     const bool wayland = first.startsWith(QLatin1String("wayland")) ||
                          (first.isEmpty() && x11Display.isEmpty() && !waylandDisplay.isEmpty());
     if (wayland)
-        return "cannot open Wayland display " +
-               (waylandDisplay.isEmpty() ? std::string("wayland-0") : waylandDisplay.toStdString());
+        return Message(
+            QT_TRANSLATE_NOOP("CommandLine", "cannot open Wayland display %1"),
+            {waylandDisplay.isEmpty() ? std::string("wayland-0") : waylandDisplay.toStdString()});
     if (first.isEmpty() || first == QLatin1String("xcb"))
-        return "cannot open display " + x11Display.toStdString();
-    return "cannot start Qt's platform '" + first.toStdString() + "'";
+        return Message(QT_TRANSLATE_NOOP("CommandLine", "cannot open display %1"),
+                       {x11Display.toStdString()});
+    return Message(QT_TRANSLATE_NOOP("CommandLine", "cannot start Qt's platform %1"),
+                   {Quoted(first.toStdString())});
 }
 
 TDisplayStart::TDisplayStart() {

@@ -4,13 +4,13 @@
 #include "OutputTarget.h"
 
 #include "Exceptions.h"
+#include "SystemErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtGlobal>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -31,7 +31,7 @@ std::string_view Bytes(const QByteArray& data) {
     Fail(file.fileName(), file.errorString().toStdString());
 }
 
-[[noreturn]] void FailWithErrno(const QString& path) { Fail(path, std::strerror(errno)); }
+[[noreturn]] void FailWithErrno(const QString& path) { Fail(path, SystemErrorText(errno)); }
 
 void WriteInPlace(const TOutputTarget& target, const QByteArray& data) {
     const int descriptor = target.Descriptor >= 0 ? fcntl(target.Descriptor, F_DUPFD_CLOEXEC, 0)
@@ -58,7 +58,7 @@ void WriteOutputs(const std::vector<TOutput>& outputs, TByteSink& standardOutput
     for (const TOutput& output : outputs) {
         plan.push_back({&output, ClassifyTarget(output.Path)});
         if (plan.back().target.Kind == TTargetKind::Directory)
-            Fail(output.Path, std::strerror(EISDIR));
+            Fail(output.Path, SystemErrorText(EISDIR));
     }
 
     // A QSaveFile that is destroyed uncommitted removes its temporary file.

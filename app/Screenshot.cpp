@@ -1,6 +1,7 @@
 #include "Screenshot.h"
 
 #include "Frame.h"
+#include "Messages.h"
 #include "OutputFiles.h"
 #include "PngEncoder.h"
 #include "RunExports.h"
@@ -51,7 +52,8 @@ void SaveScreenshotAndQuit(TFrameForm& window, const QString& fileName) {
         *waited += kPollMilliseconds;
         if (*waited >= kGiveUpMilliseconds) {
             poll->stop();
-            ReportError(std::cerr, "the window did not appear on the screen");
+            ReportError(std::cerr, Message(QT_TRANSLATE_NOOP(
+                                       "CommandLine", "the window did not appear on the screen")));
             EndEventLoops(kExitFailure);
         }
     });

@@ -1,14 +1,19 @@
 #include "Translations.h"
 
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+#include <clocale>
 
 namespace {
 
 struct TLoadedTranslations {
     QTranslator Program; // calendarx_<lang>.qm, compiled in under :/translations
     QTranslator Qt;      // qtbase_<lang>.qm from Qt's translations folder
+    std::string Language;
     bool Loaded = false;
     bool Installed = false;
 };
@@ -20,11 +25,15 @@ TLoadedTranslations& Loaded() {
 
 } // namespace
 
-void LoadTranslations(const QLocale& locale) {
+void LoadTranslations(const std::string& language) {
     TLoadedTranslations& translations = Loaded();
     if (translations.Loaded) return;
     translations.Loaded = true;
-    // A missing file leaves a translator empty: it then passes every text through.
+    translations.Language = language;
+    // English is the texts as written: both translators stay empty and pass every text through,
+    // as they do when a file is missing.
+    if (language.empty()) return;
+    const QLocale locale(QString::fromStdString(language));
     (void)translations.Program.load(locale, QStringLiteral("calendarx"), QStringLiteral("_"),
                                     QStringLiteral(":/translations"));
     (void)translations.Qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -32,16 +41,17 @@ void LoadTranslations(const QLocale& locale) {
 }
 
 void InstallTranslations(QCoreApplication& application) {
-    LoadTranslations();
+    LoadTranslations(MessageLanguage());
     TLoadedTranslations& translations = Loaded();
     if (translations.Installed) return;
     translations.Installed = true;
+    if (translations.Language.empty()) std::setlocale(LC_MESSAGES, "C");
     if (!translations.Qt.isEmpty()) application.installTranslator(&translations.Qt);
     if (!translations.Program.isEmpty()) application.installTranslator(&translations.Program);
 }
 
 QString Translate(const char* context, const char* sourceText) {
-    LoadTranslations();
+    LoadTranslations(MessageLanguage());
     const QString translated = Loaded().Program.translate(context, sourceText);
     return translated.isEmpty() ? QString::fromUtf8(sourceText) : translated;
 }

@@ -3,6 +3,7 @@
 #include "CalendarProperties.h"
 #include "CalendarX.h"
 #include "Exceptions.h"
+#include "Messages.h"
 
 std::vector<TStoredProperty> StoreProperties(const TCalendarX& calendar) {
     std::vector<TStoredProperty> stored;
@@ -18,7 +19,9 @@ std::vector<TStoredProperty> StoreProperties(const TCalendarX& calendar) {
 void LoadProperties(TCalendarX& calendar, const std::vector<TStoredProperty>& stored) {
     for (const TStoredProperty& item : stored) {
         const TPropertyInfo* info = FindProperty(item.Name);
-        if (!info || !info->Set) throw Exception("プロパティ " + item.Name + " は存在しません");
+        if (!info || !info->Set)
+            throw Exception(Message(QT_TRANSLATE_NOOP("Calendar", "Property %1 does not exist"),
+                                    {Printable(item.Name)}));
     }
     for (const TPropertyInfo& info : CalendarProperties)
         for (const TStoredProperty& item : stored)

@@ -2,16 +2,16 @@
 
 #include "Exceptions.h"
 #include "Messages.h"
+#include "SystemErrors.h"
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
 
 [[noreturn]] void Fail() {
     throw Exception(
-        Message(QT_TRANSLATE_NOOP("CommandLine", "standard output: %1"), {std::strerror(errno)}));
+        Message(QT_TRANSLATE_NOOP("CommandLine", "standard output: %1"), {SystemErrorText(errno)}));
 }
 
 } // namespace

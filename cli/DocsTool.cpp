@@ -2,8 +2,8 @@
 // English, at build time: calendarx_docs MANPAGE COMPLETION
 #include "BashCompletion.h"
 #include "CommandLineOptions.h"
+#include "Language.h"
 #include "ManPage.h"
-#include "Messages.h"
 #include "ProgramDoc.h"
 
 #include <fstream>
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // The sources' language, whatever the locale of the build.
-    SetCommandLineLanguage("");
+    SetMessageLanguage("");
     TCommandLineParse parse;
     const TOptionTable table = CommandLineOptions(parse);
     const bool written = WriteFile(argv[1], ManPage(table, ProgramDoc(), CALENDARX_VERSION)) &&

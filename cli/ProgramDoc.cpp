@@ -24,9 +24,11 @@ TProgramDoc ProgramDoc() {
         "CommandLine", "0 done (warnings go to standard error); 1 drawing or writing failed, or "
                        "no display; 2 bad command line."));
     doc.Environment = {
-        {"LANG, LC_ALL, LC_MESSAGES",
+        {"LC_ALL, LC_MESSAGES, LANG, LANGUAGE",
          Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "Japanese messages under a Japanese locale, English otherwise"))},
+             "CommandLine", "the language of every message, the system's included: Japanese under "
+                            "a Japanese locale, English otherwise; LANGUAGE (ja, or a list such "
+                            "as ja:en) as gettext reads it, ignored under C or POSIX"))},
         {"DISPLAY, WAYLAND_DISPLAY",
          Message(QT_TRANSLATE_NOOP("CommandLine", "the display of the window"))},
         {"CALENDARX_SCREENSHOT",

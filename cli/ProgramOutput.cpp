@@ -1,5 +1,7 @@
 #include "ProgramOutput.h"
 
+#include "Messages.h"
+
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
@@ -9,7 +11,7 @@ void ReportError(std::ostream& err, std::string_view message) {
     std::string line(message);
     for (char& c : line)
         if (c == '\n' || c == '\r') c = ' ';
-    err << "calendarx: " << line << '\n' << std::flush;
+    err << "calendarx: " << Printable(line) << '\n' << std::flush;
 }
 
 int PrintText(TByteSink& out, const std::string& text, std::ostream& err) {

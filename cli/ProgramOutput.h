@@ -13,7 +13,8 @@ enum TExitStatus : int {
     kExitUsage = 2,   // a command line that cannot be carried out
 };
 
-// "calendarx: " and the message on one line.
+// "calendarx: " and the message on one line, Printable (Messages.h): a line break in it as a
+// blank.
 void ReportError(std::ostream& err, std::string_view message);
 
 // Writes text (help, version) to out and closes it; a failure is reported on err (1).

@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 #include "Parallel.h"
 #include "ReadBudget.h"
 
@@ -87,8 +88,9 @@ void TBitmap::SetSize(int width, int height) {
     }
     QImage image = AllocateImage(width, height, QImage::Format_RGB32);
     if (image.isNull())
-        throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル");
+        throw EOutOfResources(
+            Message(QT_TRANSLATE_NOOP("Picture", "Cannot allocate the picture: %1 x %2 pixels"),
+                    {std::to_string(width), std::to_string(height)}));
     FillWhite(image);
     if (!FImage.isNull()) {
         QPainter p(&image);

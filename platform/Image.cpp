@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,7 +24,8 @@ TCanvas& TImage::Canvas() {
         return bitmap.Canvas();
     }
     if (TBitmap* bitmap = FPicture.AsBitmap()) return bitmap->Canvas();
-    throw EInvalidGraphicOperation("ビットマップを持っている時のみイメージの変更が可能です");
+    throw EInvalidGraphicOperation(
+        Message(QT_TRANSLATE_NOOP("Picture", "Can only modify an image if it contains a bitmap")));
 }
 
 void TImage::SetAutoSize(bool value) {

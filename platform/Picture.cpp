@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 #include "PictureFile.h"
 
 #include <QFileInfo>
@@ -49,7 +50,9 @@ TGraphicReader TPicture::ReaderFor(const QString& fileName) {
     const QString extension = FileExtension(fileName);
     const auto format = FindFormat(extension);
     if (format == Registry().end())
-        throw EInvalidGraphic("拡張子 ." + extension.toStdString() + " の画像形式は処理できません");
+        throw EInvalidGraphic(
+            Message(QT_TRANSLATE_NOOP("Picture", "Unknown picture file extension (.%1)"),
+                    {Printable(extension.toStdString())}));
     return format->Reader; // a copy: a reader may change the registry
 }
 
@@ -57,7 +60,9 @@ std::unique_ptr<TGraphic> TPicture::ReadGraphic(const TGraphicReader& reader,
                                                 const QString& fileName, TReadBudget& budget) {
     const QByteArray data = ReadPictureFile(fileName, budget);
     std::unique_ptr<TGraphic> graphic = reader(QByteArrayView(data), budget);
-    if (!graphic) throw EInvalidGraphic("画像を読めません: " + fileName.toStdString());
+    if (!graphic)
+        throw EInvalidGraphic(Message(QT_TRANSLATE_NOOP("Picture", "Cannot read the picture: %1"),
+                                      {Printable(fileName.toStdString())}));
     return graphic;
 }
 

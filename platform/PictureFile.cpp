@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,10 +60,14 @@ class TFileDescriptor {
 } // namespace
 
 QByteArray ReadPictureFile(const QString& fileName, TReadBudget& budget) {
-    const std::string fullName = QFileInfo(fileName).absoluteFilePath().toStdString();
-    const auto cannotOpen = [&] { return EFOpenError("ファイル " + fullName + " は開けません"); };
+    const std::string fullName = Printable(QFileInfo(fileName).absoluteFilePath().toStdString());
+    const auto cannotOpen = [&] {
+        return EFOpenError(
+            Message(QT_TRANSLATE_NOOP("Picture", "Cannot open file %1"), {fullName}));
+    };
     const auto tooLarge = [&](const std::string& size) {
-        return EInvalidGraphic("ファイル " + fullName + " は大きすぎます (" + size + ")");
+        return EInvalidGraphic(
+            Message(QT_TRANSLATE_NOOP("Picture", "File %1 is too large (%2)"), {fullName, size}));
     };
     // Not blocking in open: a FIFO without a writer opens at once and reads as empty.
     const TFileDescriptor file(
@@ -72,7 +77,8 @@ QByteArray ReadPictureFile(const QString& fileName, TReadBudget& budget) {
         throw cannotOpen();
     const std::int64_t maxBytes = budget.Limits().MaxFileBytes;
     if (S_ISREG(status.st_mode) && status.st_size > maxBytes)
-        throw tooLarge(std::to_string(status.st_size) + " バイト");
+        throw tooLarge(
+            Message(QT_TRANSLATE_NOOP("Picture", "%1 bytes"), {std::to_string(status.st_size)}));
 
     QByteArray data;
     if (S_ISREG(status.st_mode)) data.reserve(static_cast<qsizetype>(status.st_size));
@@ -95,7 +101,8 @@ QByteArray ReadPictureFile(const QString& fileName, TReadBudget& budget) {
             continue;
         }
         if (!budget.ChargeBytes(got))
-            throw tooLarge(std::to_string(maxBytes) + " バイトを超えます");
+            throw tooLarge(Message(QT_TRANSLATE_NOOP("Picture", "more than %1 bytes"),
+                                   {std::to_string(maxBytes)}));
     }
     return data;
 }

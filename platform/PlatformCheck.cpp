@@ -1,6 +1,7 @@
 #include "PlatformCheck.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 #include "ShiftJis.h"
 
 #include <QStringDecoder>
@@ -13,6 +14,7 @@ void CheckPlatform() {
     const std::string_view sunday = "\x93\xFA";
     if (!decoder.isValid() || !encoder.isValid() || SjisToUnicode(sunday) != QChar(0x65E5) ||
         UnicodeToSjis(QString(QChar(0x65E5))) != sunday)
-        throw Exception("this system's Qt cannot convert Shift-JIS (code page 932) text: its "
-                        "CP932 codec is missing (Qt is built without ICU?)");
+        throw Exception(Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "this system's Qt cannot convert Shift-JIS (code page 932) text: its "
+                           "CP932 codec is missing (Qt is built without ICU?)")));
 }

@@ -1,6 +1,7 @@
 #include "ReadBudget.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 
 #include <algorithm>
 #include <string>
@@ -17,9 +18,10 @@ void CheckPictureSize(std::int64_t width, std::int64_t height, std::int64_t limi
     width = std::max<std::int64_t>(width, 0);
     height = std::max<std::int64_t>(height, 0);
     if (width > INT32_MAX || height > INT32_MAX || width * height > limit)
-        throw EOutOfResources("画像が大きすぎます: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル (上限 " + std::to_string(limit) +
-                              " ピクセル)");
+        throw EOutOfResources(
+            Message(QT_TRANSLATE_NOOP(
+                        "Picture", "The picture is too large: %1 x %2 pixels (at most %3 pixels)"),
+                    {std::to_string(width), std::to_string(height), std::to_string(limit)}));
 }
 
 bool TReadBudget::ChargeBytes(std::int64_t bytes) {
@@ -49,8 +51,10 @@ void TReadBudget::ChargeMemory(std::int64_t bytes) {
     CheckCancelled();
     FMemory += bytes;
     if (FMemory > MemoryAllowed())
-        throw EOutOfResources("画像を読むためのメモリが多すぎます: " + std::to_string(FMemory) +
-                              " バイト (上限 " + std::to_string(MemoryAllowed()) + " バイト)");
+        throw EOutOfResources(Message(
+            QT_TRANSLATE_NOOP("Picture", "Reading the picture takes too much memory: %1 bytes "
+                                         "(at most %2 bytes)"),
+            {std::to_string(FMemory), std::to_string(MemoryAllowed())}));
 }
 
 double TReadBudget::WorkAllowed() const {
@@ -64,5 +68,5 @@ bool TReadBudget::ChargeWork(double units) {
 }
 
 void TReadBudget::CheckCancelled() const {
-    if (Cancelled()) throw EAbort("読み込みを中止しました");
+    if (Cancelled()) throw EAbort(Message(QT_TRANSLATE_NOOP("Picture", "Reading was cancelled")));
 }

@@ -2,6 +2,7 @@
 
 #include "DeviceIndependentBitmap.h"
 #include "Exceptions.h"
+#include "Messages.h"
 #include "QtImageDecoder.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr std::size_t kHeightField = kBitmapFileHeaderSize + 8;
 std::unique_ptr<TBitmap> ReadBitmap(QByteArrayView data, TReadBudget& budget) {
     const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),
                               static_cast<std::size_t>(data.size()));
-    const char* const damaged = "ビットマップイメージが不正です";
+    const std::string damaged = Message(QT_TRANSLATE_NOOP("Picture", "Bitmap image is not valid"));
     const std::optional<TDibHeader> header =
         bytes.U16(0) == 0x4D42 ? ReadDibHeader(bytes, kBitmapFileHeaderSize) : std::nullopt;
     // Qt reads the bits from wherever it is when their offset lies past the end.

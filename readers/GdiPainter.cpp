@@ -3,6 +3,7 @@
 #include "DeviceIndependentBitmap.h"
 #include "Exceptions.h"
 #include "LittleEndian.h"
+#include "Messages.h"
 
 #include <QGlyphRun>
 #include <QRawFont>
@@ -102,7 +103,9 @@ QPainterPath ArcPath(const QRectF& rect, QPointF start, QPointF end, TArcKind ki
     return path;
 }
 
-void RaiseTooMuchDrawing() { throw EInvalidGraphic("メタファイルの描画が多すぎます"); }
+void RaiseTooMuchDrawing() {
+    throw EInvalidGraphic(Message(QT_TRANSLATE_NOOP("Picture", "The metafile draws too much")));
+}
 
 TGdiPainter::TGdiPainter(QImage& image, TReadBudget& budget)
     : FPainter(&image), FDevice(0, 0, image.width(), image.height()), FBudget(budget) {

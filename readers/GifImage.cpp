@@ -1,6 +1,7 @@
 #include "GifImage.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,7 +29,9 @@ int ReadFromMemory(GifFileType* file, GifByteType* buffer, int count) {
 
 [[noreturn]] void RaiseGifError(int code) {
     const char* text = GifErrorString(code);
-    throw EInvalidGraphic(text ? text : "GIF error " + std::to_string(code));
+    throw EInvalidGraphic(
+        text ? std::string(text)
+             : Message(QT_TRANSLATE_NOOP("Picture", "GIF error %1"), {std::to_string(code)}));
 }
 
 class TGifFile {

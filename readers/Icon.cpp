@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "LittleEndian.h"
+#include "Messages.h"
 #include "QtImageDecoder.h"
 
 #include <cstring>
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr const char* kDamaged = "アイコンイメージが不正です";
+std::string Damaged() { return Message(QT_TRANSLATE_NOOP("Picture", "Icon image is not valid")); }
+
 constexpr std::size_t kDirectoryBytes = 6, kEntryBytes = 16;
 
 // The first image of the directory, when it is a PNG: its bytes.
@@ -32,7 +34,7 @@ QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.data(), static_cast<std::size_t>(png.size())))
-        throw EInvalidGraphic(kDamaged);
+        throw EInvalidGraphic(Damaged());
     struct TFree {
         png_image& Image;
         ~TFree() { png_image_free(&Image); }
@@ -43,7 +45,7 @@ QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
                                    QImage::Format_ARGB32);
     if (!png_image_finish_read(&image, nullptr, pixels.bits(),
                                static_cast<png_int_32>(pixels.bytesPerLine()), nullptr))
-        throw EInvalidGraphic(kDamaged);
+        throw EInvalidGraphic(Damaged());
     return pixels;
 }
 
@@ -52,7 +54,7 @@ QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
 std::unique_ptr<TIcon> ReadIcon(QByteArrayView data, TReadBudget& budget) {
     if (const QByteArrayView png = FirstPng(data); !png.isEmpty())
         return std::make_unique<TIcon>(DecodePng(png, budget));
-    const QSize size = SizeWithQt(data, "ico", kDamaged);
+    const QSize size = SizeWithQt(data, "ico", Damaged());
     budget.DeclarePicture(size.width(), size.height());
-    return std::make_unique<TIcon>(DecodeWithQt(data, "ico", kDamaged));
+    return std::make_unique<TIcon>(DecodeWithQt(data, "ico", Damaged()));
 }

@@ -1,6 +1,7 @@
 #include "JpegImage.h"
 
 #include "Exceptions.h"
+#include "Messages.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -140,9 +141,12 @@ int ReadScanlines(TJpegDecoder& decoder, unsigned char* pixels, std::size_t stri
 }
 
 [[noreturn]] void RaiseJpegError(int result) {
-    if (result - 1 == kTooManyScansCode) throw EInvalidGraphic("JPEG エラー: スキャンが多すぎます");
-    if (result - 1 == kCancelledCode) throw EAbort("読み込みを中止しました");
-    throw EInvalidGraphic("JPEG エラー #" + std::to_string(result - 1));
+    if (result - 1 == kTooManyScansCode)
+        throw EInvalidGraphic(Message(QT_TRANSLATE_NOOP("Picture", "JPEG error: too many scans")));
+    if (result - 1 == kCancelledCode)
+        throw EAbort(Message(QT_TRANSLATE_NOOP("Picture", "Reading was cancelled")));
+    throw EInvalidGraphic(
+        Message(QT_TRANSLATE_NOOP("Picture", "JPEG error #%1"), {std::to_string(result - 1)}));
 }
 
 // Turns the CMYK bytes libjpeg wrote into `image` into its RGB pixels, in place (4 bytes each
@@ -266,9 +270,10 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data, TReadBudget& budget) {
     const std::int64_t blocks = CoefficientBlocks(decoder.Info);
     const std::int64_t scanData = ScanDataBytes(bytes, size);
     if (blocks > kMaxBlocksPerDataByte * scanData)
-        throw EInvalidGraphic("JPEG エラー: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセルにはデータが少なすぎます (" +
-                              std::to_string(scanData) + " バイト)");
+        throw EInvalidGraphic(
+            Message(QT_TRANSLATE_NOOP("Picture",
+                                      "JPEG error: too little data for %1 x %2 pixels (%3 bytes)"),
+                    {std::to_string(width), std::to_string(height), std::to_string(scanData)}));
     budget.NoteCodedData(scanData);
     // Progressive and multi-scan files keep every coefficient until the last scan: 64 of 2 bytes
     // a block.

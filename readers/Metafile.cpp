@@ -3,9 +3,12 @@
 #include "EnhancedMetafile.h"
 #include "Exceptions.h"
 #include "LittleEndian.h"
+#include "Messages.h"
 #include "PlaceableMetafile.h"
 
-void RaiseBadMetafile() { throw EInvalidGraphic(kBadMetafileMessage); }
+void RaiseBadMetafile() {
+    throw EInvalidGraphic(Message(QT_TRANSLATE_NOOP("Picture", "Metafile is not valid")));
+}
 
 QImage MetafileCanvas(std::int64_t width, std::int64_t height, TReadBudget& budget) {
     budget.DeclarePicture(width, height);

@@ -18,15 +18,13 @@ class TMetafile : public TPixelGraphic {
 
 // Metafiles are told apart by their contents: more than 100 bytes, the first 32-bit value 1
 // and " EMF" at byte 40 make an enhanced metafile; anything else must be a placeable Windows
-// metafile. Raises EInvalidGraphic "メタファイルが不正です" for a damaged file (its header is
-// checked as a whole before its size), EOutOfResources for one that declares too large a
-// picture, EInvalidGraphic "メタファイルの描画が多すぎます" past the budget's work.
+// metafile. Raises EInvalidGraphic "Metafile is not valid" ("メタファイルが不正です") for a
+// damaged file (its header is checked as a whole before its size), EOutOfResources for one that
+// declares too large a picture, EInvalidGraphic "The metafile draws too much"
+// ("メタファイルの描画が多すぎます") past the budget's work.
 std::unique_ptr<TMetafile> ReadMetafile(QByteArrayView data, TReadBudget& budget);
 
-// The message for a damaged metafile.
-inline constexpr const char* kBadMetafileMessage = "メタファイルが不正です";
-
-// Raises EInvalidGraphic kBadMetafileMessage.
+// Raises EInvalidGraphic for a damaged metafile.
 [[noreturn]] void RaiseBadMetafile();
 
 // The white picture a metafile of width x height pixels is played onto, charged to `budget`.

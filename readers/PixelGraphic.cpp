@@ -2,6 +2,7 @@
 
 #include "Bitmap.h"
 #include "Exceptions.h"
+#include "Messages.h"
 
 #include <QPainter>
 #include <string>
@@ -13,7 +14,8 @@ void TPixelGraphic::Paint(QPainter& painter, int x, int y) const {
 QImage AllocatePixels(int width, int height, QImage::Format format) {
     QImage image = AllocateImage(width, height, format);
     if (image.isNull())
-        throw EOutOfResources("画像を確保できません: " + std::to_string(width) + " x " +
-                              std::to_string(height) + " ピクセル");
+        throw EOutOfResources(
+            Message(QT_TRANSLATE_NOOP("Picture", "Cannot allocate the picture: %1 x %2 pixels"),
+                    {std::to_string(width), std::to_string(height)}));
     return image;
 }

@@ -19,6 +19,8 @@ tests=(
   xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file gcal ncal
   # The metafile tests compare with LibreOffice, which draws Arial in Liberation Sans.
   fonts-liberation2
+  # The C library's Japanese messages, and the ja_JP locale's source for localedef.
+  libc-l10n locales
 )
 
 print=0

@@ -1,13 +1,24 @@
-// Writes the command line's translations as a C++ table, so that the command line speaks the
-// user's language without Qt: calendarx_catalog OUTPUT.cpp calendarx_<lang>.ts...
-// Every finished translation of the context "CommandLine" goes in, under the language of its
+// Writes the translations of the messages of core/Messages.h as a C++ table, so that the program
+// speaks the user's language without Qt: calendarx_catalog OUTPUT.cpp calendarx_<lang>.ts...
+// Every finished translation of the contexts in kContexts goes in, under the language of its
 // file ("ja" for language="ja_JP").
 #include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
+
+// The contexts of the texts that Message() translates: the command line, the days files, the
+// pictures and the calendar's stored properties.
+constexpr const char* kContexts[] = {"CommandLine", "DaysFile", "Picture", "Calendar"};
+
+bool IsCatalogContext(const QString& context) {
+    return std::any_of(std::begin(kContexts), std::end(kContexts),
+                       [&](const char* name) { return context == QLatin1String(name); });
+}
 
 // A C string literal of the UTF-8 bytes, escaped so that the compiler reads them back as they
 // are.
@@ -55,7 +66,7 @@ bool AddFile(const QString& path, QByteArray& entries, int& count) {
                 translation = xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            if (context == QLatin1String("CommandLine") && finished && !translation.isEmpty()) {
+            if (IsCatalogContext(context) && finished && !translation.isEmpty()) {
                 entries += "    {" + Literal(language) + ", " + Literal(source) + ", " +
                            Literal(translation) + "},\n";
                 ++count;
@@ -83,10 +94,10 @@ int main(int argc, char* argv[]) {
     for (int i = 2; i < argc; ++i)
         if (!AddFile(QString::fromLocal8Bit(argv[i]), entries, count)) return 1;
     QByteArray text = "// Written by calendarx_catalog from translations/*.ts; do not edit.\n"
-                      "#include \"CommandLineCatalog.h\"\n\n"
-                      "const TCatalogEntry kCommandLineCatalog[] = {\n" +
+                      "#include \"MessageCatalog.h\"\n\n"
+                      "const TCatalogEntry kMessageCatalog[] = {\n" +
                       entries + "    {nullptr, nullptr, nullptr},\n};\n" +
-                      "const std::size_t kCommandLineCatalogSize = " + QByteArray::number(count) +
+                      "const std::size_t kMessageCatalogSize = " + QByteArray::number(count) +
                       ";\n";
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {

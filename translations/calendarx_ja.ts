@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>プロパティ %1 は存在しません</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>standard output: %1</source>
@@ -169,10 +176,6 @@
     <message>
         <source>0 done (warnings go to standard error); 1 drawing or writing failed, or no display; 2 bad command line.</source>
         <translation>0 は成功 (警告は標準エラー出力)、1 は描画か書き出しの失敗またはディスプレイなし、2 はコマンドラインの誤り。</translation>
-    </message>
-    <message>
-        <source>Japanese messages under a Japanese locale, English otherwise</source>
-        <translation>日本語のロケールではメッセージが日本語、それ以外では英語になる</translation>
     </message>
     <message>
         <source>the display of the window</source>
@@ -495,6 +498,160 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>%1: no room for names below the day&apos;s number with DayH %2 (give --day-h 2 or more)</source>
         <translation>%1: DayH %2 では日付の下に名前を書く余地がありません (--day-h 2 以上を指定してください)</translation>
+    </message>
+    <message>
+        <source>cannot open Wayland display %1</source>
+        <translation>Wayland ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>cannot start Qt&apos;s platform %1</source>
+        <translation>Qt のプラットフォーム %1 を起動できません</translation>
+    </message>
+    <message>
+        <source>the window did not appear on the screen</source>
+        <translation>ウィンドウが画面に現れませんでした</translation>
+    </message>
+    <message>
+        <source>this system&apos;s Qt cannot convert Shift-JIS (code page 932) text: its CP932 codec is missing (Qt is built without ICU?)</source>
+        <translation>このシステムの Qt は Shift-JIS (コードページ 932) のテキストを変換できません: CP932 のコーデックがありません (Qt が ICU なしでビルドされているのでは?)</translation>
+    </message>
+    <message>
+        <source>the language of every message, the system&apos;s included: Japanese under a Japanese locale, English otherwise; LANGUAGE (ja, or a list such as ja:en) as gettext reads it, ignored under C or POSIX</source>
+        <translation>システムのものも含め、すべてのメッセージの言語: 日本語のロケールでは日本語、それ以外では英語。LANGUAGE (ja、または ja:en のような並び) は gettext と同じく読み、C と POSIX では無視する</translation>
+    </message>
+</context>
+<context>
+    <name>DaysFile</name>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: 読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a line of YYYY/M/D,name</source>
+        <translation>%1: %2 は YYYY/M/D,名前 の行ではありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a date</source>
+        <translation>%1: %2 は存在しない日付です</translation>
+    </message>
+    <message>
+        <source>%1: larger than the %2 MB a days file may have</source>
+        <translation>%1: 休日ファイルの上限 %2 MB を超えています</translation>
+    </message>
+    <message>
+        <source>%1: libical cannot read it: %2</source>
+        <translation>%1: libical が読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: the event has no DTSTART</source>
+        <translation>%1: 予定に DTSTART がありません</translation>
+    </message>
+    <message>
+        <source>%1: DTSTART is not a date</source>
+        <translation>%1: DTSTART が存在しない日付です</translation>
+    </message>
+    <message>
+        <source>%1: RRULE repeats by nothing it can read; days repeat DAILY, WEEKLY, MONTHLY or YEARLY</source>
+        <translation>%1: RRULE の繰り返しの単位が読めません。繰り返しは DAILY、WEEKLY、MONTHLY、YEARLY のどれかです</translation>
+    </message>
+    <message>
+        <source>%1: RRULE repeats by %2; days repeat DAILY, WEEKLY, MONTHLY or YEARLY</source>
+        <translation>%1: RRULE の繰り返しが %2 です。繰り返しは DAILY、WEEKLY、MONTHLY、YEARLY のどれかです</translation>
+    </message>
+    <message>
+        <source>%1: no VCALENDAR in it</source>
+        <translation>%1: VCALENDAR がありません</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a day of the year</source>
+        <translation>%1: %2 は存在しない月日です</translation>
+    </message>
+    <message>
+        <source>%1: %2 is neither YYYY-MM-DD nor MM-DD</source>
+        <translation>%1: %2 は YYYY-MM-DD でも MM-DD でもありません</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>ビットマップイメージが不正です</translation>
+    </message>
+    <message>
+        <source>The metafile draws too much</source>
+        <translation>メタファイルの描画が多すぎます</translation>
+    </message>
+    <message>
+        <source>GIF error %1</source>
+        <translation>GIF エラー %1</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>アイコンイメージが不正です</translation>
+    </message>
+    <message>
+        <source>JPEG error: too many scans</source>
+        <translation>JPEG エラー: スキャンが多すぎます</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled</source>
+        <translation>読み込みを中止しました</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG エラー #%1</translation>
+    </message>
+    <message>
+        <source>JPEG error: too little data for %1 x %2 pixels (%3 bytes)</source>
+        <translation>JPEG エラー: %1 x %2 ピクセルにはデータが少なすぎます (%3 バイト)</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>メタファイルが不正です</translation>
+    </message>
+    <message>
+        <source>Cannot allocate the picture: %1 x %2 pixels</source>
+        <translation>画像を確保できません: %1 x %2 ピクセル</translation>
+    </message>
+    <message>
+        <source>Can only modify an image if it contains a bitmap</source>
+        <translation>ビットマップを持っている時のみイメージの変更が可能です</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>拡張子 .%1 の画像形式は処理できません</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture: %1</source>
+        <translation>画像を読めません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>ファイル %1 は開けません</translation>
+    </message>
+    <message>
+        <source>File %1 is too large (%2)</source>
+        <translation>ファイル %1 は大きすぎます (%2)</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>%1 バイトを超えます</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels (at most %3 pixels)</source>
+        <translation>画像が大きすぎます: %1 x %2 ピクセル (上限 %3 ピクセル)</translation>
+    </message>
+    <message>
+        <source>Reading the picture takes too much memory: %1 bytes (at most %2 bytes)</source>
+        <translation>画像を読むためのメモリが多すぎます: %1 バイト (上限 %2 バイト)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "DaysText.h"
 #include "UserDays.h"
 
+#include "Messages.h"
+
 namespace {
 
 bool ReadDate(std::string_view text, TCivilDate& date) {
@@ -41,11 +43,13 @@ void ReadCabinetOfficeCsv(std::string_view text, const std::string& file, TUserD
         const std::size_t comma = line.find(',');
         TCivilDate date;
         if (comma == std::string_view::npos || !ReadDate(line.substr(0, comma), date))
-            throw EDaysFileError(LinePrefix(file, number) + Shown(Trimmed(line)) +
-                                 " is not a line of YYYY/M/D,name");
+            throw EDaysFileError(
+                Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is not a line of YYYY/M/D,name"),
+                        {Where(file, number), Shown(Trimmed(line))}));
         if (!IsValidDate(date))
-            throw EDaysFileError(LinePrefix(file, number) + Shown(Trimmed(line.substr(0, comma))) +
-                                 " is not a date");
+            throw EDaysFileError(
+                Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is not a date"),
+                        {Where(file, number), Shown(Trimmed(line.substr(0, comma)))}));
         days.AddDate(date, Unquoted(line.substr(comma + 1)));
     });
 }

@@ -5,6 +5,8 @@
 #include "PlainTextDays.h"
 #include "UserDays.h"
 
+#include "Messages.h"
+
 #include <string>
 
 namespace {
@@ -55,7 +57,7 @@ std::shared_ptr<const TUserDays> ParseDaysFile(const std::string& path, std::str
 
 void CheckDaysFileSize(const std::string& path, std::int64_t size) {
     if (size > kMaxDaysFileBytes)
-        throw EDaysFileError(path + ": larger than the " +
-                             std::to_string(kMaxDaysFileBytes / (std::int64_t{1024} * 1024)) +
-                             " MB a days file may have");
+        throw EDaysFileError(Message(
+            QT_TRANSLATE_NOOP("DaysFile", "%1: larger than the %2 MB a days file may have"),
+            {Printable(path), std::to_string(kMaxDaysFileBytes / (std::int64_t{1024} * 1024))}));
 }

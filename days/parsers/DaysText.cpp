@@ -1,5 +1,6 @@
 #include "DaysText.h"
 
+#include "Messages.h"
 #include "TextConversions.h"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-std::string LinePrefix(const std::string& file, std::int32_t line) {
-    return file + ":" + std::to_string(line) + ": ";
+std::string Where(const std::string& file, std::int32_t line) {
+    return Printable(file) + ":" + std::to_string(line);
 }
 
 std::string Shown(std::string_view sjis) {
@@ -73,5 +74,5 @@ std::string Shown(std::string_view sjis) {
             break;
         }
     }
-    return "'" + text + "'";
+    return Quoted(text);
 }

@@ -28,9 +28,9 @@ std::string_view Trimmed(std::string_view text);
 // Whether the texts are equal but for the case of ASCII letters.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
-// "FILE:LINE: " for messages.
-std::string LinePrefix(const std::string& file, std::int32_t line);
-// Shift-JIS text for a message: in UTF-8, quoted, cut after 40 characters.
+// "FILE:LINE" for messages, the file's name Printable (Messages.h).
+std::string Where(const std::string& file, std::int32_t line);
+// Shift-JIS text for a message: in UTF-8, cut after 40 characters, Quoted (Messages.h).
 std::string Shown(std::string_view sjis);
 
 // Numbers of `digits` digits each (a range: at least the first, at most the second), separated

@@ -4,6 +4,7 @@
 #include "DaysText.h"
 #include "UserDays.h"
 
+#include "Messages.h"
 #include "TextConversions.h"
 
 #include <libical/ical.h>
@@ -95,14 +96,21 @@ std::string NameOf(icalcomponent* event) {
     return summary ? TextConversions().Utf8ToSjis(summary) : std::string();
 }
 
+[[noreturn]] void CannotRead(const std::string& where, const char* error) {
+    throw EDaysFileError(Message(QT_TRANSLATE_NOOP("DaysFile", "%1: libical cannot read it: %2"),
+                                 {where, Printable(error)}));
+}
+
 void ReadEvent(icalcomponent* event, const std::string& where, TUserDays& days) {
-    if (const char* error = ParseError(event))
-        throw EDaysFileError(where + "libical cannot read it: " + error);
+    if (const char* error = ParseError(event)) CannotRead(where, error);
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(start)) throw EDaysFileError(where + "the event has no DTSTART");
+    if (icaltime_is_null_time(start))
+        throw EDaysFileError(
+            Message(QT_TRANSLATE_NOOP("DaysFile", "%1: the event has no DTSTART"), {where}));
     if (!start.is_date) return; // at a time of day
     if (!icaltime_is_valid_time(start) || start.day > DaysInMonth(start.year, start.month))
-        throw EDaysFileError(where + "DTSTART is not a date");
+        throw EDaysFileError(
+            Message(QT_TRANSLATE_NOOP("DaysFile", "%1: DTSTART is not a date"), {where}));
     // DTEND (or DTSTART and DURATION) ends the event on the day before it.
     std::int64_t length = 1;
     const icaltimetype end = icalcomponent_get_dtend(event);
@@ -127,11 +135,15 @@ void ReadEvent(icalcomponent* event, const std::string& where, TUserDays& days) 
     const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
     if (rule.freq != ICAL_DAILY_RECURRENCE && rule.freq != ICAL_WEEKLY_RECURRENCE &&
         rule.freq != ICAL_MONTHLY_RECURRENCE && rule.freq != ICAL_YEARLY_RECURRENCE)
-        throw EDaysFileError(where + "RRULE repeats by " +
-                             (rule.freq == ICAL_NO_RECURRENCE
-                                  ? std::string("nothing it can read")
-                                  : std::string(icalrecur_freq_to_string(rule.freq))) +
-                             "; days repeat DAILY, WEEKLY, MONTHLY or YEARLY");
+        throw EDaysFileError(
+            rule.freq == ICAL_NO_RECURRENCE
+                ? Message(QT_TRANSLATE_NOOP("DaysFile",
+                                            "%1: RRULE repeats by nothing it can read; days "
+                                            "repeat DAILY, WEEKLY, MONTHLY or YEARLY"),
+                          {where})
+                : Message(QT_TRANSLATE_NOOP("DaysFile", "%1: RRULE repeats by %2; days repeat "
+                                                        "DAILY, WEEKLY, MONTHLY or YEARLY"),
+                          {where, icalrecur_freq_to_string(rule.freq)}));
     std::set<std::int64_t> excluded;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
@@ -150,16 +162,17 @@ void ReadICalendarDays(std::string_view text, const std::string& file, TUserDays
     icalcomponent* calendar = root.get();
     if (calendar && icalcomponent_isa(calendar) != ICAL_VCALENDAR_COMPONENT)
         calendar = icalcomponent_get_first_component(calendar, ICAL_VCALENDAR_COMPONENT);
-    if (!calendar) throw EDaysFileError(file + ": no VCALENDAR in it");
-    if (const char* error = ParseError(calendar))
-        throw EDaysFileError(file + ": libical cannot read it: " + error);
+    if (!calendar)
+        throw EDaysFileError(
+            Message(QT_TRANSLATE_NOOP("DaysFile", "%1: no VCALENDAR in it"), {Printable(file)}));
+    if (const char* error = ParseError(calendar)) CannotRead(Printable(file), error);
 
     const std::vector<std::int32_t> lines = EventLines(text);
     std::size_t index = 0;
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
         const std::string where =
-            index < lines.size() ? LinePrefix(file, lines[index]) : file + ": ";
+            index < lines.size() ? Where(file, lines[index]) : Printable(file);
         ++index;
         ReadEvent(event, where, days);
     }

@@ -4,6 +4,8 @@
 #include "DaysText.h"
 #include "UserDays.h"
 
+#include "Messages.h"
+
 void ReadPlainTextDays(std::string_view text, const std::string& file, TUserDays& days) {
     ForEachLine(text, [&](std::int32_t number, std::string_view line) {
         line = Trimmed(line);
@@ -17,17 +19,20 @@ void ReadPlainTextDays(std::string_view text, const std::string& file, TUserDays
         if (ReadNumbers(date, '-', {{4, 4}, {1, 2}, {1, 2}}, ymd)) {
             const TCivilDate day{ymd[0], ymd[1], ymd[2]};
             if (!IsValidDate(day))
-                throw EDaysFileError(LinePrefix(file, number) + Shown(date) + " is not a date");
+                throw EDaysFileError(Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is not a date"),
+                                             {Where(file, number), Shown(date)}));
             days.AddDate(day, name);
         } else if (ReadNumbers(date, '-', {{1, 2}, {1, 2}}, md)) {
             // A day some year has: 29 February is kept for the leap years.
             if (!IsValidDate({2000, md[0], md[1]}))
-                throw EDaysFileError(LinePrefix(file, number) + Shown(date) +
-                                     " is not a day of the year");
+                throw EDaysFileError(
+                    Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is not a day of the year"),
+                            {Where(file, number), Shown(date)}));
             days.AddYearly(md[0], md[1], name);
         } else {
-            throw EDaysFileError(LinePrefix(file, number) + Shown(date) +
-                                 " is neither YYYY-MM-DD nor MM-DD");
+            throw EDaysFileError(
+                Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is neither YYYY-MM-DD nor MM-DD"),
+                        {Where(file, number), Shown(date)}));
         }
     });
 }

@@ -48,7 +48,7 @@ TEST(Program, TooLargeAPictureFailsAndWritesNothing) {
         dir.path());
     EXPECT_EQ(run.Status, kExitFailure);
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
-    EXPECT_EQ(run.Err.rfind("calendarx: 画像が大きすぎます: ", 0), 0u) << run.Err;
+    EXPECT_EQ(run.Err.rfind("calendarx: The picture is too large: ", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find(" x "), std::string::npos) << run.Err;
     EXPECT_EQ(Entries(dir.path()), QStringList());
 }

@@ -269,7 +269,7 @@ TEST(Export, FailedExportWritesNothing) {
     const Case cases[] = {
         {"png into a missing folder", {"--png", dir.filePath("missing/x.png")}, "missing/x.png"},
         {"png onto a folder", {"--png", folder}, "folder"},
-        {"picture too large", tooLarge, "画像が大きすぎます"},
+        {"picture too large", tooLarge, "The picture is too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

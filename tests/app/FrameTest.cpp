@@ -468,7 +468,7 @@ TEST_F(FrameTest, AnErrorWhileDrawingKeepsTheTextBoxAndCount) {
     form.Edit4->setText("144");
     form.Button1->click();
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("画像が大きすぎます")))
+    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("The picture is too large")))
         << Boxes[0].Text.toStdString();
     EXPECT_FALSE(Boxes[0].Text.endsWith(QStringLiteral("..")));
     EXPECT_EQ(form.Memo1->toPlainText(), sheet);

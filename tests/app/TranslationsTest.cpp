@@ -17,7 +17,7 @@
 #include <memory>
 
 TEST(Translations, JapaneseLocaleGivesQtsDialogsInJapanese) {
-    LoadTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    LoadTranslations("ja");
     InstallTranslations(*QCoreApplication::instance());
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));

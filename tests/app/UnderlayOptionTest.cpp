@@ -70,10 +70,10 @@ TEST(UnderlayOption, FilesThatCannotBeUsedExitTwoAndWriteNothing) {
         std::string message;
     } cases[] = {
         {"missing.jpg",
-         "ファイル " + dir.filePath(QStringLiteral("missing.jpg")).toStdString() + " は開けません"},
-        {"photo.png", "拡張子 .png の画像形式は処理できません"},
-        {"broken.bmp", "ビットマップイメージが不正です"},
-        {"noextension", "拡張子 . の画像形式は処理できません"},
+         "Cannot open file " + dir.filePath(QStringLiteral("missing.jpg")).toStdString()},
+        {"photo.png", "Unknown picture file extension (.png)"},
+        {"broken.bmp", "Bitmap image is not valid"},
+        {"noextension", "Unknown picture file extension (.)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

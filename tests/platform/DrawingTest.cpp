@@ -416,7 +416,7 @@ TEST(Image, CanvasNeedsABitmap) {
         image.Canvas();
         FAIL() << "no error";
     } catch (const EInvalidGraphicOperation& e) {
-        EXPECT_STREQ(e.what(), "ビットマップを持っている時のみイメージの変更が可能です");
+        EXPECT_STREQ(e.what(), "Can only modify an image if it contains a bitmap");
     }
     // Asking for the bitmap replaces another kind of graphic.
     EXPECT_EQ(image.Picture().Bitmap().Width(), 0);
@@ -516,14 +516,14 @@ TEST(Picture, LoadFromFileChoosesTheReaderByExtensionAndKeepsTheOldGraphicOnErro
         QString name;
         std::string message;
     } failures[] = {
-        {QStringLiteral("photo.png"), "拡張子 .png の画像形式は処理できません"},
-        {QStringLiteral("noext"), "拡張子 . の画像形式は処理できません"},
-        {QStringLiteral("folder.tst/plain"), "拡張子 . の画像形式は処理できません"},
+        {QStringLiteral("photo.png"), "Unknown picture file extension (.png)"},
+        {QStringLiteral("noext"), "Unknown picture file extension (.)"},
+        {QStringLiteral("folder.tst/plain"), "Unknown picture file extension (.)"},
         {QStringLiteral("empty.tst"), "tst が不正です"},
         {QStringLiteral("missing.tst"),
-         "ファイル " + dir.filePath(QStringLiteral("missing.tst")).toStdString() + " は開けません"},
+         "Cannot open file " + dir.filePath(QStringLiteral("missing.tst")).toStdString()},
         {QStringLiteral("folder.tst"),
-         "ファイル " + dir.filePath(QStringLiteral("folder.tst")).toStdString() + " は開けません"},
+         "Cannot open file " + dir.filePath(QStringLiteral("folder.tst")).toStdString()},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name.toStdString());
@@ -550,9 +550,9 @@ TEST(Picture, EveryKindOfFileIsReadWithinTheByteLimit) {
             return e.what();
         }
     };
-    const std::string prefix = "ファイル " + dir.path().toStdString() + "/";
-    EXPECT_EQ(read("zero.tst"), prefix + "zero.tst は大きすぎます (4096 バイトを超えます)");
-    EXPECT_EQ(read("big.tst"), prefix + "big.tst は大きすぎます (5000 バイト)");
+    const std::string prefix = "File " + dir.path().toStdString() + "/";
+    EXPECT_EQ(read("zero.tst"), prefix + "zero.tst is too large (more than 4096 bytes)");
+    EXPECT_EQ(read("big.tst"), prefix + "big.tst is too large (5000 bytes)");
     // A FIFO without a writer reads as empty at once instead of waiting in open.
     EXPECT_EQ(read("silent.tst"), "0");
 }

@@ -98,31 +98,29 @@ QByteArray IconOfDamagedPng() {
 INSTANTIATE_TEST_SUITE_P(
     Formats, DamagedFileTest,
     ::testing::Values(
-        DamagedCase{"BitmapGarbage", "bad.bmp", "this is no bitmap",
-                    "ビットマップイメージが不正です"},
-        DamagedCase{"BitmapEmpty", "empty.bmp", "", "ビットマップイメージが不正です"},
+        DamagedCase{"BitmapGarbage", "bad.bmp", "this is no bitmap", "Bitmap image is not valid"},
+        DamagedCase{"BitmapEmpty", "empty.bmp", "", "Bitmap image is not valid"},
         DamagedCase{"BitmapTruncated", "cut.bmp", Truncated(BmpFile(Quarters(64, 64)), 40),
-                    "ビットマップイメージが不正です"},
+                    "Bitmap image is not valid"},
         DamagedCase{"BitmapBitsPastTheEnd", "far.bmp", BitsPastTheEnd(),
-                    "ビットマップイメージが不正です"},
+                    "Bitmap image is not valid"},
         DamagedCase{"BitmapNoiseAfterSignature", "noise.bmp", NoiseAfterSignature(),
-                    "ビットマップイメージが不正です"},
-        DamagedCase{"IconOfDamagedPng", "png.ico", IconOfDamagedPng(),
-                    "アイコンイメージが不正です"},
+                    "Bitmap image is not valid"},
+        DamagedCase{"IconOfDamagedPng", "png.ico", IconOfDamagedPng(), "Icon image is not valid"},
         DamagedCase{
             "BitmapThatIsAGif", "gif.bmp",
             GifFile(2, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 0, {{0, 0, 2, 2, {0, 1, 1, 0}}}),
-            "ビットマップイメージが不正です"},
+            "Bitmap image is not valid"},
         DamagedCase{"IconThatIsABitmap", "bmp.ico", BmpFile(Quarters(4, 4)),
-                    "アイコンイメージが不正です"},
-        DamagedCase{"IconGarbage", "bad.ico", "this is no icon", "アイコンイメージが不正です"},
+                    "Icon image is not valid"},
+        DamagedCase{"IconGarbage", "bad.ico", "this is no icon", "Icon image is not valid"},
         DamagedCase{
             "IconTruncated", "cut.ico",
             Truncated(IcoFile({Quarters(32, 32).convertToFormat(QImage::Format_ARGB32)}), 30),
-            "アイコンイメージが不正です"},
+            "Icon image is not valid"},
         DamagedCase{"EnhancedMetafileGarbage", "bad.emf", QByteArray(200, 'x'),
-                    "メタファイルが不正です"},
-        DamagedCase{"WindowsMetafileGarbage", "bad.wmf", "short", "メタファイルが不正です"}),
+                    "Metafile is not valid"},
+        DamagedCase{"WindowsMetafileGarbage", "bad.wmf", "short", "Metafile is not valid"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -95,8 +95,7 @@ TEST_F(WorkLimitTest, RecordsChargeTheBudget) {
     TWmfBuilder wmf(0, 0, 10, 10, 96);
     for (int i = 0; i < 1000; ++i)
         wmf.Record(0x0102, {1});
-    EXPECT_EQ(ErrorWithinWork(ReadMetafile, wmf.Finish(), 64 * 300),
-              "メタファイルの描画が多すぎます");
+    EXPECT_EQ(ErrorWithinWork(ReadMetafile, wmf.Finish(), 64 * 300), "The metafile draws too much");
 }
 
 TEST_F(WorkLimitTest, SmallDrawingsInLargeNumbersAreDrawn) {
@@ -133,7 +132,7 @@ class CostlyDrawingTest : public ReaderTest, public ::testing::WithParamInterfac
 // Each charges what it really costs (the pen's width, every glyph's box, the whole area a bitmap
 // is scaled to), so these few kilobytes are refused instead of drawing for minutes.
 TEST_P(CostlyDrawingTest, IsRefusedAtItsRealCost) {
-    EXPECT_EQ(LoadError(GetParam().File, GetParam().Bytes), "メタファイルの描画が多すぎます");
+    EXPECT_EQ(LoadError(GetParam().File, GetParam().Bytes), "The metafile draws too much");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,7 +52,7 @@ using JpegErrorTest = ReaderTest;
 
 TEST_F(JpegErrorTest, ReportsLibjpegsMessageCode) {
     EXPECT_EQ(LoadError("bad.jpg", "not a JPEG at all"),
-              "JPEG エラー #" + std::to_string(JERR_NO_SOI));
+              "JPEG error #" + std::to_string(JERR_NO_SOI));
 }
 
 TEST_F(JpegErrorTest, ATruncatedPhotoShowsAsFarAsItDecodes) {
@@ -70,7 +70,7 @@ TEST_F(JpegErrorTest, ATruncatedPhotoShowsAsFarAsItDecodes) {
 
 TEST_F(JpegErrorTest, ScansChargeTheBudget) {
     const QByteArray jpeg = JpegFile(Quarters(8, 8), TJpegKind::Rgb, TJpegCoding::ManyScans);
-    EXPECT_EQ(ErrorWithinWork(ReadJpeg, jpeg, 4096.0 * 100), "JPEG エラー: スキャンが多すぎます");
+    EXPECT_EQ(ErrorWithinWork(ReadJpeg, jpeg, 4096.0 * 100), "JPEG error: too many scans");
     EXPECT_EQ(ErrorWithinWork(ReadJpeg, jpeg, 4096.0 * 100000), "");
 }
 
@@ -84,7 +84,9 @@ TEST_F(JpegErrorTest, AnArithmeticCodedFileWithTooLittleDataForItsSizeIsRefused)
     jpeg[sof + 6] = '\x08';
     jpeg[sof + 7] = '\x07'; // width 2015
     jpeg[sof + 8] = '\xDF';
-    EXPECT_EQ(LoadError("bomb.jpg", jpeg).rfind("JPEG エラー: 2015 x 63496 ピクセルには", 0), 0u);
+    EXPECT_EQ(
+        LoadError("bomb.jpg", jpeg).rfind("JPEG error: too little data for 2015 x 63496 pixels", 0),
+        0u);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(LoadingTest, APngIsRefusedByItsExtensionAndLeavesThePicture) {
         buffer.open(QIODevice::WriteOnly);
         Quarters(4, 4).save(&buffer, "PNG");
     }
-    EXPECT_EQ(LoadError("photo.png", png), "拡張子 .png の画像形式は処理できません");
+    EXPECT_EQ(LoadError("photo.png", png), "Unknown picture file extension (.png)");
     EXPECT_EQ(Picture.Graphic(), before);
 }
 

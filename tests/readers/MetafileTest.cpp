@@ -68,7 +68,7 @@ TEST_F(MetafileTest, EnhancedMetafileTextPastItsRecordIsDamaged) {
     // libemf2svg read past the record's end.
     QFile file(QStringLiteral(CALENDARX_TEST_DATA "/metafiles/text-past-record.emf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(LoadError("text.emf", file.readAll()), "メタファイルが不正です");
+    EXPECT_EQ(LoadError("text.emf", file.readAll()), "Metafile is not valid");
 }
 
 TEST_F(MetafileTest, EnhancedMetafileTextOfGlyphIndicesThatTheFontLacksOpens) {
@@ -323,7 +323,7 @@ struct BadMetafileCase {
 class BadMetafileTest : public ReaderTest, public ::testing::WithParamInterface<BadMetafileCase> {};
 
 TEST_P(BadMetafileTest, IsRefusedAsDamaged) {
-    EXPECT_EQ(LoadError("bad.wmf", GetParam().Bytes), "メタファイルが不正です");
+    EXPECT_EQ(LoadError("bad.wmf", GetParam().Bytes), "Metafile is not valid");
 }
 
 QByteArray RecordLongerThanFile() {

@@ -3,6 +3,9 @@
 // once instead of failing hundreds of tests one by one.
 // The window remembers its choices in the user's settings: each test process, and every program
 // it runs, has settings of its own, empty at the start.
+// The messages are English whatever the locale of the run; a test that wants Japanese says so
+// (MessageLanguageScope.h).
+#include "Language.h"
 #include "Offscreen.h"
 #include "ProcessThreads.h"
 #include "ShiftJis.h"
@@ -19,6 +22,7 @@ namespace {
 
 int RunTests(int argc, char** argv) {
     UseOffscreenPlatform();
+    SetMessageLanguage("");
     const QTemporaryDir settings;
     if (!settings.isValid()) {
         std::cerr << "no folder for the settings: " << settings.errorString().toStdString() << "\n";
