@@ -2,7 +2,7 @@
 
 #include "DeviceIndependentBitmap.h"
 #include "EmfRecord.h"
-#include "Metafile.h"
+#include "MetafileBase.h"
 
 #include <QByteArray>
 #include <algorithm>

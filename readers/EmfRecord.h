@@ -3,7 +3,7 @@
 #pragma once
 
 #include "LittleEndian.h"
-#include "Metafile.h"
+#include "MetafileBase.h"
 
 #include <QPoint>
 #include <bit>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "LittleEndian.h"
-#include "Metafile.h"
+#include "MetafileBase.h"
 
 #include <memory>
 

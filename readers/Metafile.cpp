@@ -1,22 +1,8 @@
 #include "Metafile.h"
 
 #include "EnhancedMetafile.h"
-#include "Exceptions.h"
 #include "LittleEndian.h"
-#include "Messages.h"
 #include "PlaceableMetafile.h"
-
-void RaiseBadMetafile() {
-    throw EInvalidGraphic(Message(QT_TRANSLATE_NOOP("Picture", "Metafile is not valid")));
-}
-
-QImage MetafileCanvas(std::int64_t width, std::int64_t height, TReadBudget& budget) {
-    budget.DeclarePicture(width, height);
-    QImage image =
-        AllocatePixels(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
 
 std::unique_ptr<TMetafile> ReadMetafile(QByteArrayView data, TReadBudget& budget) {
     const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),

@@ -2,19 +2,12 @@
 // white bitmap of its size while the file is read.
 #pragma once
 
-#include "PixelGraphic.h"
+#include "MetafileBase.h"
 #include "ReadBudget.h"
 
 #include <QByteArrayView>
 #include <cstddef>
 #include <memory>
-
-class TMetafile : public TPixelGraphic {
-  public:
-    using TPixelGraphic::TPixelGraphic;
-    // Drawn, never taken as pixels, as a metafile is.
-    QImage Pixels() const override { return {}; }
-};
 
 // Metafiles are told apart by their contents: more than 100 bytes, the first 32-bit value 1
 // and " EMF" at byte 40 make an enhanced metafile; anything else must be a placeable Windows
@@ -23,9 +16,3 @@ class TMetafile : public TPixelGraphic {
 // declares too large a picture, EInvalidGraphic "The metafile draws too much"
 // ("メタファイルの描画が多すぎます") past the budget's work.
 std::unique_ptr<TMetafile> ReadMetafile(QByteArrayView data, TReadBudget& budget);
-
-// Raises EInvalidGraphic for a damaged metafile.
-[[noreturn]] void RaiseBadMetafile();
-
-// The white picture a metafile of width x height pixels is played onto, charged to `budget`.
-QImage MetafileCanvas(std::int64_t width, std::int64_t height, TReadBudget& budget);

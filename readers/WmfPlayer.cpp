@@ -1,7 +1,7 @@
 #include "WmfPlayer.h"
 
 #include "DeviceIndependentBitmap.h"
-#include "Metafile.h"
+#include "MetafileBase.h"
 #include "WmfRecord.h"
 
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "WmfRecord.h"
 
-#include "Metafile.h"
+#include "MetafileBase.h"
 
 void TWmfRecord::Need(std::size_t byteOffset, std::size_t count) const {
     if (!FParams.Has(byteOffset, count)) RaiseBadMetafile();
