@@ -4,12 +4,13 @@
 #include "CommandLineRequests.h"
 #include "Export.h"
 #include "FontInUse.h"
-#include "Messages.h"
 #include "HolidayList.h"
 #include "HolidayOptions.h"
+#include "Messages.h"
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
+#include "QtFiles.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
 #include "SheetTextExport.h"
@@ -49,7 +50,7 @@ void CheckDistinctOutputs(const TCommandLine& commandLine) {
     std::vector<TTargetIdentity> identities;
     identities.reserve(outputs.size());
     for (const auto& output : outputs)
-        identities.push_back(ClassifyTarget(FileName(output.second)).Identity);
+        identities.push_back(ClassifyTarget(NativeFileName(FileName(output.second))).Identity);
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (identities[i] == identities[j] && identities[i] != TTargetIdentity{})
@@ -101,34 +102,38 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         times.Mark("layout and drawing");
         for (const std::string& warning : RunWarnings(commandLine, calendar))
             ReportError(err, warning);
-        std::vector<TOutput> outputs;
+        // Each export encoded, and where it goes ("-" for standard output).
+        std::vector<std::pair<QString, QByteArray>> encoded;
         if (commandLine.TextFile)
-            outputs.push_back(
-                {FileName(*commandLine.TextFile),
-                 QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
-                                               ? SheetTextCp932(calculation.SheetLines)
-                                               : SheetTextUtf8(calculation.SheetLines))});
+            encoded.emplace_back(
+                FileName(*commandLine.TextFile),
+                QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
+                                              ? SheetTextCp932(calculation.SheetLines)
+                                              : SheetTextUtf8(calculation.SheetLines)));
         if (commandLine.PngFile)
-            outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(calendar)});
+            encoded.emplace_back(FileName(*commandLine.PngFile), PictureAsPng(calendar));
         if (commandLine.Info)
-            outputs.push_back({QStringLiteral("-"), InfoJson(calendar, FamilyInUse(font))});
+            encoded.emplace_back(QStringLiteral("-"), InfoJson(calendar, FamilyInUse(font)));
         const QImage underlay = calendar.CalendarOnly()          ? QImage()
                                 : !calculation.Underlay.isNull() ? calculation.Underlay
                                                                  : back.Image();
         if (commandLine.Print.PdfFile)
-            outputs.push_back(
-                {FileName(*commandLine.Print.PdfFile),
-                 PdfFromCalendar(calendar, font, underlay,
-                                 RequestedPrintSettings(commandLine.Print.Settings),
-                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
+            encoded.emplace_back(
+                FileName(*commandLine.Print.PdfFile),
+                PdfFromCalendar(calendar, font, underlay,
+                                RequestedPrintSettings(commandLine.Print.Settings),
+                                underlay.isNull() ? QByteArray() : JpegFile(commandLine)));
         if (commandLine.Print.SvgFile)
-            outputs.push_back(
-                {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(calendar, font, underlay)});
+            encoded.emplace_back(FileName(*commandLine.Print.SvgFile),
+                                 SvgFromCalendar(calendar, font, underlay));
         if (commandLine.Holidays.List)
-            outputs.push_back(
-                {QStringLiteral("-"), commandLine.Holidays.Json
-                                          ? HolidayListJson(calendar)
-                                          : HolidayListText(calendar, commandLine.TextEncoding)});
+            encoded.emplace_back(QStringLiteral("-"),
+                                 commandLine.Holidays.Json
+                                     ? HolidayListJson(calendar)
+                                     : HolidayListText(calendar, commandLine.TextEncoding));
+        std::vector<TOutput> outputs;
+        for (const auto& [path, data] : encoded)
+            outputs.push_back({NativeFileName(path), ByteView(data)});
         times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");

@@ -1,8 +1,8 @@
 #include "Screenshot.h"
 
 #include "Frame.h"
-#include "OutputFiles.h"
 #include "PngEncoder.h"
+#include "QtFiles.h"
 #include "RunExports.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ constexpr int kGiveUpMilliseconds = 20000;
 
 void Save(TFrameForm& window, const QString& fileName) {
     try {
-        WriteFile(fileName, EncodePng(window.grab().toImage()));
+        SaveFile(fileName, EncodePng(window.grab().toImage()));
         EndEventLoops(kExitOk);
     } catch (const std::exception& e) {
         ReportError(std::cerr, e.what());
