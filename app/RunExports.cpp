@@ -132,6 +132,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                                      ? HolidayListJson(calendar)
                                      : HolidayListText(calendar, commandLine.TextEncoding));
         std::vector<TOutput> outputs;
+        outputs.reserve(encoded.size());
         for (const auto& [path, data] : encoded)
             outputs.push_back({NativeFileName(path), ByteView(data)});
         times.Mark("encoding (text, PNG, PDF, SVG)");

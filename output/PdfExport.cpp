@@ -23,7 +23,7 @@ constexpr double kMillimetresPerInch = 25.4;
 // "2027年1月"; in the era titles "令和9年1月" or "2027 令和9年1月", the era of the month's first
 // day (the plain year where none applies).
 QString MonthText(std::int32_t year, std::int32_t month, TYearTitle style) {
-    const QString plain = QStringLiteral("%1年%2月").arg(year).arg(month);
+    QString plain = QStringLiteral("%1年%2月").arg(year).arg(month);
     const std::string era = style == TYearTitle::Plain ? std::string() : EraYearOfMonth(year, month);
     if (era.empty()) return plain;
     const QString eraMonth = SjisToUnicode(era) + QString::number(month) + QStringLiteral("月");
