@@ -26,12 +26,6 @@ constexpr int kNameTries = 100;
 
 [[noreturn]] void FailWithErrno(const std::string& path) { Fail(path, std::strerror(errno)); }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // `path` and a dot and six random letters or digits.
 std::string TemporaryName(const std::string& path) {
     static constexpr char kLetters[] =

@@ -1,11 +1,11 @@
 #include "OutputTarget.h"
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,13 +15,7 @@ constexpr int kMaxLinkHops = 40;
 
 TTargetIdentity IdentityOf(const struct stat& status) { return {status.st_dev, status.st_ino, {}}; }
 
-// The folder part of `path` ("." for a bare name) and its last part.
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
+// The last part of `path`.
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -82,6 +76,12 @@ std::string CleanAbsolutePath(const std::string& path) {
 }
 
 } // namespace
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 TOutputTarget ClassifyTarget(const std::string& path) {
     TOutputTarget target;

@@ -40,3 +40,6 @@ struct TOutputTarget {
 
 // "-" for standard output; any other text is a path.
 TOutputTarget ClassifyTarget(const std::string& path);
+
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
+std::string FolderOf(const std::string& path);
