@@ -7,11 +7,11 @@
 #include "EventHandler.h"
 #include "Export.h"
 #include "HolidayMenu.h"
-#include "OutputFiles.h"
 #include "PdfExport.h"
 #include "PictureCoverage.h"
 #include "PictureDrop.h"
 #include "PictureLoading.h"
+#include "QtFiles.h"
 #include "SheetTextExport.h"
 #include "StyleMenu.h"
 #include "SvgExport.h"
@@ -501,7 +501,7 @@ void TFrameForm::PictureToBitmap() {
 void TFrameForm::SavePictureClick(QObject* /*Sender*/) {
     const QByteArray png = PictureAsPng(PictureBitmap(*CalendarX1).Image());
     if (!PictureSaveDialog.Execute(this)) return;
-    WriteFile(PictureSaveDialog.FileName, png);
+    SaveFile(PictureSaveDialog.FileName, png);
 }
 
 void TFrameForm::CopyPictureClick(QObject* /*Sender*/) {
@@ -512,9 +512,9 @@ void TFrameForm::SaveTextClick(QObject* /*Sender*/) {
     if (!TextSaveDialog.Execute(this)) return;
     // What the user sees, edits included.
     const QString shown = Memo1->toPlainText();
-    WriteFile(TextSaveDialog.FileName, TextSaveDialog.FilterIndex == kCp932Filter
-                                           ? TextFileCp932(shown)
-                                           : TextFileUtf8(shown));
+    SaveFile(TextSaveDialog.FileName, TextSaveDialog.FilterIndex == kCp932Filter
+                                          ? TextFileCp932(shown)
+                                          : TextFileUtf8(shown));
 }
 
 void TFrameForm::SaveTextClick(QObject* Sender, TTextEncoding encoding) {
@@ -547,11 +547,11 @@ void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
     const QByteArray pdf =
         PdfFromCalendar(CalendarX1->Layout(), Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
-    WriteFile(PdfSaveDialog.FileName, pdf);
+    SaveFile(PdfSaveDialog.FileName, pdf);
 }
 
 void TFrameForm::ExportSvgClick(QObject* /*Sender*/) {
     const QByteArray svg = SvgFromCalendar(CalendarX1->Layout(), Memo1->Font(), Underlay());
     if (!SvgSaveDialog.Execute(this)) return;
-    WriteFile(SvgSaveDialog.FileName, svg);
+    SaveFile(SvgSaveDialog.FileName, svg);
 }

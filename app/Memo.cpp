@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 
 // Underlines the runs of non-blanks of every line while switched on.
-class TWordUnderline : public QSyntaxHighlighter {
+class TMemo::TWordUnderline : public QSyntaxHighlighter {
   public:
     explicit TWordUnderline(QTextDocument* document) : QSyntaxHighlighter(document) {
         FFormat.setFontUnderline(true);

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 
 class QKeyEvent;
-class TWordUnderline;
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -24,6 +23,8 @@ class TMemo : public QPlainTextEdit {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    class TWordUnderline;
+
     TFont FFont;
     TWordUnderline* FUnderline;
 };

@@ -10,6 +10,7 @@
 #include "OutputFiles.h"
 #include "OutputTarget.h"
 #include "PdfExport.h"
+#include "QtFiles.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
 #include "SheetTextExport.h"
@@ -56,7 +57,7 @@ void CheckDistinctOutputs(const TCommandLine& commandLine) {
     std::vector<TTargetIdentity> identities;
     identities.reserve(outputs.size());
     for (const auto& output : outputs)
-        identities.push_back(ClassifyTarget(FileName(output.second)).Identity);
+        identities.push_back(ClassifyTarget(NativeFileName(FileName(output.second))).Identity);
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (identities[i] == identities[j] && identities[i] != TTargetIdentity{})
@@ -110,37 +111,43 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const TSheetLayout layout = calendar.Layout();
         for (const std::string& warning : RunWarnings(commandLine, layout))
             ReportError(err, warning);
-        std::vector<TOutput> outputs;
+        // Each export encoded, and where it goes ("-" for standard output).
+        std::vector<std::pair<QString, QByteArray>> encoded;
         if (commandLine.TextFile)
-            outputs.push_back(
-                {FileName(*commandLine.TextFile),
-                 QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
-                                               ? SheetTextCp932(calculation.SheetLines)
-                                               : SheetTextUtf8(calculation.SheetLines))});
+            encoded.emplace_back(
+                FileName(*commandLine.TextFile),
+                QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
+                                              ? SheetTextCp932(calculation.SheetLines)
+                                              : SheetTextUtf8(calculation.SheetLines)));
         if (commandLine.PngFile)
-            outputs.push_back({FileName(*commandLine.PngFile), PictureAsPng(PictureOf(calendar))});
+            encoded.emplace_back(FileName(*commandLine.PngFile), PictureAsPng(PictureOf(calendar)));
         if (commandLine.Info)
-            outputs.push_back(
-                {QStringLiteral("-"), InfoJson(layout, calendar.DaySettings(), FamilyInUse(font))});
+            encoded.emplace_back(QStringLiteral("-"),
+                                 InfoJson(layout, calendar.DaySettings(), FamilyInUse(font)));
         const QImage underlay = layout.Settings().CalendarOnly   ? QImage()
                                 : !calculation.Underlay.isNull() ? calculation.Underlay
                                                                  : back.Image();
         if (commandLine.Print.PdfFile)
-            outputs.push_back(
-                {FileName(*commandLine.Print.PdfFile),
-                 PdfFromCalendar(layout, font, underlay,
-                                 RequestedPrintSettings(commandLine.Print.Settings),
-                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine))});
+            encoded.emplace_back(
+                FileName(*commandLine.Print.PdfFile),
+                PdfFromCalendar(layout, font, underlay,
+                                RequestedPrintSettings(commandLine.Print.Settings),
+                                underlay.isNull() ? QByteArray() : JpegFile(commandLine)));
         if (commandLine.Print.SvgFile)
-            outputs.push_back(
-                {FileName(*commandLine.Print.SvgFile), SvgFromCalendar(layout, font, underlay)});
+            encoded.emplace_back(FileName(*commandLine.Print.SvgFile),
+                                 SvgFromCalendar(layout, font, underlay));
         if (commandLine.Holidays.List)
-            outputs.push_back(
-                {QStringLiteral("-"),
-                 QByteArray::fromStdString(commandLine.Holidays.Json
-                                               ? HolidayListJson(layout.Plan, MonthDaysOf(layout))
-                                               : HolidayListText(layout.Plan, MonthDaysOf(layout),
-                                                                 commandLine.TextEncoding))});
+            encoded.emplace_back(
+                QStringLiteral("-"),
+                QByteArray::fromStdString(
+                    commandLine.Holidays.Json
+                        ? HolidayListJson(layout.Plan, MonthDaysOf(layout))
+                        : HolidayListText(layout.Plan, MonthDaysOf(layout),
+                                          commandLine.TextEncoding)));
+        std::vector<TOutput> outputs;
+        outputs.reserve(encoded.size());
+        for (const auto& [path, data] : encoded)
+            outputs.push_back({NativeFileName(path), ByteView(data)});
         times.Mark("encoding (text, PNG, PDF, SVG)");
         WriteOutputs(outputs, out);
         times.Mark("writing");

@@ -2,8 +2,8 @@
 
 #include "Frame.h"
 #include "Messages.h"
-#include "OutputFiles.h"
 #include "PngEncoder.h"
+#include "QtFiles.h"
 #include "RunExports.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ constexpr int kGiveUpMilliseconds = 20000;
 
 void Save(TFrameForm& window, const QString& fileName) {
     try {
-        WriteFile(fileName, EncodePng(window.grab().toImage()));
+        SaveFile(fileName, EncodePng(window.grab().toImage()));
         EndEventLoops(kExitOk);
     } catch (const std::exception& e) {
         ReportError(std::cerr, e.what());

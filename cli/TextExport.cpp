@@ -4,6 +4,7 @@
 #include "HolidayListing.h"
 #include "LayoutPictures.h"
 #include "LayoutWarnings.h"
+#include "OutputFiles.h"
 #include "ProgramOutput.h"
 #include "SheetTextExport.h"
 
@@ -131,7 +132,7 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
 bool RunsWithoutQt(const TCommandLine& commandLine) {
     const bool drawingAsked = commandLine.PngFile || commandLine.Info ||
                               commandLine.Print.PdfFile || commandLine.Print.SvgFile;
-    const bool textAlone = commandLine.TextFile == "-" && !commandLine.Holidays.List;
+    const bool textAlone = commandLine.TextFile && !commandLine.Holidays.List;
     const bool listAlone = !commandLine.TextFile && commandLine.Holidays.List;
     const bool platformAsked = commandLine.FontGiven || commandLine.Underlay ||
                                commandLine.Settings[cpCalendarOnly] == 0 || commandLine.Verbose;
@@ -147,8 +148,12 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
     TLayoutSettings layout = CalculatedLayout(commandLine.Settings);
     layout.Style = commandLine.Style;
     const TSheetPlan plan(layout, TSheetPlan::LaidOutCount(layout));
+    // The sheet text goes to its file, the holiday list to standard output.
+    const std::string path = commandLine.TextFile.value_or("-");
     std::string text;
     try {
+        // The Qt part names the file as Qt decodes its name, which keeps the bytes of UTF-8.
+        if (!CLibraryIsUtf8(path)) return std::nullopt;
         // Days files that cannot be used are the command line's fault, as in the Qt part.
         try {
             days.SetSettings(LoadDaySettings(commandLine.Holidays));
@@ -186,5 +191,11 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
     }
     if (const auto leftOut = MonthsLeftOutWarning(layout, plan.Placed()))
         ReportError(err, *leftOut);
-    return PrintText(out, text, err);
+    try {
+        WriteOutputs({{path, text}}, out);
+    } catch (const std::exception& e) {
+        ReportError(err, e.what());
+        return kExitFailure;
+    }
+    return kExitOk;
 }

@@ -14,19 +14,19 @@
 // CalendarTop at the window's margin).
 TLayoutSettings CalculatedLayout(const TPropertyValues& settings);
 
-// Whether the command line asks only for what the program writes without Qt, on standard
-// output: the sheet text or the holiday list (--list-holidays), with nothing the platform must
-// answer: no family to look up (--font), no picture (--underlay, or --no-calendar-only, which
+// Whether the command line asks only for what the program writes without Qt: the sheet text (on
+// standard output or into a file) or the holiday list (--list-holidays), with nothing the platform
+// must answer: no family to look up (--font), no picture (--underlay, or --no-calendar-only, which
 // warns of the blank one), no stage times (--verbose), and a layout whose pictures fit the
 // picture limit in any plausible font of the size asked for (the program checks those sizes
 // against the font itself).
 bool RunsWithoutQt(const TCommandLine& commandLine);
 
 // Reads the days files, lays the sheet out, says on err which months do not fit, and writes the
-// text or the holiday list to `out` in the encoding asked for, closing it. Returns the exit
-// status (1 when writing fails, 2 for a days file refused), or nothing, having written nothing,
-// when the Qt part must do the run to do it as it always has: a days file that cannot be read
-// (Qt words the reason), an iCalendar file (libical is not loaded), a name or a text whose
-// conversion the C library might make otherwise than Qt (TextConversions.h).
-std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
-                                std::ostream& err);
+// text into its file (WriteOutputs, as the Qt part writes it) or `out`, or the holiday list to
+// `out`, in the encoding asked for, closing `out`. Returns the exit status (1 when writing fails,
+// 2 for a days file refused), or nothing, having written nothing, when the Qt part must do the
+// run to do it as it always has: a days file that cannot be read (Qt words the reason), an
+// iCalendar file (libical is not loaded), a name or a text whose conversion the C library might
+// make otherwise than Qt (TextConversions.h).
+std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out, std::ostream& err);

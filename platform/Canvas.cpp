@@ -73,7 +73,7 @@ TCanvas::TCanvas(QPainter& painter, TSurface surface) : FExternal(&painter), FSu
 TCanvas::~TCanvas() { Release(); }
 
 QPainter& TCanvas::Painter() {
-    const std::shared_ptr<const TResolvedFont>& font = FFont.Resolved();
+    const std::shared_ptr<const Platform::TResolvedFont>& font = FFont.Resolved();
     if (FExternal) {
         // The caller may have used the painter in between: the font is set every time.
         FExternal->setFont(font->GlyphFont());
@@ -172,8 +172,8 @@ void TCanvas::ClearClip() {
 
 void TCanvas::TextOut(int x, int y, std::string_view sjis) {
     if (!Drawable()) return;
-    const TResolvedFont& resolved = *FFont.Resolved();
-    const TTextRun& run = resolved.Run(sjis);
+    const Platform::TResolvedFont& resolved = *FFont.Resolved();
+    const Platform::TTextRun& run = resolved.Run(sjis);
     // Wholly outside: nothing to draw (and no coordinate arithmetic near the int limits).
     if (OutsideBitmap(x, y, run.Advance, resolved.LineHeight())) return;
     QPainter& p = Painter();
@@ -201,15 +201,16 @@ void TCanvas::TextOut(int x, int y, std::string_view sjis) {
 }
 
 // The underline under each word, inside the line: the next line's cells would cover it.
-void TCanvas::DrawUnderline(QPainter& painter, int left, int top, const TResolvedFont& font,
-                            const TTextRun& run) const {
+void TCanvas::DrawUnderline(QPainter& painter, int left, int top,
+                            const Platform::TResolvedFont& font,
+                            const Platform::TTextRun& run) const {
     for (const auto& [from, to] : run.Words)
         painter.fillRect(left + from, top + font.UnderlineTop(), to - from,
                          font.UnderlineThickness(), ToQColor(FFont.Color()));
 }
 
 TSize TCanvas::TextExtent(std::string_view sjis) const {
-    const TResolvedFont& font = *FFont.Resolved();
+    const Platform::TResolvedFont& font = *FFont.Resolved();
     return {font.Run(sjis).Advance, font.LineHeight()};
 }
 

@@ -16,8 +16,10 @@ class QImage;
 class QPainter;
 class TBitmap;
 class TGraphic;
+namespace Platform {
 class TResolvedFont;
 struct TTextRun;
+} // namespace Platform
 
 // How a canvas draws on its surface.
 enum class TSurface {
@@ -100,8 +102,8 @@ class TCanvas {
     bool Drawable() const;
     // Whether a box at canvas position (x, y) misses a bitmap wholly.
     bool OutsideBitmap(int x, int y, std::int64_t width, std::int64_t height) const;
-    void DrawUnderline(QPainter& painter, int left, int top, const TResolvedFont& font,
-                       const TTextRun& run) const;
+    void DrawUnderline(QPainter& painter, int left, int top, const Platform::TResolvedFont& font,
+                       const Platform::TTextRun& run) const;
     void Changed() {
         if (OnChange) OnChange();
     }
@@ -119,5 +121,5 @@ class TCanvas {
     std::unique_ptr<QPainter> FPainter;
     // The font the painter was last given. Held, not just pointed to, so that a font changed in
     // place (new data, maybe at the old address) is never taken for the one already set.
-    std::shared_ptr<const TResolvedFont> FPainterFont;
+    std::shared_ptr<const Platform::TResolvedFont> FPainterFont;
 };

@@ -75,6 +75,8 @@ int RoundPixels(double value) {
 
 } // namespace
 
+namespace Platform {
+
 TResolvedFont::TResolvedFont(const QFont& font) : FFont(font), FGlyphFont(font), FMetrics(font) {
     FGlyphFont.setUnderline(false);
     const double pixels = FFont.pixelSize();
@@ -118,6 +120,8 @@ const TTextRun& TResolvedFont::Run(std::string_view sjis) const {
     }
     return FRuns.emplace(std::string(sjis), std::move(run)).first->second;
 }
+
+} // namespace Platform
 
 QString MappedFontFamily(const QString& family) {
     const QByteArray name = family.toUtf8();
@@ -184,7 +188,7 @@ void TFont::AssignQFont(const QFont& font) {
 
 void TFont::Invalidate() { FResolved.reset(); }
 
-const std::shared_ptr<const TResolvedFont>& TFont::Resolved() const {
+const std::shared_ptr<const Platform::TResolvedFont>& TFont::Resolved() const {
     if (!FResolved) {
         QFont font(ResolveFontFamily(FName));
         font.setPixelSize(PixelSize(FHeight));
@@ -194,7 +198,7 @@ const std::shared_ptr<const TResolvedFont>& TFont::Resolved() const {
         font.setStrikeOut((FStyle & fsStrikeOut) != 0);
         // Whole-pixel advances, as a character grid needs: a run of n spaces is n spaces wide.
         font.setHintingPreference(QFont::PreferFullHinting);
-        FResolved = std::make_shared<const TResolvedFont>(font);
+        FResolved = std::make_shared<const Platform::TResolvedFont>(font);
     }
     return FResolved;
 }

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace Platform {
 class TResolvedFont;
+} // namespace Platform
 
 enum TFontStyle : std::uint8_t {
     fsBold = 1,
@@ -65,7 +67,7 @@ class TFont {
     int LineHeight() const;
     // Everything the font resolves to for drawing, shared by equal copies and made anew by
     // every change of family, height or style. Holds caches without locks: GUI thread only.
-    const std::shared_ptr<const TResolvedFont>& Resolved() const;
+    const std::shared_ptr<const Platform::TResolvedFont>& Resolved() const;
 
     // Builds a font from a Qt font (family, pixel or point size, style); colour stays.
     void AssignQFont(const QFont& font);
@@ -78,5 +80,5 @@ class TFont {
     TFontStyles FStyle = 0;
     TColor FColor = clWindowText;
     int FCharset = DEFAULT_CHARSET;
-    mutable std::shared_ptr<const TResolvedFont> FResolved;
+    mutable std::shared_ptr<const Platform::TResolvedFont> FResolved;
 };

@@ -1,5 +1,6 @@
 // What a TFont resolves to for drawing: the Qt font, its line metrics as the font's design gives
-// them, and the layouts of the strings drawn in it. Private to the platform layer.
+// them, and the layouts of the strings drawn in it. Private to the platform layer, in its own
+// namespace: other rooms have types of these names.
 #pragma once
 
 #include <QFont>
@@ -11,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace Platform {
 
 // A Shift-JIS string laid out once in a font: its text, advance and prepared glyphs, and for an
 // underlined font where the words (runs of non-blanks) begin and end.
@@ -68,3 +71,5 @@ class TResolvedFont {
     // Shaping dominates drawing a calendar, and its lines repeat from month to month.
     mutable std::unordered_map<std::string, TTextRun, StringHash, std::equal_to<>> FRuns;
 };
+
+} // namespace Platform

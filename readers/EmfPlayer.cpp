@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Readers {
+
 namespace {
 
 enum : std::uint32_t {
@@ -842,3 +844,5 @@ void TEmfPlayer::SetDiBitsToDevice(const TEmfRecord& r) {
         ReadDibHeader(TLittleEndian(r.Bytes().Data() + r.U32(48), r.U32(52)), 0);
     DrawDib(image, target, source, header && header->BottomUp, true);
 }
+
+} // namespace Readers

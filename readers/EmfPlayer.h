@@ -9,6 +9,8 @@
 #include <QTransform>
 #include <optional>
 
+namespace Readers {
+
 class TEmfRecord;
 
 class TEmfPlayer {
@@ -68,3 +70,5 @@ class TEmfPlayer {
     std::optional<QPainterPath> FPath; // an open or ended path bracket, in picture pixels
     bool FInPath = false;
 };
+
+} // namespace Readers

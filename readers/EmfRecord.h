@@ -9,6 +9,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace Readers {
+
 class TEmfRecord {
   public:
     // `offset` and `size` (at least 8) lie within `bytes`.
@@ -41,3 +43,5 @@ class TEmfRecord {
   private:
     TLittleEndian FBytes;
 };
+
+} // namespace Readers

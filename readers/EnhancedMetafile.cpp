@@ -47,7 +47,7 @@ std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes, TRea
                                         -top / 100 * kPicturePixelsPerMillimetre);
     {
         const TQtWarningsMuted muted;
-        TEmfPlayer player(image, budget, referenceToPicture, perMillimetre, bytes.U16(56));
+        Readers::TEmfPlayer player(image, budget, referenceToPicture, perMillimetre, bytes.U16(56));
         player.Play(bytes);
     }
     return std::make_unique<TMetafile>(std::move(image));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace Readers {
+
 namespace {
 
 constexpr std::size_t kMaxPlaces = 65536;
@@ -57,3 +59,5 @@ void TGdiObjectTable::Remove(std::size_t index) {
     FSlots[index].reset();
     MarkUsed(index, false);
 }
+
+} // namespace Readers

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace Readers {
+
 class TGdiObjectTable {
   public:
     // At most 65536 places.
@@ -31,3 +33,5 @@ class TGdiObjectTable {
     std::vector<std::uint64_t> FUsed; // a bit for each place
     std::vector<std::uint64_t> FFull; // a bit for each word of FUsed whose places are all taken
 };
+
+} // namespace Readers

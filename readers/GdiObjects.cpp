@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Readers {
+
 namespace {
 
 // Pens and glyphs larger than this are drawn at this size; nothing sensible is that large.
@@ -85,3 +87,5 @@ const TResolvedFont& TGdiFont::Resolve(double scale) const {
     cache.Resolved = {font.pixelSize(), font, QFontMetricsF(font), QRawFont::fromFont(font)};
     return cache.Resolved;
 }
+
+} // namespace Readers

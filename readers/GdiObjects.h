@@ -16,6 +16,8 @@
 #include <optional>
 #include <variant>
 
+namespace Readers {
+
 struct TGdiPen {
     std::uint32_t Style = 0; // PS_SOLID
     double Width = 0;        // 0: one device pixel
@@ -77,3 +79,5 @@ inline QColor ColorFromRef(std::uint32_t ref) {
     return {static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
             static_cast<int>((ref >> 16) & 0xFF)};
 }
+
+} // namespace Readers

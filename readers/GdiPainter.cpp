@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Readers {
+
 namespace {
 
 // What a record costs besides the pixels it covers, and each point or glyph of it.
@@ -22,7 +24,6 @@ constexpr double kCrossingWork = 64;
 constexpr double kGlyphWork = 64;
 constexpr int kTransparent = 1;
 constexpr int kR2Nop = 11;
-constexpr int kR2CopyPen = 13;
 
 // SETROP2's binary raster operations (R2_BLACK = 1 .. R2_WHITE = 16) as Qt's composition
 // modes on the bitmap; R2_NOP draws nothing.
@@ -56,7 +57,8 @@ QPainter::CompositionMode Rop2Mode(int rop) {
         return QPainter::RasterOp_SourceOrDestination;
     case 16:
         return QPainter::RasterOp_SetDestination;
-    default:
+    case kR2CopyPen:
+    default: // a value out of range draws as R2_COPYPEN
         return QPainter::CompositionMode_SourceOver;
     }
 }
@@ -340,3 +342,5 @@ QImage TGdiPainter::DecodeDib(const TLittleEndian& bytes, std::size_t offset, st
 void TGdiPainter::ReleaseBitmap(const QImage& image) {
     FBudget.ReleaseMemory(4 * static_cast<std::int64_t>(image.width()) * image.height());
 }
+
+} // namespace Readers

@@ -1,7 +1,8 @@
 // The drawing both metafile players share: the GDI drawing state (pen, brush, font, colours,
 // text alignment, raster operation, clip), saved and restored as a device context is, and the
 // drawing of shapes, text and bitmaps in device pixels onto the picture's bitmap, each charged to
-// the reading's budget at its real cost.
+// the reading's budget at its real cost. The players' own types are in namespace Readers: the
+// platform layer has types of the same names.
 #pragma once
 
 #include "GdiObjectTable.h"
@@ -17,6 +18,11 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+namespace Readers {
+
+// SETROP2's R2_COPYPEN, a device context's raster operation at the start.
+inline constexpr int kR2CopyPen = 13;
 
 // Logical units to device pixels: the world transform (enhanced metafiles), then the window
 // onto the viewport under the map mode.
@@ -37,7 +43,7 @@ struct TGdiState {
     int BackgroundMode = 2; // OPAQUE
     std::uint32_t TextAlign = 0;
     Qt::FillRule FillRule = Qt::OddEvenFill;
-    int Rop2 = 13;                    // R2_COPYPEN
+    int Rop2 = kR2CopyPen;
     std::optional<QPainterPath> Clip; // device
 };
 
@@ -119,3 +125,5 @@ QPainterPath ArcPath(const QRectF& rect, QPointF start, QPointF end, TArcKind ki
 
 // Raises EInvalidGraphic "メタファイルの描画が多すぎます".
 [[noreturn]] void RaiseTooMuchDrawing();
+
+} // namespace Readers

@@ -30,7 +30,7 @@ std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes, TRe
     const int unitsPerInch = bytes.U16(14);
     const TLittleEndian records(bytes.Data() + kPlaceableHeaderSize,
                                 bytes.Size() - kPlaceableHeaderSize);
-    if (unitsPerInch == 0 || !TWmfPlayer::IsHeader(records)) RaiseBadMetafile();
+    if (unitsPerInch == 0 || !Readers::TWmfPlayer::IsHeader(records)) RaiseBadMetafile();
 
     const int left = bytes.I16(6), top = bytes.I16(8), right = bytes.I16(10),
               bottom = bytes.I16(12);
@@ -39,7 +39,8 @@ std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes, TRe
     QImage image = MetafileCanvas(width, height, budget);
     {
         const TQtWarningsMuted muted;
-        TWmfPlayer player(image, budget, QPoint(left, top), QPoint(right - left, bottom - top));
+        Readers::TWmfPlayer player(image, budget, QPoint(left, top),
+                                   QPoint(right - left, bottom - top));
         player.Play(records);
     }
     return std::make_unique<TMetafile>(std::move(image));

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Readers {
+
 namespace {
 
 enum : std::uint16_t {
@@ -476,3 +478,5 @@ void TWmfPlayer::DrawDibBitBlt(const TWmfRecord& r) {
     FGdi.DrawImage(target, image, QRectF(sx, top, w, h));
     FGdi.ReleaseBitmap(image);
 }
+
+} // namespace Readers

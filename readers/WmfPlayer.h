@@ -7,6 +7,8 @@
 #include <QImage>
 #include <vector>
 
+namespace Readers {
+
 class TWmfRecord;
 
 class TWmfPlayer {
@@ -64,3 +66,5 @@ class TWmfPlayer {
     TGdiPainter FGdi;
     TGdiState& FState;
 };
+
+} // namespace Readers

@@ -2,6 +2,8 @@
 
 #include "MetafileBase.h"
 
+namespace Readers {
+
 void TWmfRecord::Need(std::size_t byteOffset, std::size_t count) const {
     if (!FParams.Has(byteOffset, count)) RaiseBadMetafile();
 }
@@ -26,3 +28,5 @@ TLittleEndian TWmfRecord::Tail(std::size_t index) const {
     Need(2 * index, 0);
     return {FParams.Data() + 2 * index, FParams.Size() - 2 * index};
 }
+
+} // namespace Readers

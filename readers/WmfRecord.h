@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <cstdint>
 
+namespace Readers {
+
 class TWmfRecord {
   public:
     // `offset` and `size` (in bytes, at least 6) lie within `bytes`.
@@ -36,3 +38,5 @@ class TWmfRecord {
     TLittleEndian FParams;
     std::uint16_t FFunction;
 };
+
+} // namespace Readers

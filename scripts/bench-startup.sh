@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up figures of whole runs, side by side with gcal and cal in one hyperfine run: --version,
-# the sheet text of 12 and of 144 months and the holiday list (built-in, and the law in force
-# with JSON), which start without Qt; then the PNG of 144 months, against another build of the
-# program when one is given (as it was before a change).
+# the sheet text of 12 and of 144 months, on standard output and into a file, and the holiday
+# list (built-in, and the law in force with JSON), which start without Qt; then the PNG of 144
+# months, against another build of the program when one is given (as it was before a change).
 #   scripts/bench-startup.sh [REFERENCE_PROGRAM]
 # RUNS sets the runs of the quick ones (200). The machine's load shows in the figures: say it.
 set -euo pipefail
@@ -23,6 +23,7 @@ hyperfine -N --warmup 20 --runs "${RUNS:-200}" \
   "$program --version" \
   "$program --text - --start-year 2027" \
   "$program --text - --start-year 2027 ${twelve_pages[*]}" \
+  "$program --text $out/sheet.txt --start-year 2027" \
   "$program --list-holidays 2019" \
   "$program --list-holidays --holidays history --json 2019"
 

@@ -5,7 +5,8 @@
 # each, on inputs up to 1 MB. A crash, a unit over 5 s or over 1 GB is a finding: it goes to
 # build-fuzz/artifacts/<target>/ (kept between runs; the summary counts this run's) and fails the
 # run. Each log goes to build-fuzz/logs/<target>.log; the corpus grows in build-fuzz/corpus/.
-# CI runs it for 30 s, so a seed that is slow or crashes fails CI.
+# CI runs it for 30 s, so a seed that is slow or crashes fails CI; CALENDARX_WERROR=ON (as in CI)
+# makes clang's warnings errors.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +24,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-  -DCALENDARX_FUZZ=ON -DCALENDARX_TESTS=OFF -DCALENDARX_BENCH=OFF >/dev/null
+  -DCALENDARX_FUZZ=ON -DCALENDARX_TESTS=OFF -DCALENDARX_BENCH=OFF \
+  -DCALENDARX_WERROR="${CALENDARX_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$jobs" --target make_fuzz_seeds "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen

@@ -523,6 +523,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>the language of every message, the system&apos;s included: Japanese under a Japanese locale, English otherwise; LANGUAGE (ja, or a list such as ja:en) as gettext reads it, ignored under C or POSIX</source>
         <translation>システムのものも含め、すべてのメッセージの言語: 日本語のロケールでは日本語、それ以外では英語。LANGUAGE (ja、または ja:en のような並び) は gettext と同じく読み、C と POSIX では無視する</translation>
     </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>既存のファイル %1 に書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>

@@ -1,5 +1,6 @@
 // The real program, started with no display and no Qt platform chosen.
 #include "AppRun.h"
+#include "TextExport.h"
 #include "TextWrap.h"
 
 #include "ShiftJis.h"
@@ -137,11 +138,13 @@ TEST(Program, SpeaksJapaneseUnderAJapaneseLocale) {
 
 namespace {
 
-// The libraries the program loaded for these arguments, as the dynamic loader reports them, and
-// what it wrote on standard output.
-std::pair<QStringList, TRunResult> LoadedLibraries(const QStringList& arguments) {
+// The libraries the program loaded for these arguments, run in `folder` (one of its own when
+// none is given), as the dynamic loader reports them, and what it wrote on standard output.
+std::pair<QStringList, TRunResult> LoadedLibraries(const QStringList& arguments,
+                                                   QString folder = {}) {
     QTemporaryDir dir;
-    TRunResult run = RunProgram(arguments, dir.path(), {}, {{"LD_DEBUG", "files"}});
+    if (folder.isEmpty()) folder = dir.path();
+    TRunResult run = RunProgram(arguments, folder, {}, {{"LD_DEBUG", "files"}});
     QStringList libraries;
     std::string messages;
     for (const QString& line : QString::fromStdString(run.Err).split('\n')) {
@@ -296,4 +299,89 @@ TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
         EXPECT_EQ(run.Err, qt.Err);
         EXPECT_FALSE(run.Out.empty() && run.Err.empty());
     }
+}
+
+namespace {
+
+// What a folder holds: each entry's name, kind and permissions, a link's target, a file's bytes.
+std::string FolderContents(const QString& folder) {
+    std::string contents;
+    for (const QString& name : Entries(folder)) {
+        const QFileInfo entry(QDir(folder).filePath(name));
+        contents += name.toStdString() + " " + std::to_string(entry.permissions().toInt()) + ": ";
+        if (entry.isSymLink())
+            contents += "-> " + QDir(folder).relativeFilePath(entry.symLinkTarget()).toStdString();
+        else if (entry.isDir())
+            contents += "folder";
+        else
+            contents += ReadFile(entry.filePath()).toStdString();
+        contents += "\n";
+    }
+    return contents;
+}
+
+} // namespace
+
+// The sheet text written into a file without Qt is the file that the Qt part writes, as it writes
+// it: a regular file replaced whole (keeping its permissions, through a link to it), refusals and
+// warnings said in the same words. A name that is not UTF-8, which Qt reads otherwise, is left to
+// the Qt part before anything is said or written.
+TEST(Program, TextFileWithoutQtIsTheQtPartsFile) {
+    struct Case {
+        const char* name;
+        QStringList arguments; // FILE stands for "file" in the run's folder
+        void (*prepare)(const QDir& folder);
+    };
+    const auto nothing = [](const QDir&) {};
+    const Case cases[] = {
+        {"new", {"--text", "FILE", "--count", "1"}, nothing},
+        {"cp932", {"--text", "FILE", "--text-encoding", "cp932", "--count", "2"}, nothing},
+        {"months left out", {"--text", "FILE", "--count", "13"}, nothing},
+        {"replaced",
+         {"--text", "FILE", "--count", "1"},
+         [](const QDir& folder) {
+             WriteFile(folder.filePath("file"), "old\n");
+             QFile::setPermissions(folder.filePath("file"),
+                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+         }},
+        {"through a link",
+         {"--text", "FILE", "--count", "1"},
+         [](const QDir& folder) {
+             WriteFile(folder.filePath("real.txt"), "old\n");
+             QFile::link("real.txt", folder.filePath("file"));
+         }},
+        {"a folder",
+         {"--text", "FILE", "--count", "1"},
+         [](const QDir& folder) { folder.mkdir("file"); }},
+        {"no such folder", {"--text", "FILE/sheet.txt", "--count", "1"}, nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir program, qt;
+        c.prepare(QDir(program.path()));
+        c.prepare(QDir(qt.path()));
+        const auto in = [&c](const QString& folder) {
+            QStringList arguments = c.arguments;
+            arguments.replaceInStrings("FILE", folder + "/file");
+            return arguments;
+        };
+        const auto [libraries, run] = LoadedLibraries(in(program.path()), program.path());
+        EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Core.so.6")));
+        const TRunResult reference = RunInProcess(in(qt.path()));
+        EXPECT_EQ(run.Status, reference.Status);
+        EXPECT_EQ(QString::fromStdString(run.Err).replace(program.path(), "DIR"),
+                  QString::fromStdString(reference.Err).replace(qt.path(), "DIR"));
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(FolderContents(program.path()), FolderContents(qt.path()));
+        EXPECT_FALSE(Entries(program.path()).isEmpty() && run.Err.empty());
+    }
+    // A name that is not UTF-8 (which no argument of QProcess can be).
+    QTemporaryDir dir;
+    const TCommandLine commandLine = ParseCommandLine(std::vector<std::string>{
+        "--text", QFile::encodeName(dir.path()).toStdString() + "/\x8E\xCA", "--count", "1"});
+    TStringSink out;
+    std::ostringstream err;
+    EXPECT_EQ(RunWithoutQt(commandLine, out, err), std::nullopt);
+    EXPECT_EQ(out.Text() + err.str(), "");
+    EXPECT_EQ(Entries(dir.path()), QStringList());
 }

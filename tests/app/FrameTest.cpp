@@ -324,6 +324,8 @@ TEST_F(FrameTest, CheckBoxesCalculateOnEveryChangeOfState) {
     EXPECT_TRUE(Boxes.empty());
 }
 
+namespace {
+
 struct TEditCase {
     const char* Name;
     QLineEdit* Ui::FrameForm::*Edit;
@@ -335,6 +337,8 @@ struct TEditCase {
 };
 
 class FrameEditTest : public FrameTest, public ::testing::WithParamInterface<TEditCase> {};
+
+} // namespace
 
 TEST_P(FrameEditTest, CalculateConvertsAndChecksTheEdit) {
     const TEditCase& c = GetParam();

@@ -13,7 +13,7 @@ constexpr QRgb kPhoto = 0x3060A0;
 QString MakePhoto(const QTemporaryDir& dir, const QString& name) {
     QImage photo(700, 720, QImage::Format_RGB32);
     photo.fill(kPhoto);
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     photo.save(path, "BMP");
     return path;
 }

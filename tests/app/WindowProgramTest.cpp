@@ -6,7 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace {
+
 class WindowProgram : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
 
 // In English and in Japanese, where Qt's fonts are listed by their Japanese names.
 TEST_P(WindowProgram, ShowsTheCalendarOnAnXServer) {

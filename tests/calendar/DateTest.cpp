@@ -177,12 +177,16 @@ TEST(DateArithmetic, IsLeapYear) {
         EXPECT_FALSE(c.IsLeapYear(year)) << year;
 }
 
+namespace {
+
 struct FirstWeekdayCase {
     const char* Name;
     std::int32_t Year, Month, Weekday;
 };
 
 class FirstWeekdayTable : public ::testing::TestWithParam<FirstWeekdayCase> {};
+
+} // namespace
 
 TEST_P(FirstWeekdayTable, Answer) {
     const FirstWeekdayCase& k = GetParam();
@@ -210,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstWeekdayCase{"SmallestYearLargestMonth", INT32_MIN, INT32_MAX, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+namespace {
+
 struct DayAtPositionCase {
     const char* Name;
     std::int32_t Year, Month, Weekday, Week;
@@ -218,6 +224,8 @@ struct DayAtPositionCase {
 };
 
 class DayAtPositionTable : public ::testing::TestWithParam<DayAtPositionCase> {};
+
+} // namespace
 
 TEST_P(DayAtPositionTable, AnswerAndRecord) {
     const DayAtPositionCase& k = GetParam();
@@ -251,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DayAtPositionCase{"LargestWeek", 2024, 1, 2, INT32_MAX, false, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+namespace {
+
 struct PositionOfDayCase {
     const char* Name;
     std::int32_t Year, Month, Day;
@@ -259,6 +269,8 @@ struct PositionOfDayCase {
 };
 
 class PositionOfDayTable : public ::testing::TestWithParam<PositionOfDayCase> {};
+
+} // namespace
 
 TEST_P(PositionOfDayTable, AnswerAndRecord) {
     const PositionOfDayCase& k = GetParam();

@@ -101,6 +101,8 @@ TEST(LayoutMetrics, ChangingOnlyTheFontChangesOnlyThePixelMetrics) {
     EXPECT_EQ(after.SheetRows, before.SheetRows);
 }
 
+namespace {
+
 // Other sizes and a proportional font, in DayW 5, DayH 3, GapW 2, GapH 1, 2 x 3 months, 2 x 1
 // pages: 35 x 20 characters a month, 76 x 65 a page, 158 x 67 the sheet, and every pixel figure
 // those times the font's cell (a line is one em in the IPA fonts; spaces of IPAPGothic are
@@ -113,6 +115,8 @@ struct FontMetricsCase {
 };
 
 class PixelMetrics : public ::testing::TestWithParam<FontMetricsCase> {};
+
+} // namespace
 
 TEST_P(PixelMetrics, MeasuredOnSpacesOfTheCanvasFont) {
     const FontMetricsCase& k = GetParam();

@@ -189,6 +189,8 @@ TEST(MonthText, EveryCellSizeAndRowHeightGivesFullWidthLines) {
         }
 }
 
+namespace {
+
 // Whole month texts, kept as reference files: months that begin on every weekday, leap and
 // common Februaries, years 0 and -1 and the far ends of the year range, in narrow and wide cells.
 struct MonthTextCase {
@@ -197,6 +199,8 @@ struct MonthTextCase {
 };
 
 class MonthTextReference : public ::testing::TestWithParam<MonthTextCase> {};
+
+} // namespace
 
 TEST_P(MonthTextReference, WholeText) {
     const MonthTextCase& k = GetParam();

@@ -71,6 +71,8 @@ TEST(Font, UnknownFamilyFallsBackToAJapaneseFont) {
     EXPECT_TRUE(font.Metrics().inFont(QChar(0x65E5))); // 日
 }
 
+namespace {
+
 // A line is the font's design ascent plus descent: one em for the IPA Gothic fonts, as for the
 // Windows Gothic fonts whose names map to them.
 struct FontCell {
@@ -79,6 +81,8 @@ struct FontCell {
 };
 
 class FontCells : public ::testing::TestWithParam<FontCell> {};
+
+} // namespace
 
 TEST_P(FontCells, SpaceAndRunOfSpaces) {
     const FontCell c = GetParam();
@@ -98,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Gothic, FontCells,
                                            FontCell{"Odd15", 15, 8, 15},
                                            FontCell{"Large40", 40, 20, 40}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
 
 // Where the ink of text drawn at (4, top) lies: its first and last dark row, and whether any
 // pixel outside the white ones is found above `top` or at or below `top + lineHeight`.
@@ -125,6 +131,8 @@ struct GlyphLine {
 };
 
 class GlyphsInTheirLine : public ::testing::TestWithParam<GlyphLine> {};
+
+} // namespace
 
 // Every character the calendar draws stays inside its line, and digits stand on the baseline
 // of the design ascent (IPAGothic: 1802 of 2048 units, 14 px of 16, 11 px of 12).
@@ -356,6 +364,8 @@ TEST(Canvas, DrawClipsAtTheEdges) {
     EXPECT_EQ(Pixel(target, 5, 1), clRed);
 }
 
+namespace {
+
 // Paints a pattern in every pixel, so that a shifted or lost row shows. Drawn through the canvas
 // (from an image with alpha, which takes QPainter's path), so the bitmap keeps its own memory.
 void FillPattern(TBitmap& bitmap, std::uint32_t seed) {
@@ -368,6 +378,8 @@ void FillPattern(TBitmap& bitmap, std::uint32_t seed) {
     }
     bitmap.Canvas().DrawImage(0, 0, image);
 }
+
+} // namespace
 
 // Copies into a picture above the streaming threshold (allocated in huge pages) take the
 // streaming path; they must draw what QPainter draws, at odd columns and clipped on any side.
@@ -487,6 +499,12 @@ std::string LoadError(TPicture& picture, const QString& fileName) {
     return {};
 }
 
+// Removes the file of these name bytes when it goes.
+struct TRemovedFile {
+    QByteArray Path;
+    ~TRemovedFile() { ::unlink(Path.constData()); }
+};
+
 void WriteFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -563,6 +581,8 @@ TEST(Picture, AFileNamedInAnotherEncodingOpensByTheNameItReadsAs) {
     // 写真.tst in Shift-JIS: not UTF-8, so its name reads with replacement characters.
     const QByteArray name = "\x8e\xca\x90\x5e.tst";
     const QByteArray path = QFile::encodeName(dir.path()) + "/" + name;
+    // QTemporaryDir cannot remove a file whose name it reads otherwise than it is.
+    const TRemovedFile removed{path};
     const int file = ::open(path.constData(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(file, 0);
     ASSERT_EQ(::write(file, "ab", 2), 2);

@@ -51,9 +51,9 @@ const ConvCase kCases[] = {
     {"0x1G", std::nullopt},
 };
 
-} // namespace
-
 class ConversionRule : public ::testing::TestWithParam<ConvCase> {};
+
+} // namespace
 
 // Texts from the window's edits and bytes of the holiday rules follow one rule.
 TEST_P(ConversionRule, TextAndBytes) {

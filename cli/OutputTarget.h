@@ -1,7 +1,8 @@
-// Where an export goes, decided from the file system before anything is written.
+// Where an export goes, decided from the file system before anything is written. Paths are the
+// bytes of file names, as the system takes them.
 #pragma once
 
-#include <QString>
+#include <string>
 #include <sys/types.h>
 
 enum class TTargetKind {
@@ -21,14 +22,16 @@ enum class TTargetKind {
 struct TTargetIdentity {
     dev_t Device = 0;
     ino_t Inode = 0;
-    QString Name;
+    std::string Name;
 
     bool operator==(const TTargetIdentity&) const = default;
 };
 
 struct TOutputTarget {
     TTargetKind Kind = TTargetKind::Replace;
-    QString Path; // as given
+    std::string Path; // as given
+    // Replace: the file put in place, at the end of the symbolic links from Path.
+    std::string Final;
     // In place: a descriptor of this process that the path names (/dev/stdout is 1), written
     // through a duplicate so that its offset and append mode hold; -1 to open the path.
     int Descriptor = -1;
@@ -36,4 +39,7 @@ struct TOutputTarget {
 };
 
 // "-" for standard output; any other text is a path.
-TOutputTarget ClassifyTarget(const QString& path);
+TOutputTarget ClassifyTarget(const std::string& path);
+
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
+std::string FolderOf(const std::string& path);
