@@ -2,28 +2,11 @@
 // text from the user's files is shown in them.
 #include "Messages.h"
 #include "Language.h"
+#include "MessageLanguageScope.h"
 #include "SystemErrors.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
-
-namespace {
-
-// The message language of a scope (core_tests have no tests/support).
-class TLanguage {
-  public:
-    explicit TLanguage(const std::string& language) : FBefore(MessageLanguage()) {
-        SetMessageLanguage(language);
-    }
-    ~TLanguage() { SetMessageLanguage(FBefore); }
-    TLanguage(const TLanguage&) = delete;
-    TLanguage& operator=(const TLanguage&) = delete;
-
-  private:
-    std::string FBefore;
-};
-
-} // namespace
 
 // LC_ALL over LC_MESSAGES over LANG, an empty one as unset; LANGUAGE as gettext reads it: not
 // under C or POSIX, but under C.UTF-8, and its first entry of a language there is (English or
@@ -95,7 +78,7 @@ TEST(MessageLanguage, JapaneseGivesThePicturesTextsAsTheSystemHasThem) {
         {"JPEG error #%1", "JPEG エラー #%1"},
         {"Property %1 does not exist", "プロパティ %1 は存在しません"},
     };
-    const TLanguage japanese("ja");
+    const TMessageLanguageScope japanese("ja");
     for (const auto& [english, system] : texts)
         EXPECT_EQ(Message(english), system) << english;
     SetMessageLanguage("");
@@ -131,12 +114,12 @@ TEST(Printable, WritesOutWhatATerminalWouldActOn) {
 // strerror's text in the message language, whatever locale the C library has (none here).
 TEST(SystemErrors, ComeInTheMessageLanguage) {
     {
-        const TLanguage english("");
+        const TMessageLanguageScope english("");
         EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
         EXPECT_EQ(SystemErrorText(EISDIR), "Is a directory");
         EXPECT_EQ(SystemErrorText(-5), "Unknown error -5");
     }
-    const TLanguage japanese("ja");
+    const TMessageLanguageScope japanese("ja");
     if (CLibraryTranslation("Is a directory", "ja").empty())
         GTEST_SKIP() << "the C library has no Japanese catalog here (package libc-l10n)";
     EXPECT_EQ(SystemErrorText(ENOENT), "そのようなファイルやディレクトリはありません");
