@@ -10,6 +10,7 @@
 #include "CalendarStyle.h"
 #include "DateRules.h"
 #include "LayoutSettings.h"
+#include "MonthDays.h"
 #include "SheetLayout.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
@@ -26,7 +27,6 @@
 #include <vector>
 
 class TDayBook;
-class TMonthDays;
 
 class TCalendarX : public TImage {
     Q_OBJECT
@@ -162,8 +162,7 @@ class TCalendarX : public TImage {
     // The days as the pictures ask them.
     TDayBook& Days() const { return *FDays; }
     // What each day of a month is, from those sources, through the calendar's date questions.
-    // Valid until the next call.
-    const TMonthDays& MonthDays(std::int32_t year, std::int32_t month);
+    TMonthDays MonthDays(std::int32_t year, std::int32_t month);
 
     // The day under a point of the picture of the last redraw: answers true and sets Year,
     // Month, Day, Weekday and Week when the point lies in the cell of a day of a month laid out.

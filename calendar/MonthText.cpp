@@ -9,7 +9,11 @@
 
 void TCalendarX::BuildMonthText(std::int32_t year, std::int32_t month) {
     TMonthTextStyle style{FStyle.WeekStart, FStyle.MonthTitle, nullptr};
-    if (FStyle.Notes) style.Notes = &FDays->Month(year, month, FAutoSM);
+    TMonthDays notes;
+    if (FStyle.Notes) {
+        notes = FDays->Month(year, month, FAutoSM);
+        style.Notes = &notes;
+    }
     BuildMonthLines(*FDates, year, month, FDayW, FDayH, *FMonthLines, style);
 }
 
