@@ -1,5 +1,6 @@
 // Benchmarks of the calendar engine: date arithmetic, month text and whole redraws.
 #include "CalendarX.h"
+#include "MonthText.h"
 #include "TestFonts.h"
 
 #include <benchmark/benchmark.h>
@@ -7,12 +8,8 @@
 
 namespace {
 
-// Opens the protected month-text operation to the benchmark.
 class BenchCalendar : public TCalendarX {
   public:
-    using TCalendarX::BuildMonthText;
-    using TCalendarX::CalcMetrics;
-
     BenchCalendar() { Canvas().Font().Assign(Font8x16()); }
 };
 
@@ -28,15 +25,16 @@ void FirstWeekday(benchmark::State& state) {
 }
 BENCHMARK(FirstWeekday)->Arg(1)->Arg(2025)->Arg(2'000'000'000)->Arg(-2'000'000'000);
 
+// The text of one month, as a redraw builds it through the calendar's date questions.
 void BuildMonthText(benchmark::State& state) {
     BenchCalendar calendar;
-    calendar.SetDayW(static_cast<std::int32_t>(state.range(0)));
-    calendar.SetDayH(static_cast<std::int32_t>(state.range(1)));
-    calendar.CalcMetrics();
+    const auto dayW = static_cast<std::int32_t>(state.range(0));
+    const auto dayH = static_cast<std::int32_t>(state.range(1));
+    TStringList lines;
     std::int32_t month = 1;
     for (auto _ : state) {
         (void)_;
-        calendar.BuildMonthText(2025, month);
+        BuildMonthLines(calendar.Dates(), 2025, month, dayW, dayH, lines);
         month = month % 12 + 1;
     }
 }

@@ -16,10 +16,6 @@ bool TCalendarX::OwnLeapRule() const {
 
 bool TCalendarX::IsLeapYear(std::int32_t year) { return GregorianDates::IsLeapYear(year); }
 
-std::int32_t TCalendarX::MonthLength(std::int32_t year, std::int32_t month) {
-    return FDates->MonthLength(year, month);
-}
-
 std::int32_t TCalendarX::FirstWeekday(std::int32_t year, std::int32_t month) {
     return GregorianDates::FirstWeekday(*FDates, year, month, OwnLeapRule());
 }

@@ -175,19 +175,12 @@ class TCalendarX : public TImage {
     void SetDrawsPictures(bool value) { FDrawsPictures = value; }
 
   protected:
+    // The fourteen metrics, measured on spaces of the canvas's font.
     void CalcMetrics();
-    void BuildMonthText(std::int32_t year, std::int32_t month);
-    void RenderMonth(std::int32_t year, std::int32_t month);
     // Sizes and whitens the picture for the sheet (CalendarOnly) or leaves it to be drawn over.
     void PrepareSheet();
-    static void PasteText(std::string_view text, TStringList* target, TPoint position);
-    static void PasteLines(const TStringList* source, TStringList* target, TPoint position);
 
-    // The length of a month, asking IsLeapYear for February only.
-    std::int32_t MonthLength(std::int32_t year, std::int32_t month);
-
-    TBitmap& MonthBitmap() { return *FMonthBitmap; }
-    TBitmap& PageBitmap() { return *FPageBitmap; }
+    // The working blocks of the last redraw: the last month and the last page built.
     const TStringList& MonthLines() const { return *FMonthLines; }
     const TStringList& PageLines() const { return *FPageLines; }
     // Replaces the holiday rules by the lines of `text` (CR LF between lines); for descendants
@@ -220,8 +213,6 @@ class TCalendarX : public TImage {
     template <typename T> void Assign(int property, T& field, T value);
 
     // Created in this order; the destructor frees them in reverse by member order.
-    std::unique_ptr<TBitmap> FMonthBitmap;
-    std::unique_ptr<TBitmap> FPageBitmap;
     std::unique_ptr<TStringList> FMonthLines;
     std::unique_ptr<TStringList> FPageLines;
     std::unique_ptr<TStringList> FSheetLines;

@@ -1,5 +1,6 @@
 #include "CalendarConstants.h"
 #include "CalendarDate.h"
+#include "MonthRedraw.h"
 #include "TestCalendar.h"
 #include "VirtualEntry.h"
 
@@ -380,29 +381,28 @@ TEST(DateArithmetic, AReplacedLeapRuleChangesTheMonthText) {
     EveryFourthYear c;
     c.SetDayW(3);
     c.SetDayH(1);
-    c.CalcMetrics();
-    c.BuildMonthText(2100, 2); // begins on a Tuesday under this rule, and has 29 days
-    EXPECT_EQ(c.MonthLines().Lines(), (std::vector<std::string>{
-                                          "         2           ",
-                                          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
-                                          "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 "
-                                          "\x8B\xE0 \x93\x79 ",
-                                          "      1  2  3  4  5  ",
-                                          "6  7  8  9  10 11 12 ",
-                                          "13 14 15 16 17 18 19 ",
-                                          "20 21 22 23 24 25 26 ",
-                                          "27 28 29             ",
-                                          "                     ",
-                                      }));
+    // 2100 begins on a Tuesday under this rule, and February has 29 days.
+    EXPECT_EQ(RedrawMonth(c, 2100, 2).Lines,
+              (std::vector<std::string>{
+                  "         2           ",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+                  "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 "
+                  "\x8B\xE0 \x93\x79 ",
+                  "      1  2  3  4  5  ",
+                  "6  7  8  9  10 11 12 ",
+                  "13 14 15 16 17 18 19 ",
+                  "20 21 22 23 24 25 26 ",
+                  "27 28 29             ",
+                  "                     ",
+              }));
     EXPECT_EQ(ReferenceWeekday(2100, 2, EveryFourth), 3);
 
     NoLeapYears none;
     none.SetDayW(3);
     none.SetDayH(1);
-    none.CalcMetrics();
-    none.BuildMonthText(2024, 2);
-    ASSERT_EQ(none.MonthLines().Count(), 8);
-    EXPECT_EQ(none.MonthLines()[6], "25 26 27 28          ");
+    const std::vector<std::string> february = RedrawMonth(none, 2024, 2).Lines;
+    ASSERT_EQ(february.size(), 8U);
+    EXPECT_EQ(february[6], "25 26 27 28          ");
 }
 
 TEST(DateArithmetic, AReplacedLeapRuleIsAskedForEveryWholeYearAndFebruaryOnly) {
@@ -466,10 +466,9 @@ TEST(DateArithmetic, OtherReplacedOperationsKeepTheGregorianAnswers) {
 
     c.SetDayW(3);
     c.SetDayH(1);
-    c.CalcMetrics();
-    c.BuildMonthText(2025, 1);
-    ASSERT_EQ(c.MonthLines().Count(), 8);
-    EXPECT_EQ(c.MonthLines()[2], "         1  2  3  4  ");
+    const std::vector<std::string> january = RedrawMonth(c, 2025, 1).Lines;
+    ASSERT_EQ(january.size(), 8U);
+    EXPECT_EQ(january[2], "         1  2  3  4  ");
 }
 
 TEST(DateArithmetic, AReplacedFirstWeekdayMovesTheGridAndTheText) {
@@ -487,9 +486,8 @@ TEST(DateArithmetic, AReplacedFirstWeekdayMovesTheGridAndTheText) {
 
     c.SetDayW(3);
     c.SetDayH(1);
-    c.CalcMetrics();
-    c.BuildMonthText(2025, 1);
-    ASSERT_EQ(c.MonthLines().Count(), 8);
-    EXPECT_EQ(c.MonthLines()[2], "1  2  3  4  5  6  7  ");
-    EXPECT_EQ(c.MonthLines()[6], "29 30 31             ");
+    const std::vector<std::string> january = RedrawMonth(c, 2025, 1).Lines;
+    ASSERT_EQ(january.size(), 8U);
+    EXPECT_EQ(january[2], "1  2  3  4  5  6  7  ");
+    EXPECT_EQ(january[6], "29 30 31             ");
 }
