@@ -8,13 +8,13 @@
 
 namespace {
 
-class BenchCalendar : public TCalendarX {
-  public:
-    BenchCalendar() { Canvas().Font().Assign(Font8x16()); }
-};
+// The component itself, not a class derived from it (which would count its years one by one),
+// in the font of the tests.
+void UseTestFont(TCalendarX& calendar) { calendar.Canvas().Font().Assign(Font8x16()); }
 
 void FirstWeekday(benchmark::State& state) {
-    BenchCalendar calendar;
+    TCalendarX calendar;
+    UseTestFont(calendar);
     const auto year = static_cast<std::int32_t>(state.range(0));
     std::int32_t month = 1;
     for (auto _ : state) {
@@ -27,7 +27,8 @@ BENCHMARK(FirstWeekday)->Arg(1)->Arg(2025)->Arg(2'000'000'000)->Arg(-2'000'000'0
 
 // The text of one month, as a redraw builds it through the calendar's date questions.
 void BuildMonthText(benchmark::State& state) {
-    BenchCalendar calendar;
+    TCalendarX calendar;
+    UseTestFont(calendar);
     const auto dayW = static_cast<std::int32_t>(state.range(0));
     const auto dayH = static_cast<std::int32_t>(state.range(1));
     TStringList lines;
@@ -45,7 +46,7 @@ struct Layout {
 };
 
 // The settings of one Calculate of the window, assigned with drawing switched off.
-void Apply(BenchCalendar& calendar, const Layout& layout) {
+void Apply(TCalendarX& calendar, const Layout& layout) {
     calendar.SetCalendarLeft(10);
     calendar.SetCalendarTop(10);
     calendar.SetStartYear(2025);
@@ -64,7 +65,8 @@ void Apply(BenchCalendar& calendar, const Layout& layout) {
 
 // Repeated redraws of one component: what each further Calculate costs.
 void Redraw(benchmark::State& state, Layout layout) {
-    BenchCalendar calendar;
+    TCalendarX calendar;
+    UseTestFont(calendar);
     Apply(calendar, layout);
     for (auto _ : state) {
         (void)_;
@@ -79,7 +81,8 @@ void Redraw(benchmark::State& state, Layout layout) {
 // What --text, --info, --pdf and --svg ask of a redraw: the layout and the sheet text, no
 // screen picture.
 void TextRedraw(benchmark::State& state, Layout layout) {
-    BenchCalendar calendar;
+    TCalendarX calendar;
+    UseTestFont(calendar);
     calendar.SetDrawsPictures(false);
     Apply(calendar, layout);
     for (auto _ : state) {
@@ -94,7 +97,8 @@ void FirstRedraw(benchmark::State& state, Layout layout) {
     for (auto _ : state) {
         (void)_;
         state.PauseTiming();
-        auto calendar = std::make_unique<BenchCalendar>();
+        auto calendar = std::make_unique<TCalendarX>();
+        UseTestFont(*calendar);
         Apply(*calendar, layout);
         state.ResumeTiming();
         calendar->SetCalendarEnabled(true);

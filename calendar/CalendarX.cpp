@@ -37,7 +37,6 @@ TCalendarX::TCalendarX(QWidget* owner)
     FEquinoxes->SetText(DefaultEquinoxes);
     CompileHolidays();
     resize(105, 105);
-    FOwnLeapRule = LeapRuleEntry(); // the dynamic type is TCalendarX while constructing
 }
 
 // The owned objects go in reverse order of their declaration, which is the reverse of their

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 class TDayBook;
@@ -187,15 +188,22 @@ class TCalendarX : public TImage {
     // with rules of their own, and for tests of the rule kinds the built-in rules do not use.
     void SetHolidayText(std::string_view text);
 
+    // The class whose IsLeapYear is the component's own rule: TCalendarX. FirstWeekday counts
+    // whole 400-year cycles at once only for an object of exactly this class, in constant time
+    // for any year; any other object counts year by year through its IsLeapYear, which is exact
+    // whatever the rule but asks about |year| years (seconds near the ends of the 32-bit range).
+    // A descendant that keeps the leap rule says so by answering its own class
+    // (typeid(ItsClass)); a class derived from it again is counted year by year until it says so
+    // in turn, so a descendant that replaces IsLeapYear and says nothing is never counted wrong.
+    virtual const std::type_info& OwnLeapRuleClass() const;
+
   private:
     class TWidgetDates;
 
     // Reads the holiday rules and the equinox table into the day book.
     void CompileHolidays();
 
-    // The function in this object's IsLeapYear slot (null where that cannot be read), and
-    // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
-    const void* LeapRuleEntry() const;
+    // Whether this object's class is OwnLeapRuleClass(): its leap rule is the component's own.
     bool OwnLeapRule() const;
     void CheckPictureSizes(const TSheetMetrics& metrics) const;
     // The fourteen metric fields and the members of TSheetMetrics they hold.
@@ -259,9 +267,6 @@ class TCalendarX : public TImage {
     std::unique_ptr<TDateRules> FDates;
     TSheetPlan FPlan;
     bool FDrawsPictures = true;
-
-    // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
-    const void* FOwnLeapRule = nullptr;
 
     std::unique_ptr<TDayBook> FDays;
     TCalendarStyle FStyle;

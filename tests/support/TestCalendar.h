@@ -1,4 +1,5 @@
-// A TCalendarX that opens its protected operations and owned objects to the tests.
+// A TCalendarX that opens its protected operations and owned objects to the tests, and keeps the
+// component's date rules.
 #pragma once
 
 #include "CalendarX.h"
@@ -14,4 +15,9 @@ class TestCalendar : public TCalendarX {
     using TCalendarX::SetHolidayText;
 
     explicit TestCalendar(const TFont& font = Font8x16()) { Canvas().Font().Assign(font); }
+
+  protected:
+    // The component's leap rule, kept: counted in 400-year cycles. A test's class derived from
+    // this one is counted year by year unless it says so too.
+    const std::type_info& OwnLeapRuleClass() const override { return typeid(TestCalendar); }
 };
