@@ -148,7 +148,7 @@ QByteArray PalettedDib(int width, int height, int bitCount, std::uint32_t used, 
         Put(dib, v, 4);
     for (int i = 0; i < tableColors; ++i)
         Put(dib, 0x00FF0000, 4);
-    if (bits) dib.append(QByteArray(stride * height, '\0'));
+    if (bits) dib.append(QByteArray(qsizetype{stride} * height, '\0'));
     return dib;
 }
 

@@ -28,7 +28,8 @@ TRedrawnMonth RedrawMonth(TCalendarX& calendar, std::int32_t year, std::int32_t 
 
     const TPoint pageCell = plan.PageCell(1);
     const TPoint monthCell = plan.MonthCell(1);
-    const auto column = static_cast<std::size_t>(pageCell.X + monthCell.X);
+    const auto column =
+        static_cast<std::size_t>(pageCell.X) + static_cast<std::size_t>(monthCell.X);
     const auto width = static_cast<std::size_t>(metrics.MonthCols);
     for (std::int32_t row = 0; row < metrics.MonthRows; ++row)
         shot.Lines.push_back(
