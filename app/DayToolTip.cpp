@@ -19,7 +19,8 @@ QString TDayToolTip::TextAt(const QPoint& position) const {
     TCalendarDate date;
     if (!FCalendar.DateAt(position.x(), position.y(), date)) return {};
     QStringList names;
-    for (const TNamedDay& day : FCalendar.MonthDays(date.Year, date.Month).NamedOn(date.Day)) {
+    const TMonthDays days = FCalendar.MonthDays(date.Year, date.Month);
+    for (const TNamedDay& day : days.NamedOn(date.Day)) {
         QString name = SjisToUnicode(day.Name);
         if (day.Kind == TDayKind::User && day.Source)
             name += QStringLiteral("（%1）").arg(

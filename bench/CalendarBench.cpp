@@ -1,5 +1,6 @@
 // Benchmarks of the calendar engine: date arithmetic, month text and whole redraws.
 #include "CalendarX.h"
+#include "MonthText.h"
 #include "TestFonts.h"
 
 #include <benchmark/benchmark.h>
@@ -7,17 +8,13 @@
 
 namespace {
 
-// Opens the protected month-text operation to the benchmark.
-class BenchCalendar : public TCalendarX {
-  public:
-    using TCalendarX::BuildMonthText;
-    using TCalendarX::CalcMetrics;
-
-    BenchCalendar() { Canvas().Font().Assign(Font8x16()); }
-};
+// The component itself, not a class derived from it (which would count its years one by one),
+// in the font of the tests.
+void UseTestFont(TCalendarX& calendar) { calendar.Canvas().Font().Assign(Font8x16()); }
 
 void FirstWeekday(benchmark::State& state) {
-    BenchCalendar calendar;
+    TCalendarX calendar;
+    UseTestFont(calendar);
     const auto year = static_cast<std::int32_t>(state.range(0));
     std::int32_t month = 1;
     for (auto _ : state) {
@@ -28,15 +25,17 @@ void FirstWeekday(benchmark::State& state) {
 }
 BENCHMARK(FirstWeekday)->Arg(1)->Arg(2025)->Arg(2'000'000'000)->Arg(-2'000'000'000);
 
+// The text of one month, as a redraw builds it through the calendar's date questions.
 void BuildMonthText(benchmark::State& state) {
-    BenchCalendar calendar;
-    calendar.SetDayW(static_cast<std::int32_t>(state.range(0)));
-    calendar.SetDayH(static_cast<std::int32_t>(state.range(1)));
-    calendar.CalcMetrics();
+    TCalendarX calendar;
+    UseTestFont(calendar);
+    const auto dayW = static_cast<std::int32_t>(state.range(0));
+    const auto dayH = static_cast<std::int32_t>(state.range(1));
+    TStringList lines;
     std::int32_t month = 1;
     for (auto _ : state) {
         (void)_;
-        calendar.BuildMonthText(2025, month);
+        BuildMonthLines(calendar.Dates(), 2025, month, dayW, dayH, lines);
         month = month % 12 + 1;
     }
 }
@@ -47,7 +46,7 @@ struct Layout {
 };
 
 // The settings of one Calculate of the window, assigned with drawing switched off.
-void Apply(BenchCalendar& calendar, const Layout& layout) {
+void Apply(TCalendarX& calendar, const Layout& layout) {
     calendar.SetCalendarLeft(10);
     calendar.SetCalendarTop(10);
     calendar.SetStartYear(2025);
@@ -66,7 +65,8 @@ void Apply(BenchCalendar& calendar, const Layout& layout) {
 
 // Repeated redraws of one component: what each further Calculate costs.
 void Redraw(benchmark::State& state, Layout layout) {
-    BenchCalendar calendar;
+    TCalendarX calendar;
+    UseTestFont(calendar);
     Apply(calendar, layout);
     for (auto _ : state) {
         (void)_;
@@ -81,7 +81,8 @@ void Redraw(benchmark::State& state, Layout layout) {
 // What --text, --info, --pdf and --svg ask of a redraw: the layout and the sheet text, no
 // screen picture.
 void TextRedraw(benchmark::State& state, Layout layout) {
-    BenchCalendar calendar;
+    TCalendarX calendar;
+    UseTestFont(calendar);
     calendar.SetDrawsPictures(false);
     Apply(calendar, layout);
     for (auto _ : state) {
@@ -96,7 +97,8 @@ void FirstRedraw(benchmark::State& state, Layout layout) {
     for (auto _ : state) {
         (void)_;
         state.PauseTiming();
-        auto calendar = std::make_unique<BenchCalendar>();
+        auto calendar = std::make_unique<TCalendarX>();
+        UseTestFont(*calendar);
         Apply(*calendar, layout);
         state.ResumeTiming();
         calendar->SetCalendarEnabled(true);

@@ -2,8 +2,8 @@
 // day by day and a days file of 500 lines, against the built-in holidays.
 #include "CalendarX.h"
 #include "DaysFile.h"
-#include "ICalendarDays.h"
 #include "HolidayHistory.h"
+#include "ICalendarDays.h"
 #include "MonthDays.h"
 #include "TestFonts.h"
 #include "UserDays.h"
@@ -53,7 +53,7 @@ void MonthModel(benchmark::State& state, THolidayLaw law, int file) {
     std::int32_t n = 0;
     for (auto _ : state) {
         (void)_;
-        benchmark::DoNotOptimize(&calendar.MonthDays(2025 + n / 12, n % 12 + 1));
+        benchmark::DoNotOptimize(calendar.MonthDays(2025 + n / 12, n % 12 + 1));
         n = (n + 1) % 144;
     }
 }

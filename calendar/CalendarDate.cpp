@@ -1,24 +1,15 @@
 // The four date questions of TCalendarX: the core's Gregorian answers, each asking the others
 // through this object's virtual slots.
 #include "CalendarX.h"
-#include "VirtualEntry.h"
 
-const void* TCalendarX::LeapRuleEntry() const {
-    return VirtualEntry::Entry(*this, &TCalendarX::IsLeapYear);
-}
+// Whether IsLeapYear is replaced cannot be read from the object portably; the class that
+// answers it must say so. Comparing the object's class with the one named, rather than asking
+// a yes or no, keeps a class's answer from passing to the classes derived from it.
+const std::type_info& TCalendarX::OwnLeapRuleClass() const { return typeid(TCalendarX); }
 
-// The leap rule in force is known to be the component's own only where the vtable can be read;
-// everywhere else every count goes year by year.
-bool TCalendarX::OwnLeapRule() const {
-    const void* entry = LeapRuleEntry();
-    return entry != nullptr && entry == FOwnLeapRule;
-}
+bool TCalendarX::OwnLeapRule() const { return typeid(*this) == OwnLeapRuleClass(); }
 
 bool TCalendarX::IsLeapYear(std::int32_t year) { return GregorianDates::IsLeapYear(year); }
-
-std::int32_t TCalendarX::MonthLength(std::int32_t year, std::int32_t month) {
-    return FDates->MonthLength(year, month);
-}
 
 std::int32_t TCalendarX::FirstWeekday(std::int32_t year, std::int32_t month) {
     return GregorianDates::FirstWeekday(*FDates, year, month, OwnLeapRule());

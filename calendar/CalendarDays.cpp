@@ -17,6 +17,6 @@ void TCalendarX::SetDaySettings(TDaySettings settings) {
     Redraw();
 }
 
-const TMonthDays& TCalendarX::MonthDays(std::int32_t year, std::int32_t month) {
+TMonthDays TCalendarX::MonthDays(std::int32_t year, std::int32_t month) {
     return FDays->Month(year, month, FAutoSM);
 }

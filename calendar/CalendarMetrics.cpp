@@ -16,12 +16,7 @@ TSheetMetrics MeasuredOn(const TCanvas& canvas, const TLayoutSettings& settings)
 
 } // namespace
 
-void TCalendarX::CalcMetrics() {
-    const TFont& font = Canvas().Font();
-    FMonthBitmap->Canvas().Font().Assign(font);
-    FPageBitmap->Canvas().Font().Assign(font);
-    SetMetrics(MeasuredOn(FMonthBitmap->Canvas(), LayoutSettings()));
-}
+void TCalendarX::CalcMetrics() { SetMetrics(MeasuredOn(Canvas(), LayoutSettings())); }
 
 TSheetMetrics TCalendarX::MeasuredMetrics() {
     const TSheetMetrics metrics = MeasuredOn(Canvas(), LayoutSettings());

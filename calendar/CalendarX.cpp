@@ -20,8 +20,7 @@ class TCalendarX::TWidgetDates final : public TDateRules {
 };
 
 TCalendarX::TCalendarX(QWidget* owner)
-    : TImage(owner), FMonthBitmap(std::make_unique<TBitmap>()),
-      FPageBitmap(std::make_unique<TBitmap>()), FMonthLines(std::make_unique<TStringList>()),
+    : TImage(owner), FMonthLines(std::make_unique<TStringList>()),
       FPageLines(std::make_unique<TStringList>()), FSheetLines(std::make_unique<TStringList>()),
       FHolidays(std::make_unique<TStringList>()), FEquinoxes(std::make_unique<TStringList>()),
       FAutoSM(InitialValue(cpAutoSM) != 0), FCalendarEnabled(InitialValue(cpCalendarEnabled) != 0),
@@ -34,19 +33,14 @@ TCalendarX::TCalendarX(QWidget* owner)
       FGapH(InitialValue(cpGapH)), FGapW(InitialValue(cpGapW)), FLines(InitialValue(cpLines) != 0),
       FSundayRed(InitialValue(cpSundayRed) != 0), FHolidayRed(InitialValue(cpHolidayRed) != 0),
       FDates(std::make_unique<TWidgetDates>(*this)), FDays(std::make_unique<TDayBook>(*FDates)) {
-    FMonthBitmap->SetWidth(105);
-    FMonthBitmap->SetHeight(105);
-    FPageBitmap->SetWidth(105);
-    FPageBitmap->SetHeight(105);
     FHolidays->SetText(DefaultHolidays);
     FEquinoxes->SetText(DefaultEquinoxes);
     CompileHolidays();
     resize(105, 105);
-    FOwnLeapRule = LeapRuleEntry(); // the dynamic type is TCalendarX while constructing
 }
 
 // The owned objects go in reverse order of their declaration, which is the reverse of their
-// creation: FEquinoxes first, FMonthBitmap last.
+// creation: FEquinoxes first, FMonthLines last.
 TCalendarX::~TCalendarX() = default;
 
 template <typename T> void TCalendarX::Assign(int property, T& field, T value) {

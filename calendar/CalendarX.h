@@ -10,6 +10,7 @@
 #include "CalendarStyle.h"
 #include "DateRules.h"
 #include "LayoutSettings.h"
+#include "MonthDays.h"
 #include "SheetLayout.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
@@ -23,10 +24,10 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 class TDayBook;
-class TMonthDays;
 
 class TCalendarX : public TImage {
     Q_OBJECT
@@ -162,8 +163,7 @@ class TCalendarX : public TImage {
     // The days as the pictures ask them.
     TDayBook& Days() const { return *FDays; }
     // What each day of a month is, from those sources, through the calendar's date questions.
-    // Valid until the next call.
-    const TMonthDays& MonthDays(std::int32_t year, std::int32_t month);
+    TMonthDays MonthDays(std::int32_t year, std::int32_t month);
 
     // The day under a point of the picture of the last redraw: answers true and sets Year,
     // Month, Day, Weekday and Week when the point lies in the cell of a day of a month laid out.
@@ -176,24 +176,26 @@ class TCalendarX : public TImage {
     void SetDrawsPictures(bool value) { FDrawsPictures = value; }
 
   protected:
+    // The fourteen metrics, measured on spaces of the canvas's font.
     void CalcMetrics();
-    void BuildMonthText(std::int32_t year, std::int32_t month);
-    void RenderMonth(std::int32_t year, std::int32_t month);
     // Sizes and whitens the picture for the sheet (CalendarOnly) or leaves it to be drawn over.
     void PrepareSheet();
-    static void PasteText(std::string_view text, TStringList* target, TPoint position);
-    static void PasteLines(const TStringList* source, TStringList* target, TPoint position);
 
-    // The length of a month, asking IsLeapYear for February only.
-    std::int32_t MonthLength(std::int32_t year, std::int32_t month);
-
-    TBitmap& MonthBitmap() { return *FMonthBitmap; }
-    TBitmap& PageBitmap() { return *FPageBitmap; }
+    // The working blocks of the last redraw: the last month and the last page built.
     const TStringList& MonthLines() const { return *FMonthLines; }
     const TStringList& PageLines() const { return *FPageLines; }
     // Replaces the holiday rules by the lines of `text` (CR LF between lines); for descendants
     // with rules of their own, and for tests of the rule kinds the built-in rules do not use.
     void SetHolidayText(std::string_view text);
+
+    // The class whose IsLeapYear is the component's own rule: TCalendarX. FirstWeekday counts
+    // whole 400-year cycles at once only for an object of exactly this class, in constant time
+    // for any year; any other object counts year by year through its IsLeapYear, which is exact
+    // whatever the rule but asks about |year| years (seconds near the ends of the 32-bit range).
+    // A descendant that keeps the leap rule says so by answering its own class
+    // (typeid(ItsClass)); a class derived from it again is counted year by year until it says so
+    // in turn, so a descendant that replaces IsLeapYear and says nothing is never counted wrong.
+    virtual const std::type_info& OwnLeapRuleClass() const;
 
   private:
     class TWidgetDates;
@@ -201,9 +203,7 @@ class TCalendarX : public TImage {
     // Reads the holiday rules and the equinox table into the day book.
     void CompileHolidays();
 
-    // The function in this object's IsLeapYear slot (null where that cannot be read), and
-    // whether it is the component's own rule, which FirstWeekday may count in 400-year cycles.
-    const void* LeapRuleEntry() const;
+    // Whether this object's class is OwnLeapRuleClass(): its leap rule is the component's own.
     bool OwnLeapRule() const;
     void CheckPictureSizes(const TSheetMetrics& metrics) const;
     // The fourteen metric fields and the members of TSheetMetrics they hold.
@@ -221,8 +221,6 @@ class TCalendarX : public TImage {
     template <typename T> void Assign(int property, T& field, T value);
 
     // Created in this order; the destructor frees them in reverse by member order.
-    std::unique_ptr<TBitmap> FMonthBitmap;
-    std::unique_ptr<TBitmap> FPageBitmap;
     std::unique_ptr<TStringList> FMonthLines;
     std::unique_ptr<TStringList> FPageLines;
     std::unique_ptr<TStringList> FSheetLines;
@@ -269,9 +267,6 @@ class TCalendarX : public TImage {
     std::unique_ptr<TDateRules> FDates;
     TSheetPlan FPlan;
     bool FDrawsPictures = true;
-
-    // The IsLeapYear entry of TCalendarX's own vtable, taken while constructing.
-    const void* FOwnLeapRule = nullptr;
 
     std::unique_ptr<TDayBook> FDays;
     TCalendarStyle FStyle;

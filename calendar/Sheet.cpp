@@ -7,7 +7,6 @@
 #include "LayoutPictures.h"
 #include "SheetPainter.h"
 #include "SheetText.h"
-#include "TextPaste.h"
 
 #include <optional>
 #include <vector>
@@ -63,12 +62,4 @@ void TCalendarX::PrepareSheet() {
     TCanvas& canvas = bitmap.Canvas();
     canvas.SetBrushColor(clWhite);
     canvas.FillRectExcept({0, 0, w, h}, pages);
-}
-
-void TCalendarX::PasteText(std::string_view text, TStringList* target, TPoint position) {
-    ::PasteText(text, target, position);
-}
-
-void TCalendarX::PasteLines(const TStringList* source, TStringList* target, TPoint position) {
-    ::PasteLines(source, target, position);
 }

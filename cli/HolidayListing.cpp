@@ -18,9 +18,11 @@ void ForEachListedDay(const TSheetPlan& plan, const TMonthDaysOf& monthDays,
                       const std::function<void(const std::string& date, const TNamedDay&)>& day) {
     for (const TPlannedPage& page : plan.Pages()) {
         if (!page.OnSheet(plan.Settings())) continue;
-        for (const TPlannedMonth& month : page.Months)
-            for (const TNamedDay& named : monthDays(month.Year, month.Month).NamedDays())
+        for (const TPlannedMonth& month : page.Months) {
+            const TMonthDays days = monthDays(month.Year, month.Month);
+            for (const TNamedDay& named : days.NamedDays())
                 day(DateText(month.Year, month.Month, named.Day), named);
+        }
     }
 }
 

@@ -168,8 +168,7 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
             equinoxes.SetText(DefaultEquinoxes);
             days.SetBuiltInRules(rules, equinoxes);
         }
-        const TMonthDaysOf monthDays = [&](std::int32_t year,
-                                           std::int32_t month) -> const TMonthDays& {
+        const TMonthDaysOf monthDays = [&](std::int32_t year, std::int32_t month) {
             return days.Month(year, month, layout.AutoSM);
         };
         if (commandLine.Holidays.List) {

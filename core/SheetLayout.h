@@ -14,18 +14,19 @@
 
 #include <cstdint>
 
-// What each day of a month is, from the day model in use.
+// What each day of a month is, from the day model in use. Each answer is a value of its own,
+// which no later question changes.
 class TMonthDaysSource {
   public:
     virtual ~TMonthDaysSource() = default;
     // `equinoxTable` (AutoSM): the built-in spring and autumn rules take their days from the
-    // table. Valid until the next call.
-    virtual const TMonthDays& Month(std::int32_t year, std::int32_t month, bool equinoxTable) = 0;
+    // table.
+    virtual TMonthDays Month(std::int32_t year, std::int32_t month, bool equinoxTable) = 0;
     // The month as the coloured passes of its picture need it: with SundayRed, HolidayRed or a
     // style that colours, shifts or notes days as Month gives it, else without a day (and
     // without a date question asked).
-    virtual const TMonthDays& ForRedPasses(std::int32_t year, std::int32_t month,
-                                           const TLayoutSettings& settings) = 0;
+    virtual TMonthDays ForRedPasses(std::int32_t year, std::int32_t month,
+                                    const TLayoutSettings& settings) = 0;
 };
 
 struct TSheetLayout {
@@ -42,14 +43,13 @@ struct TSheetLayout {
     // RCount: the months laid out, placed or not.
     std::int32_t LaidOut() const { return Plan.LaidOut(); }
     // What each day of a month is, as the sheet text and the holiday list name them.
-    const TMonthDays& MonthDays(std::int32_t year, std::int32_t month) const {
+    TMonthDays MonthDays(std::int32_t year, std::int32_t month) const {
         return Days->Month(year, month, Settings().AutoSM);
     }
 };
 
 // The layout's days of each month, as the sheet text's notes and the holiday list ask them.
 inline TMonthDaysOf MonthDaysOf(const TSheetLayout& layout) {
-    return [&layout](std::int32_t year, std::int32_t month) -> const TMonthDays& {
-        return layout.MonthDays(year, month);
-    };
+    return
+        [&layout](std::int32_t year, std::int32_t month) { return layout.MonthDays(year, month); };
 }

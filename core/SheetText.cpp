@@ -33,7 +33,11 @@ void BuildSheetText(const TSheetPlan& plan, TDateRules& dates, TStringList& shee
         PastePageTitle(TitleMonths(page), m.PageCols, pageLines, s.Style.YearTitle);
         if (visitor) visitor->PageStarted(page, pageLines);
         for (const TPlannedMonth& month : page.Months) {
-            if (notes) style.Notes = &days(month.Year, month.Month);
+            TMonthDays named;
+            if (notes) {
+                named = days(month.Year, month.Month);
+                style.Notes = &named;
+            }
             BuildMonthLines(dates, month.Year, month.Month, s.DayW, s.DayH, monthLines, style);
             const TPoint at = plan.MonthCell(month.Place);
             PasteLines(&monthLines, &pageLines, {at.X + 1, at.Y});

@@ -4,13 +4,12 @@
 #pragma once
 
 #include "DateRules.h"
+#include "MonthDays.h"
 #include "SheetPlan.h"
 #include "StringList.h"
 #include "Titles.h"
 
 #include <functional>
-
-class TMonthDays;
 
 class TSheetVisitor {
   public:
@@ -31,7 +30,7 @@ void PastePageTitle(const TMonthsOfYear& months, std::int32_t pageCols, TStringL
                     TYearTitle style = TYearTitle::Plain);
 
 // The day model of a month, for the names that notes write into its cells.
-using TMonthDaysOf = std::function<const TMonthDays&(std::int32_t year, std::int32_t month)>;
+using TMonthDaysOf = std::function<TMonthDays(std::int32_t year, std::int32_t month)>;
 
 // Fills `sheet` for the plan (SheetRows lines of SheetCols bytes) in the plan's style; `page`
 // and `month` are the working blocks, left holding the last page and month built. `visitor`

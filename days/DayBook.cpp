@@ -13,27 +13,35 @@ void TDayBook::SetBuiltInRules(const TStringList& rules, const TStringList& equi
     FBuiltIn = std::make_unique<TBuiltInHolidays>(rules.Lines(), equinoxes.Lines());
 }
 
-const TMonthDays& TDayBook::ForRedPasses(std::int32_t year, std::int32_t month,
-                                         const TLayoutSettings& settings) {
-    if (settings.SundayRed || settings.HolidayRed || settings.Style.StylesMonths())
-        return Month(year, month, settings.AutoSM);
-    FMonth.Start(year, month, 0, 1);
-    return FMonth;
+namespace {
+
+// A month without a day.
+TMonthDays NoDays(std::int32_t year, std::int32_t month) {
+    TMonthDays days;
+    days.Start(year, month, 0, 1);
+    return days;
 }
 
-const TMonthDays& TDayBook::Month(std::int32_t year, std::int32_t month, bool equinoxTable) {
-    if (month < 1 || month > 12) {
-        FMonth.Start(year, month, 0, 1);
-        return FMonth;
-    }
-    FMonth.Start(year, month, FDates.MonthLength(year, month), FDates.FirstWeekday(year, month));
+} // namespace
+
+TMonthDays TDayBook::ForRedPasses(std::int32_t year, std::int32_t month,
+                                  const TLayoutSettings& settings) {
+    if (settings.SundayRed || settings.HolidayRed || settings.Style.StylesMonths())
+        return Month(year, month, settings.AutoSM);
+    return NoDays(year, month);
+}
+
+TMonthDays TDayBook::Month(std::int32_t year, std::int32_t month, bool equinoxTable) {
+    if (month < 1 || month > 12) return NoDays(year, month);
+    TMonthDays days;
+    days.Start(year, month, FDates.MonthLength(year, month), FDates.FirstWeekday(year, month));
     const TDaySource* law = &THolidayHistory::Instance();
     if (FSettings.Law == THolidayLaw::BuiltIn && FBuiltIn) {
         FBuiltIn->SetUseEquinoxTable(equinoxTable);
         law = FBuiltIn.get();
     }
-    law->AddDays(FMonth, FDates);
+    law->AddDays(days, FDates);
     for (const auto& file : FSettings.Files)
-        file->AddDays(FMonth, FDates);
-    return FMonth;
+        file->AddDays(days, FDates);
+    return days;
 }

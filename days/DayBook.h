@@ -29,17 +29,16 @@ class TDayBook final : public TMonthDaysSource {
     void SetSettings(TDaySettings settings) { FSettings = std::move(settings); }
 
     // What each day of the month is. `equinoxTable` (AutoSM): the built-in spring and autumn
-    // rules take their days from the table. Valid until the next call.
-    const TMonthDays& Month(std::int32_t year, std::int32_t month, bool equinoxTable) override;
+    // rules take their days from the table.
+    TMonthDays Month(std::int32_t year, std::int32_t month, bool equinoxTable) override;
     // The month as the coloured passes of its picture need it: with SundayRed, HolidayRed or a
     // style that colours, shifts or notes days as Month gives it, else without a day (and
     // without a date question asked).
-    const TMonthDays& ForRedPasses(std::int32_t year, std::int32_t month,
-                                   const TLayoutSettings& settings) override;
+    TMonthDays ForRedPasses(std::int32_t year, std::int32_t month,
+                            const TLayoutSettings& settings) override;
 
   private:
     TDateRules& FDates;
     std::unique_ptr<TBuiltInHolidays> FBuiltIn;
     TDaySettings FSettings;
-    TMonthDays FMonth;
 };

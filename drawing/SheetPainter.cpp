@@ -123,8 +123,7 @@ void PaintSheet(TCanvas& canvas, const TSheetLayout& layout, std::int32_t onlyPa
 
 TMonthDaysOf NotesOf(TMonthDaysSource& days, const TLayoutSettings& settings) {
     if (!settings.Style.Notes) return {};
-    return [&days, equinoxTable = settings.AutoSM](std::int32_t year,
-                                                   std::int32_t month) -> const TMonthDays& {
+    return [&days, equinoxTable = settings.AutoSM](std::int32_t year, std::int32_t month) {
         return days.Month(year, month, equinoxTable);
     };
 }

@@ -3,7 +3,7 @@
 #   scripts/setup.sh            what building and running the program need
 #   scripts/setup.sh --tests    that and the tools of the tests, benchmarks and package checks
 #   scripts/setup.sh --print [--tests]   lists the packages instead of installing them
-# CALENDARX_EXTRA_PACKAGES names more packages for optional checks (cross compiler, qemu).
+# CALENDARX_EXTRA_PACKAGES names more packages for optional checks (clang, clang-tidy, packaging).
 set -euo pipefail
 
 program=(

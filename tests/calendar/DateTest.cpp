@@ -1,7 +1,7 @@
 #include "CalendarConstants.h"
 #include "CalendarDate.h"
+#include "MonthRedraw.h"
 #include "TestCalendar.h"
-#include "VirtualEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -133,9 +133,19 @@ class RecordingLeapRule : public TestCalendar {
     std::vector<std::int32_t> Asked;
 };
 
-// Replaces date operations other than the leap rule, delegating to the component's own.
+// The recording rule in a class that says it keeps the component's rule (as it does): counted
+// in cycles. Derived from it without a word: counted year by year again.
+class DeclaredLeapRule : public RecordingLeapRule {
+  public:
+    const std::type_info& OwnLeapRuleClass() const override { return typeid(DeclaredLeapRule); }
+};
+class DerivedFromDeclared : public DeclaredLeapRule {};
+
+// Replaces date operations other than the leap rule, delegating to the component's own, and
+// says that it keeps the leap rule.
 class OtherDateOverrides : public TestCalendar {
   public:
+    const std::type_info& OwnLeapRuleClass() const override { return typeid(OtherDateOverrides); }
     bool DayAtPosition(TCalendarDate& date) override {
         ++Calls;
         return TestCalendar::DayAtPosition(date);
@@ -154,11 +164,6 @@ class SundayFirst : public TestCalendar {
         return month >= 1 && month <= 12 ? 1 : 0;
     }
 };
-
-// Without a readable vtable every count goes year by year, and far years take minutes.
-#define SKIP_UNLESS_CYCLES_ARE_COUNTED()                                                           \
-    if (VirtualEntry::kNativeLayout == VirtualEntry::TLayout::Unknown)                             \
-    GTEST_SKIP() << "the leap rule cannot be told from a replaced one here"
 
 const std::int32_t kFarYears[] = {5'879'609,   5'879'610,       5'879'611,     -5'879'609,
                                   -5'879'610,  -5'879'611,      2'000'000'000, -2'000'000'000,
@@ -302,7 +307,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Agreement with the Gregorian calendar -----------------------------------------------------
 
 TEST(DateArithmetic, AgreesWithTheGregorianCalendarForEveryMonthOfFiveDigitYears) {
-    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (int year = -32767; year <= 32767; ++year)
         for (unsigned month = 1; month <= 12; ++month) {
@@ -335,19 +339,23 @@ TEST(DateArithmetic, GridAgreesWithTheGregorianCalendarDayByDay) {
 }
 
 TEST(DateArithmetic, FarYearsFollowTheFourHundredYearCycle) {
-    SKIP_UNLESS_CYCLES_ARE_COUNTED();
-    TestCalendar c;
-    for (std::int32_t year : kFarYears)
-        for (std::int32_t month = 1; month <= 12; ++month)
-            EXPECT_EQ(c.FirstWeekday(year, month), CycleWeekday(year, month))
-                << year << "-" << month;
-    for (std::int32_t year : {INT32_MIN, INT32_MAX, -5'879'610, 5'879'610})
-        for (std::int32_t month : {1, 2, 3, 12})
-            ExpectGrid(c, year, month, CycleWeekday(year, month), Length(year, month, Gregorian));
+    // The component itself and a descendant that says it keeps the rule: both in cycles (year
+    // by year, these years would take minutes).
+    TCalendarX own;
+    TestCalendar test;
+    for (TCalendarX* c : {&own, static_cast<TCalendarX*>(&test)}) {
+        for (std::int32_t year : kFarYears)
+            for (std::int32_t month = 1; month <= 12; ++month)
+                EXPECT_EQ(c->FirstWeekday(year, month), CycleWeekday(year, month))
+                    << year << "-" << month;
+        for (std::int32_t year : {INT32_MIN, INT32_MAX, -5'879'610, 5'879'610})
+            for (std::int32_t month : {1, 2, 3, 12})
+                ExpectGrid(*c, year, month, CycleWeekday(year, month),
+                           Length(year, month, Gregorian));
+    }
 }
 
 TEST(DateArithmetic, FarYearsMatchTheYearByYearCount) {
-    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     TestCalendar c;
     for (std::int32_t year : {5'879'609, 5'879'610, -5'879'609, -5'879'610}) {
         const std::int64_t start = DaysToYear(year, Gregorian);
@@ -392,29 +400,28 @@ TEST(DateArithmetic, AReplacedLeapRuleChangesTheMonthText) {
     EveryFourthYear c;
     c.SetDayW(3);
     c.SetDayH(1);
-    c.CalcMetrics();
-    c.BuildMonthText(2100, 2); // begins on a Tuesday under this rule, and has 29 days
-    EXPECT_EQ(c.MonthLines().Lines(), (std::vector<std::string>{
-                                          "         2           ",
-                                          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
-                                          "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 "
-                                          "\x8B\xE0 \x93\x79 ",
-                                          "      1  2  3  4  5  ",
-                                          "6  7  8  9  10 11 12 ",
-                                          "13 14 15 16 17 18 19 ",
-                                          "20 21 22 23 24 25 26 ",
-                                          "27 28 29             ",
-                                          "                     ",
-                                      }));
+    // 2100 begins on a Tuesday under this rule, and February has 29 days.
+    EXPECT_EQ(RedrawMonth(c, 2100, 2).Lines,
+              (std::vector<std::string>{
+                  "         2           ",
+                  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
+                  "\x93\xFA \x8C\x8E \x89\xCE \x90\x85 \x96\xD8 "
+                  "\x8B\xE0 \x93\x79 ",
+                  "      1  2  3  4  5  ",
+                  "6  7  8  9  10 11 12 ",
+                  "13 14 15 16 17 18 19 ",
+                  "20 21 22 23 24 25 26 ",
+                  "27 28 29             ",
+                  "                     ",
+              }));
     EXPECT_EQ(ReferenceWeekday(2100, 2, EveryFourth), 3);
 
     NoLeapYears none;
     none.SetDayW(3);
     none.SetDayH(1);
-    none.CalcMetrics();
-    none.BuildMonthText(2024, 2);
-    ASSERT_EQ(none.MonthLines().Count(), 8);
-    EXPECT_EQ(none.MonthLines()[6], "25 26 27 28          ");
+    const std::vector<std::string> february = RedrawMonth(none, 2024, 2).Lines;
+    ASSERT_EQ(february.size(), 8U);
+    EXPECT_EQ(february[6], "25 26 27 28          ");
 }
 
 TEST(DateArithmetic, AReplacedLeapRuleIsAskedForEveryWholeYearAndFebruaryOnly) {
@@ -452,6 +459,34 @@ TEST(DateArithmetic, AReplacedLeapRuleIsAskedForEveryWholeYearAndFebruaryOnly) {
         ASSERT_EQ(c.Asked[i], static_cast<std::int32_t>(i + 1));
 }
 
+TEST(DateArithmetic, OnlyAClassThatSaysItKeepsTheLeapRuleIsCountedInCycles) {
+    DeclaredLeapRule declared;
+    DerivedFromDeclared derived;
+    RecordingLeapRule silent;
+    const struct {
+        const char* Name;
+        RecordingLeapRule* Calendar;
+        std::vector<std::int32_t> Asked; // for March of year 5
+    } cases[] = {
+        {"says so", &declared, {5}},
+        {"derived from one that says so", &derived, {1, 2, 3, 4, 5}},
+        {"says nothing", &silent, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Name);
+        k.Calendar->Asked.clear();
+        k.Calendar->Recording = true;
+        EXPECT_EQ(k.Calendar->FirstWeekday(5, 3), CycleWeekday(5, 3));
+        k.Calendar->Recording = false;
+        EXPECT_EQ(k.Calendar->Asked, k.Asked);
+    }
+    declared.Asked.clear();
+    declared.Recording = true;
+    EXPECT_EQ(declared.FirstWeekday(INT32_MAX, 12), CycleWeekday(INT32_MAX, 12));
+    EXPECT_EQ(declared.FirstWeekday(INT32_MIN, 1), CycleWeekday(INT32_MIN, 1));
+    EXPECT_EQ(declared.Asked, std::vector<std::int32_t>{INT32_MAX});
+}
+
 TEST(DateArithmetic, YearByYearCountThroughAReplacedRuleMatchesTheGregorianAnswers) {
     // The same rule as the component's own, as a replacement: the answers stay those of the
     // unreplaced component, far years included.
@@ -466,7 +501,6 @@ TEST(DateArithmetic, YearByYearCountThroughAReplacedRuleMatchesTheGregorianAnswe
 }
 
 TEST(DateArithmetic, OtherReplacedOperationsKeepTheGregorianAnswers) {
-    SKIP_UNLESS_CYCLES_ARE_COUNTED();
     OtherDateOverrides c;
     for (std::int32_t year : kFarYears)
         for (std::int32_t month = 1; month <= 12; ++month)
@@ -478,10 +512,9 @@ TEST(DateArithmetic, OtherReplacedOperationsKeepTheGregorianAnswers) {
 
     c.SetDayW(3);
     c.SetDayH(1);
-    c.CalcMetrics();
-    c.BuildMonthText(2025, 1);
-    ASSERT_EQ(c.MonthLines().Count(), 8);
-    EXPECT_EQ(c.MonthLines()[2], "         1  2  3  4  ");
+    const std::vector<std::string> january = RedrawMonth(c, 2025, 1).Lines;
+    ASSERT_EQ(january.size(), 8U);
+    EXPECT_EQ(january[2], "         1  2  3  4  ");
 }
 
 TEST(DateArithmetic, AReplacedFirstWeekdayMovesTheGridAndTheText) {
@@ -499,9 +532,8 @@ TEST(DateArithmetic, AReplacedFirstWeekdayMovesTheGridAndTheText) {
 
     c.SetDayW(3);
     c.SetDayH(1);
-    c.CalcMetrics();
-    c.BuildMonthText(2025, 1);
-    ASSERT_EQ(c.MonthLines().Count(), 8);
-    EXPECT_EQ(c.MonthLines()[2], "1  2  3  4  5  6  7  ");
-    EXPECT_EQ(c.MonthLines()[6], "29 30 31             ");
+    const std::vector<std::string> january = RedrawMonth(c, 2025, 1).Lines;
+    ASSERT_EQ(january.size(), 8U);
+    EXPECT_EQ(january[2], "1  2  3  4  5  6  7  ");
+    EXPECT_EQ(january[6], "29 30 31             ");
 }

@@ -1,6 +1,7 @@
 // The holiday pass: which day numbers of a month picture are red, for the built-in rules, the
 // equinox table, substitute days and days between two holidays.
 #include "ImageCompare.h"
+#include "MonthRedraw.h"
 #include "TestCalendar.h"
 #include "UserDays.h"
 
@@ -40,33 +41,27 @@ void Use(TestCalendar& cal, const Layout& layout) {
     cal.SetDayH(layout.dayH);
 }
 
-void Render(TestCalendar& cal, int year, int month) {
-    cal.CalcMetrics();
-    cal.BuildMonthText(year, month);
-    cal.RenderMonth(year, month);
-}
-
 // The cell of a day: the text width of its DayW bytes in the row line of its week row.
-QRect DayCell(TestCalendar& cal, int year, int month, int day) {
-    TCanvas& canvas = cal.MonthBitmap().Canvas();
+QRect DayCell(TestCalendar& cal, const TRedrawnMonth& shot, int year, int month, int day) {
+    TCanvas& canvas = cal.Canvas();
     const auto w = static_cast<std::size_t>(cal.DayW());
     const int index = day + QDate(year, month, 1).dayOfWeek() % 7 - 1;
     const int line = 2 + cal.DayH() * (index / 7);
     const auto column = static_cast<std::size_t>(index % 7);
-    const std::string& text = cal.MonthLines()[line];
+    const std::string& text = shot.Lines[static_cast<std::size_t>(line)];
     const int x0 = 3 + canvas.TextWidth(text.substr(0, w * column));
     const int x1 = 3 + canvas.TextWidth(text.substr(0, w * (column + 1)));
     return {x0, 1 + line * cal.CharHeight(), x1 - x0, cal.CharHeight()};
 }
 
-// Renders one month and answers the days whose cell holds red pixels. Red cells must hold no
+// Redraws one month and answers the days whose cell holds red pixels. Red cells must hold no
 // dark pixel (the red digits replace the black ones), and the title and head lines no red.
 Days RedDays(TestCalendar& cal, int year, int month) {
-    Render(cal, year, month);
-    const QImage image = cal.MonthBitmap().Image();
+    const TRedrawnMonth shot = RedrawMonth(cal, year, month);
+    const QImage& image = shot.Picture;
     Days red;
     for (int day = 1; day <= QDate(year, month, 1).daysInMonth(); ++day) {
-        const QRect cell = DayCell(cal, year, month, day);
+        const QRect cell = DayCell(cal, shot, year, month, day);
         if (Any(image, cell, IsStrongRed)) {
             red.insert(day);
             EXPECT_FALSE(Any(image, cell, IsDark)) << "black left under red day " << day;
@@ -176,19 +171,19 @@ TEST(HolidayMonths, RedNumbersStandExactlyOnTheBlackOnes) {
                          ", " + std::to_string(c.year) + "-" + std::to_string(c.month));
             TestCalendar cal;
             Use(cal, layout);
-            Render(cal, c.year, c.month);
+            const TRedrawnMonth plain = RedrawMonth(cal, c.year, c.month);
             TBitmap expected;
-            expected.Assign(cal.MonthBitmap().Image());
+            expected.Assign(plain.Picture);
             TCanvas& canvas = expected.Canvas();
             canvas.Font().Assign(cal.Canvas().Font());
             canvas.Font().SetColor(clRed);
             for (int day : c.red) {
-                const QRect cell = DayCell(cal, c.year, c.month, day);
+                const QRect cell = DayCell(cal, plain, c.year, c.month, day);
                 canvas.TextOut(cell.x(), cell.y(), std::to_string(day));
             }
             cal.SetHolidayRed(true);
-            Render(cal, c.year, c.month);
-            EXPECT_EQ(FirstDifference(cal.MonthBitmap().Image(), expected.Image()), "");
+            EXPECT_EQ(FirstDifference(RedrawMonth(cal, c.year, c.month).Picture, expected.Image()),
+                      "");
         }
     }
 }
@@ -211,7 +206,7 @@ TEST_F(HolidayPass, SundayAndHolidaySwitches) {
         cal.SetSundayRed(c.sundayRed);
         cal.SetHolidayRed(c.holidayRed);
         EXPECT_EQ(Show(RedDays(cal, c.year, c.month)), Show(c.red));
-        const QImage& image = cal.MonthBitmap().Image();
+        const QImage image = RedrawMonth(cal, c.year, c.month).Picture;
         if (!c.sundayRed && !c.holidayRed) {
             EXPECT_FALSE(Any(image, image.rect(), IsStrongRed));
         }
@@ -240,6 +235,8 @@ TEST_F(HolidayPass, EquinoxDaysDependOnlyOnTheYearDrawn) {
     // A redraw through March 2023 and September 2024 leaves the rules as built in.
     cal.SetStartYear(2023);
     cal.SetStartMonth(3);
+    cal.SetRowB(4);
+    cal.SetColB(3);
     cal.SetColC(2);
     cal.SetCount(19);
     cal.SetCalendarEnabled(true);
@@ -350,10 +347,9 @@ TEST(HolidayPassBounds, DaysOutsideTheMonthAreSkipped) {
         cal.Week = c.Week;
         cal.SetHolidayText("01M2\r\n0105");
         cal.SetHolidayRed(true);
-        Render(cal, 2025, 1);
-        // The fixed date 5 is drawn where the descendant puts it (off the picture for the far
+        // The fixed date 5 is drawn where the descendant puts it (off the month for the far
         // week rows); the n-th weekday rule draws nothing.
-        const QImage image = cal.MonthBitmap().Image();
+        const QImage image = RedrawMonth(cal, 2025, 1).Picture;
         const bool anyRed = Any(image, image.rect(), IsStrongRed);
         EXPECT_EQ(anyRed, c.Week == 1) << "only the fixed date, in week row 1";
     }

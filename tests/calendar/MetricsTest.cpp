@@ -2,6 +2,8 @@
 #include "Exceptions.h"
 #include "FakeGraphic.h"
 #include "Graphic.h"
+#include "ImageCompare.h"
+#include "MonthRedraw.h"
 #include "TestCalendar.h"
 #include "TestMetrics.h"
 
@@ -147,24 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
                         {6, 22, 35, 20, 210, 440, 76, 65, 456, 1430, 158, 67, 948, 1474}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(LayoutMetrics, CalcMetricsHandsTheCanvasFontToBothBitmaps) {
+// The font measured is the font drawn: a redraw draws in the canvas's font as it stands, and
+// after a change of that font the next redraw measures and draws in the new one.
+TEST(LayoutMetrics, EachRedrawDrawsInTheCanvasFontItMeasures) {
     TestCalendar c(Font6x12());
-    c.CalcMetrics();
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Name(), Font6x12().Name());
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -12);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Name(), Font6x12().Name());
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -12);
+    const TRedrawnMonth small = RedrawMonth(c, 2025, 1);
+    EXPECT_EQ(small.Picture.size(), QSize(6 * 28 + 1, 12 * 8 + 1));
+    EXPECT_EQ(FirstDifference(small.Picture, MonthTextPicture(c, small.Lines, Font6x12())), "");
 
-    // Each bitmap keeps its own copy until the next computation.
     c.Canvas().Font().Assign(Font8x16());
-    c.Canvas().Font().SetStyle(fsBold);
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -12);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), 0);
-    c.CalcMetrics();
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Style(), fsBold);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Style(), fsBold);
+    const TRedrawnMonth large = RedrawMonth(c, 2025, 1);
+    EXPECT_EQ(large.Picture.size(), QSize(8 * 28 + 1, 16 * 8 + 1));
+    EXPECT_EQ(FirstDifference(large.Picture, MonthTextPicture(c, large.Lines, Font8x16())), "");
+    ASSERT_EQ(large.Lines, small.Lines);
+
+    c.Canvas().Font().Assign(Font6x12());
+    EXPECT_EQ(FirstDifference(RedrawMonth(c, 2025, 1).Picture, small.Picture), "");
 }
 
 TEST(LayoutMetrics, MetricsDescribeTheLastComputationUntilTheNext) {
@@ -202,8 +202,6 @@ TEST(LayoutMetrics, APictureOfAnotherKindStopsBeforeAnythingChanges) {
     c.SetDayW(10);
     EXPECT_THROW(c.CalcMetrics(), EInvalidGraphicOperation);
     EXPECT_EQ(ReadMetrics(c), before);
-    EXPECT_EQ(c.MonthBitmap().Canvas().Font().Height(), -16);
-    EXPECT_EQ(c.PageBitmap().Canvas().Font().Height(), -16);
 
     // An empty picture is given a blank bitmap of the control's size first.
     c.Picture().Clear();

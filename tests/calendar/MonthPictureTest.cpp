@@ -1,6 +1,7 @@
-// The month picture: text lines, bold weekday heads, the Sunday pass, the grid and the text
-// colour across the months of one redraw.
+// The month picture, as a redraw of the month alone draws it: text lines, bold weekday heads,
+// the Sunday pass, the grid and the text colour across the months of one redraw.
 #include "ImageCompare.h"
+#include "MonthRedraw.h"
 #include "TestCalendar.h"
 
 #include <QDate>
@@ -30,36 +31,33 @@ class MonthPicture : public ::testing::Test {
         cal.SetDayH(layout.dayH);
     }
 
+    // The month as a redraw of it alone draws it; its text is kept for the references.
     QImage Render(int year, int month) {
-        cal.CalcMetrics();
-        cal.BuildMonthText(year, month);
-        cal.RenderMonth(year, month);
-        return cal.MonthBitmap().Image().copy();
+        Shot = RedrawMonth(cal, year, month);
+        return Shot.Picture;
     }
 
-    // The text of FMonthLines drawn line by line at (3, 1 + k * CharHeight) on white; with
+    // The text of the month last drawn, line by line at (3, 1 + k * CharHeight) on white; with
     // `headsAtSevenths` line 1 is drawn head by head at the sevenths of the month width.
     QImage TextReference(bool headsAtSevenths) {
+        if (!headsAtSevenths) return MonthTextPicture(cal, Shot.Lines, cal.Canvas().Font());
         TBitmap ref;
-        ref.SetSize(cal.MonthWidth() + 1, cal.MonthHeight() + 1);
+        ref.Assign(MonthTextPicture(cal, {Shot.Lines[0]}, cal.Canvas().Font()));
         TCanvas& canvas = ref.Canvas();
         canvas.Font().Assign(cal.Canvas().Font());
-        canvas.SetBrushColor(clWhite);
-        canvas.FillRect({0, 0, ref.Width(), ref.Height()});
-        const TStringList& lines = cal.MonthLines();
-        for (int k = 0; k < lines.Count(); ++k) {
-            const int y = 1 + k * cal.CharHeight();
-            if (k == 1 && headsAtSevenths) {
+        for (std::size_t k = 1; k < Shot.Lines.size(); ++k) {
+            const int y = 1 + static_cast<int>(k) * cal.CharHeight();
+            if (k == 1) {
                 for (int i = 1; i <= 7; ++i) {
                     const int x = 3 + static_cast<int>(std::lround(
                                           (i - 1) * static_cast<double>(cal.MonthWidth()) / 7));
                     canvas.TextOut(x, y,
-                                   lines[1].substr(static_cast<std::size_t>(i - 1) *
-                                                       static_cast<std::size_t>(cal.DayW()),
-                                                   2));
+                                   Shot.Lines[1].substr(static_cast<std::size_t>(i - 1) *
+                                                            static_cast<std::size_t>(cal.DayW()),
+                                                        2));
                 }
             } else {
-                canvas.TextOut(3, y, lines[k]);
+                canvas.TextOut(3, y, Shot.Lines[k]);
             }
         }
         return ref.Image().copy();
@@ -68,8 +66,8 @@ class MonthPicture : public ::testing::Test {
     // The cell of weekday `weekday` on month line `line`, bounded by the text widths of the
     // line's cells as the text pass draws them.
     QRect Cell(int line, int weekday) {
-        const std::string& text = cal.MonthLines()[line];
-        TCanvas& canvas = cal.MonthBitmap().Canvas();
+        const std::string& text = Shot.Lines[static_cast<std::size_t>(line)];
+        TCanvas& canvas = cal.Canvas();
         const auto w = static_cast<std::size_t>(cal.DayW());
         const int x0 = 3 + canvas.TextWidth(text.substr(0, w * (weekday - 1)));
         const int x1 = 3 + canvas.TextWidth(text.substr(0, w * weekday));
@@ -82,6 +80,7 @@ class MonthPicture : public ::testing::Test {
     }
 
     TestCalendar cal;
+    TRedrawnMonth Shot;
 };
 
 TEST_F(MonthPicture, BitmapSizeAndTextLines) {
@@ -174,9 +173,9 @@ TEST_F(MonthPicture, SundayPassRedsTheSundayHeadAndSundayNumbersOnly) {
         TCanvas& canvas = expected.Canvas();
         canvas.Font().Assign(cal.Canvas().Font());
         canvas.Font().SetColor(clRed);
-        for (int k = 0; k < cal.MonthLines().Count(); ++k) {
-            const std::string first = cal.MonthLines()[k].substr(0, 2);
-            if (first != "  ") canvas.TextOut(3, 1 + k * cal.CharHeight(), first);
+        for (std::size_t k = 0; k < Shot.Lines.size(); ++k) {
+            const std::string first = Shot.Lines[k].substr(0, 2);
+            if (first != "  ") canvas.TextOut(3, 1 + static_cast<int>(k) * cal.CharHeight(), first);
         }
         EXPECT_EQ(FirstDifference(red, expected.Image()), "");
     }
@@ -190,14 +189,14 @@ TEST_F(MonthPicture, UnderlinedTextKeepsEachUnderlineInItsLine) {
     const QImage image = Render(2025, 6); // begins on a Sunday
     cal.SetSundayRed(false);
     const int ch = cal.CharHeight();
-    const int lines = cal.MonthLines().Count();
+    const int lines = static_cast<int>(Shot.Lines.size());
     for (int k = 0; k < lines; ++k) {
         SCOPED_TRACE("line " + std::to_string(k));
         const int top = 1 + k * ch;
         // Nothing reaches into a line's first row from the line above.
         EXPECT_FALSE(Any(image, {0, top, image.width(), 1}, IsStrongRed));
         EXPECT_FALSE(Any(image, {0, top, image.width(), 1}, IsDark));
-        const std::string& text = cal.MonthLines()[k];
+        const std::string& text = Shot.Lines[static_cast<std::size_t>(k)];
         if (text.find_first_not_of(' ') == std::string::npos) {
             EXPECT_FALSE(Any(image, {0, top, image.width(), ch}, IsDark)); // blank stays blank
             continue;

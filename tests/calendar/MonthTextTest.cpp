@@ -1,3 +1,5 @@
+#include "MonthText.h"
+#include "MonthRedraw.h"
 #include "ShiftJis.h"
 #include "TestCalendar.h"
 
@@ -19,13 +21,12 @@ const std::string kHeads4 =
 const std::string kBlank21(21, ' ');
 const std::string kBlank28(28, ' ');
 
+// The month's text in the sheet text of a redraw of it alone.
 Lines Build(std::int32_t year, std::int32_t month, std::int32_t dayW, std::int32_t dayH) {
     TestCalendar c;
     c.SetDayW(dayW);
     c.SetDayH(dayH);
-    c.CalcMetrics();
-    c.BuildMonthText(year, month);
-    return c.MonthLines().Lines();
+    return RedrawMonth(c, year, month).Lines;
 }
 
 // A month text kept under tests/data/months, one UTF-8 line per month line.
@@ -171,17 +172,15 @@ TEST(MonthText, TenLinesAWeekLeaveNineBlankLinesAfterEveryRowLine) {
 TEST(MonthText, EveryCellSizeAndRowHeightGivesFullWidthLines) {
     const std::int32_t months[][2] = {{2025, 1},  {2026, 2}, {2025, 11}, {2024, 2},
                                       {2024, 12}, {0, 2},    {-1, 10}};
+    TGregorianRules dates;
+    TStringList text;
     for (std::int32_t dayW = 3; dayW <= 10; ++dayW)
         for (std::int32_t dayH = 1; dayH <= 10; ++dayH) {
-            TestCalendar c;
-            c.SetDayW(dayW);
-            c.SetDayH(dayH);
-            c.CalcMetrics();
             for (const auto& m : months) {
                 SCOPED_TRACE(testing::Message()
                              << m[0] << "-" << m[1] << " DayW " << dayW << " DayH " << dayH);
-                c.BuildMonthText(m[0], m[1]);
-                const Lines& lines = c.MonthLines().Lines();
+                BuildMonthLines(dates, m[0], m[1], dayW, dayH, text);
+                const Lines& lines = text.Lines();
                 ASSERT_EQ(lines.size(), static_cast<std::size_t>(6 * dayH + 2));
                 for (const std::string& line : lines)
                     ASSERT_EQ(line.size(), static_cast<std::size_t>(7 * dayW));
@@ -226,29 +225,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MonthText, AMonthOutsideTheYearLeavesTheLinesAsTheyWere) {
-    TestCalendar c;
-    c.SetDayW(3);
-    c.CalcMetrics();
-    c.BuildMonthText(2025, 13);
-    EXPECT_EQ(c.MonthLines().Count(), 0);
-    c.BuildMonthText(2025, 1);
-    const Lines january = c.MonthLines().Lines();
+    TGregorianRules dates;
+    TStringList text;
+    BuildMonthLines(dates, 2025, 13, 3, 1, text);
+    EXPECT_EQ(text.Count(), 0);
+    BuildMonthLines(dates, 2025, 1, 3, 1, text);
+    const Lines january = text.Lines();
     ASSERT_EQ(january.size(), 8u);
     for (std::int32_t month : {0, 13, -1, INT32_MIN, INT32_MAX}) {
-        c.BuildMonthText(2025, month);
-        EXPECT_EQ(c.MonthLines().Lines(), january) << month;
+        BuildMonthLines(dates, 2025, month, 3, 1, text);
+        EXPECT_EQ(text.Lines(), january) << month;
     }
 }
 
 TEST(MonthText, ReplacesTheWholeContent) {
-    TestCalendar c;
-    c.SetDayW(3);
-    c.SetDayH(10);
-    c.CalcMetrics();
-    c.BuildMonthText(2025, 1);
-    ASSERT_EQ(c.MonthLines().Count(), 62);
-    c.SetDayH(1);
-    c.CalcMetrics();
-    c.BuildMonthText(2026, 2);
-    EXPECT_EQ(c.MonthLines().Lines(), GoldenMonth("February2026_W3H1"));
+    TGregorianRules dates;
+    TStringList text;
+    BuildMonthLines(dates, 2025, 1, 3, 10, text);
+    ASSERT_EQ(text.Count(), 62);
+    BuildMonthLines(dates, 2026, 2, 3, 1, text);
+    EXPECT_EQ(text.Lines(), GoldenMonth("February2026_W3H1"));
 }

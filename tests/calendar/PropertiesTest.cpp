@@ -123,7 +123,7 @@ const ExpectedProperty kProperties[] = {
 
 // ---- A new instance --------------------------------------------------------------------------
 
-TEST(CalendarComponent, NewInstanceOwnsTheBuiltInListsAndBlankBitmaps) {
+TEST(CalendarComponent, NewInstanceOwnsTheBuiltInListsAndBlankTexts) {
     TestCalendar c;
     ASSERT_EQ(c.Holidays().Count(), 16);
     EXPECT_EQ(c.Holidays()[0], "0101");
@@ -136,10 +136,6 @@ TEST(CalendarComponent, NewInstanceOwnsTheBuiltInListsAndBlankBitmaps) {
     EXPECT_EQ(c.MonthLines().Count(), 0);
     EXPECT_EQ(c.PageLines().Count(), 0);
     EXPECT_EQ(c.SheetLines().Count(), 0);
-    EXPECT_EQ(c.MonthBitmap().Width(), 105);
-    EXPECT_EQ(c.MonthBitmap().Height(), 105);
-    EXPECT_EQ(c.PageBitmap().Width(), 105);
-    EXPECT_EQ(c.PageBitmap().Height(), 105);
     EXPECT_EQ(c.RCount(), 0);
     EXPECT_EQ(AllMetrics(c), std::vector<std::int32_t>(14, 0));
 }

@@ -1,6 +1,7 @@
 // Redraw: months into pages, pages into the sheet, as text and as a picture; drawing over an
 // existing picture; the drawing switch; sheets too large to draw.
 #include "ImageCompare.h"
+#include "MonthRedraw.h"
 #include "ShiftJis.h"
 #include "TestCalendar.h"
 #include "TestMetrics.h"
@@ -151,7 +152,7 @@ class Model {
     }
 
     // The picture: `base` (or white when null) with every built page drawn over it. Months
-    // come from a separate calendar with the same settings, rendered one by one.
+    // come from a separate calendar with the same settings, each redrawn alone.
     QImage Picture(const QImage* base) const {
         TestCalendar ref(FontOf(S));
         ref.SetDayW(S.dayW);
@@ -175,10 +176,9 @@ class Model {
             for (int place = 1; place <= PagePlaces; ++place) {
                 const int i = MonthAt(page, place);
                 if (i < 0) continue;
-                ref.BuildMonthText(YearOf(i), MonthOf(i));
-                ref.RenderMonth(YearOf(i), MonthOf(i));
+                const QImage month = RedrawMonth(ref, YearOf(i), MonthOf(i)).Picture;
                 const QPoint at = MonthPos(place);
-                picture.Canvas().DrawImage(at.x() * cw, at.y() * ch, ref.MonthBitmap().Image());
+                picture.Canvas().DrawImage(at.x() * cw, at.y() * ch, month);
             }
             const QPoint at = PagePos(page);
             sheet.Canvas().DrawImage(S.left + at.x() * cw, S.top + at.y() * ch, picture.Image());

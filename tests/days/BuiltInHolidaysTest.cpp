@@ -54,13 +54,15 @@ TEST(BuiltInHolidays, TheCabinetOfficesListFrom2022To2050) {
     std::vector<std::string> actual;
     TestCalendar calendar;
     for (int year = 2022; year <= 2050; ++year)
-        for (int month = 1; month <= 12; ++month)
-            for (const TNamedDay& day : calendar.MonthDays(year, month).NamedDays()) {
+        for (int month = 1; month <= 12; ++month) {
+            const TMonthDays days = calendar.MonthDays(year, month);
+            for (const TNamedDay& day : days.NamedDays()) {
                 char date[16];
                 std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day.Day);
                 actual.push_back(std::string(date) + "\t" + SjisToUnicode(day.Name).toStdString() +
                                  "\t" + std::string(DayKindName(day.Kind)));
             }
+        }
     EXPECT_EQ(actual, expected);
 }
 

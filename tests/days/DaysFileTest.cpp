@@ -1,5 +1,6 @@
 // Days files: the Cabinet Office's CSV (Shift-JIS or UTF-8), plain text and iCalendar, each from
 // a small fixture, and every kind of input that is refused with one line naming file and line.
+#include "DayBook.h"
 #include "DaysFileQt.h"
 #include "ICalendarDays.h"
 #include "MonthDays.h"
@@ -21,7 +22,8 @@ std::string DaysOf(const std::shared_ptr<const TUserDays>& file, int year, int m
     TestCalendar calendar;
     calendar.SetDaySettings({THolidayLaw::BuiltIn, {file}});
     std::string text;
-    for (const TNamedDay& day : calendar.MonthDays(year, month).NamedDays()) {
+    const TMonthDays days = calendar.MonthDays(year, month);
+    for (const TNamedDay& day : days.NamedDays()) {
         if (day.Source != file.get()) continue;
         text += (text.empty() ? "" : ", ") + std::to_string(day.Day) + " " +
                 SjisToUnicode(day.Name).toStdString();
@@ -76,6 +78,27 @@ TEST(DaysFile, UserDaysFollowTheHolidaysAndAreRed) {
     const TMonthDays& december = calendar.MonthDays(2027, 12);
     EXPECT_EQ(december.Kind(29), TDayKind::User);
     EXPECT_TRUE(december.IsRedHoliday(29));
+}
+
+// Every month asked is a value of its own: one held while later months are asked, through the
+// calendar or the day book, the layout or the red passes, stays the month it was.
+TEST(DaysFile, AMonthHeldStaysItselfWhileOthersAreAsked) {
+    TestCalendar calendar;
+    calendar.SetDaySettings({THolidayLaw::BuiltIn, {ReadDaysFile(Fixture("syukujitsu-sjis.csv"))}});
+    calendar.SetHolidayRed(true);
+    const TMonthDays& january = calendar.MonthDays(2027, 1);
+    const TMonthDays& december = calendar.Days().Month(2027, 12, true);
+    const TMonthDays& none = calendar.Days().ForRedPasses(2027, 13, calendar.LayoutSettings());
+    const TMonthDays& june = calendar.Layout().MonthDays(2027, 6);
+    EXPECT_EQ(january.Month(), 1);
+    EXPECT_EQ(january.Length(), 31);
+    ASSERT_EQ(january.NamedOn(1).size(), 2U);
+    EXPECT_EQ(january.Kind(11), TDayKind::National);
+    EXPECT_EQ(december.Month(), 12);
+    EXPECT_EQ(december.Kind(29), TDayKind::User);
+    EXPECT_EQ(none.Length(), 0);
+    EXPECT_EQ(june.Month(), 6);
+    EXPECT_TRUE(june.NamedDays().empty());
 }
 
 TEST(DaysFile, RefusedInput) {

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "DeviceIndependentBitmap.h"
 #include "Icon.h"
 
 #include <QBuffer>
@@ -122,5 +123,81 @@ INSTANTIATE_TEST_SUITE_P(
                     "Metafile is not valid"},
         DamagedCase{"WindowsMetafileGarbage", "bad.wmf", "short", "Metafile is not valid"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+void Put(QByteArray& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A bottom-up DIB of width x height pixels at `bitCount` bits whose header says it uses `used`
+// colours, with `tableColors` entries of colour table (all red) and, unless `bits` is false,
+// bits of colour 0 after them.
+QByteArray PalettedDib(int width, int height, int bitCount, std::uint32_t used, int tableColors,
+                       bool bits = true) {
+    const int stride = ((width * bitCount + 31) / 32) * 4;
+    QByteArray dib;
+    for (const std::uint32_t v :
+         {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})
+        Put(dib, v, 4);
+    Put(dib, 1, 2);
+    Put(dib, static_cast<std::uint32_t>(bitCount), 2);
+    for (const std::uint32_t v :
+         {0u, static_cast<std::uint32_t>(stride * height), 3780u, 3780u, used, 0u})
+        Put(dib, v, 4);
+    for (int i = 0; i < tableColors; ++i)
+        Put(dib, 0x00FF0000, 4);
+    if (bits) dib.append(QByteArray(qsizetype{stride} * height, '\0'));
+    return dib;
+}
+
+QByteArray BmpFileOf(const QByteArray& dib, int tableColors) {
+    QByteArray bmp("BM");
+    const auto header = static_cast<std::uint32_t>(kBitmapFileHeaderSize);
+    Put(bmp, header + static_cast<std::uint32_t>(dib.size()), 4);
+    Put(bmp, 0, 4);
+    Put(bmp, header + 40 + 4 * static_cast<std::uint32_t>(tableColors), 4);
+    return bmp + dib;
+}
+
+// A metafile of 20 x 20 pixels with the DIB stretched over it.
+QByteArray MetafileWith(const QByteArray& dib, int width, int height) {
+    QByteArray params;
+    Put(params, 0x00CC0020, 4);
+    for (int v : {0, height, width, 0, 0, 20, 20, 0, 0})
+        Put(params, static_cast<std::uint32_t>(v), 2);
+    TWmfBuilder wmf(0, 0, 20, 20, 96);
+    wmf.RecordBytes(0x0F43, params + dib);
+    return wmf.Finish();
+}
+
+// A colour table longer than the bit count allows (200 colours for 4 bits), or running past the
+// DIB's bytes, marks the DIB damaged as soon as its header is read: a bitmap file is refused, a
+// metafile's DIB is not drawn, and a size it declares is not even looked at.
+TEST_F(BitmapIconTest, ADibWhosePaletteDoesNotFitIsRefused) {
+    // The same DIBs with tables that fit are read (red, as their table says).
+    Load("fits.bmp", BmpFileOf(PalettedDib(4, 4, 4, 16, 16), 16));
+    EXPECT_EQ(Rendered().pixel(1, 1), qRgb(255, 0, 0));
+    Load("fits.wmf", MetafileWith(PalettedDib(4, 4, 8, 0, 256), 4, 4));
+    EXPECT_EQ(Rendered().pixel(10, 10), qRgb(255, 0, 0));
+
+    EXPECT_EQ(LoadError("colours.bmp", BmpFileOf(PalettedDib(4, 4, 4, 200, 200), 200)),
+              "Bitmap image is not valid");
+    const struct {
+        const char* Name;
+        QByteArray Dib;
+        int Width, Height;
+    } metafiles[] = {
+        {"more colours than 4 bits", PalettedDib(4, 4, 4, 200, 200), 4, 4},
+        // 256 colours (1024 bytes) said, 16 there, and no bits: 30000 x 30000 pixels would be too
+        // large to read.
+        {"table past the bytes", PalettedDib(30000, 30000, 8, 0, 16, false), 30000, 30000},
+    };
+    for (const auto& c : metafiles) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(LoadError("palette.wmf", MetafileWith(c.Dib, c.Width, c.Height)), "");
+        const QImage drawn = Rendered();
+        EXPECT_EQ(CountNear(drawn, drawn.rect(), qRgb(255, 255, 255), 0), 400);
+    }
+}
 
 } // namespace

@@ -1,9 +1,15 @@
 #include "ReaderFixtures.h"
 #include "ReaderTestSupport.h"
 
+#include "Exceptions.h"
 #include "GifImage.h"
+#include "ReadBudget.h"
 
 #include <gif_lib.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -46,6 +52,41 @@ TEST_F(GifReaderTest, DamagedFilesGetGiflibsOwnMessages) {
     EXPECT_EQ(LoadError("cut.gif", whole.left(30)), GifErrorString(D_GIF_ERR_READ_FAILED));
     EXPECT_EQ(LoadError("noframe.gif", GifFile(4, 4, {kRed, kBlue}, 1, {})),
               GifErrorString(D_GIF_ERR_NO_IMAG_DSCR));
+}
+
+// The long frame, decoded whole: red where it covers the screen, all of it read.
+TEST_F(GifReaderTest, ALongFrameCodedByHandDecodes) {
+    for (const QSize frame : {QSize(8, 8), QSize(3000, 3000), QSize(20, 4)}) {
+        SCOPED_TRACE(testing::Message() << frame.width() << " x " << frame.height());
+        Load("long.gif", LongGif(16, frame.width(), frame.height()));
+        const QImage drawn = Rendered();
+        const QRect covered = QRect(QPoint(0, 0), frame).intersected(drawn.rect());
+        EXPECT_EQ(CountNear(drawn, covered, kRed, 0), covered.width() * covered.height());
+        EXPECT_EQ(CountNear(drawn, drawn.rect(), kRed, 0), covered.width() * covered.height());
+    }
+}
+
+// A reading on another thread, as the window runs it, cancelled while giflib decodes a frame of
+// the largest size allowed (2^28 pixels, most of a second to decode): the reader stops at its
+// next row and reports the cancel.
+TEST_F(GifReaderTest, ACancelledReadingStopsWhileTheFrameIsDecoded) {
+    const QString file = WriteFile("long.gif", LongGif(16, 16384, 16384));
+    const TGraphicReader reader = TPicture::ReaderFor(file);
+    TReadBudget budget;
+    std::string outcome;
+    std::thread reading([&] {
+        try {
+            outcome = TPicture::ReadGraphic(reader, file, budget) ? "read" : "nothing";
+        } catch (const EAbort&) {
+            outcome = "cancelled";
+        } catch (const std::exception& e) {
+            outcome = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    budget.Cancel();
+    reading.join();
+    EXPECT_EQ(outcome, "cancelled");
 }
 
 } // namespace

@@ -169,6 +169,101 @@ QByteArray GifFile(int width, int height, const std::vector<QRgb>& colors, int b
     return bytes;
 }
 
+namespace {
+
+// LZW codes of a GIF frame packed as giflib's decoder reads them: the code size grows once the
+// codes read pass a power of two, up to 12 bits, and a clear code starts it again.
+class TLzwCodes {
+  public:
+    explicit TLzwCodes(int minimumCodeSize)
+        : FClear(1 << minimumCodeSize), FFirstBits(minimumCodeSize + 1) {
+        Restart();
+    }
+    int Clear() const { return FClear; }
+    int End() const { return FClear + 1; }
+    // The code the next one defines (from the second code after a clear).
+    int NextEntry() const { return FRunning - 1; }
+
+    void Put(int code) {
+        FWord |= static_cast<std::uint64_t>(code) << FFilled;
+        FFilled += FBits;
+        while (FFilled >= 8) {
+            FBytes.append(static_cast<char>(FWord & 0xFF));
+            FWord >>= 8;
+            FFilled -= 8;
+        }
+        if (code == FClear) {
+            Restart();
+        } else if (FRunning < 4097 && ++FRunning > FMaxCode && FBits < 12) {
+            FMaxCode <<= 1;
+            ++FBits;
+        }
+    }
+    // The codes in data sub-blocks of at most 255 bytes, and the empty block that ends them.
+    QByteArray SubBlocks() {
+        if (FFilled > 0) FBytes.append(static_cast<char>(FWord & 0xFF));
+        FWord = 0;
+        FFilled = 0;
+        QByteArray blocks;
+        for (qsizetype at = 0; at < FBytes.size(); at += 255) {
+            const QByteArray block = FBytes.mid(at, 255);
+            blocks.append(static_cast<char>(block.size()));
+            blocks.append(block);
+        }
+        blocks.append('\0');
+        return blocks;
+    }
+
+  private:
+    void Restart() {
+        FRunning = FClear + 2;
+        FBits = FFirstBits;
+        FMaxCode = 1 << FBits;
+    }
+
+    const int FClear;
+    const int FFirstBits;
+    int FRunning = 0;
+    int FBits = 0;
+    int FMaxCode = 0;
+    std::uint64_t FWord = 0;
+    int FFilled = 0;
+    QByteArray FBytes;
+};
+
+} // namespace
+
+QByteArray LongGif(int screen, int frameWidth, int frameHeight) {
+    QByteArray gif("GIF89a");
+    PutU16(gif, static_cast<std::uint32_t>(screen));
+    PutU16(gif, static_cast<std::uint32_t>(screen));
+    gif.append("\xF0\0\0", 3); // a table of 2 colours, background 0
+    gif.append("\xFF\0\0\xFF\xFF\xFF", 6);
+    gif.append(',');
+    for (int v : {0, 0, frameWidth, frameHeight})
+        PutU16(gif, static_cast<std::uint32_t>(v));
+    gif.append('\0');
+    gif.append('\x02');
+    TLzwCodes codes(2);
+    const std::int64_t pixels = std::int64_t{frameWidth} * frameHeight;
+    std::int64_t coded = 0;
+    while (coded < pixels) {
+        // A clear, pixel 0, then the code each time that the table is to define next: the run
+        // of the code before and one more pixel.
+        codes.Put(codes.Clear());
+        codes.Put(0);
+        coded += 1;
+        for (std::int64_t run = 2; run < 4000 && coded < pixels; ++run) {
+            codes.Put(codes.NextEntry());
+            coded += run;
+        }
+    }
+    codes.Put(codes.End());
+    gif.append(codes.SubBlocks());
+    gif.append(';');
+    return gif;
+}
+
 QByteArray DibBytes(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const int stride = (rgb.width() * 3 + 3) & ~3;

@@ -26,6 +26,11 @@ struct TGifFrame {
 // A GIF of the given screen size and colour map (at most 256 colours) with its frames.
 QByteArray GifFile(int width, int height, const std::vector<QRgb>& colors, int background,
                    const std::vector<TGifFrame>& frames);
+// A GIF of a `screen` x `screen` picture whose one frame, of frameWidth x frameHeight pixels
+// from the top-left corner, is red throughout: a few bytes for every thousand pixels, coded by
+// hand (each code the next one of the table, a run one pixel longer than the one before), so
+// that a frame of the largest size there is takes a long time to decode.
+QByteArray LongGif(int screen, int frameWidth, int frameHeight);
 
 // An icon file holding the images in order, each as a 32-bit DIB with its mask.
 QByteArray IcoFile(const std::vector<QImage>& images);

@@ -1,6 +1,6 @@
 // PasteText and PasteLines: overwriting text at a (1-based column, 0-based row) position,
 // cut at the ends of lines and lists, never lengthening a line nor adding one.
-#include "TestCalendar.h"
+#include "TextPaste.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -61,10 +61,10 @@ TEST(PasteText, OverwritesWithinOneLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TStringList target = ListOf(c.target);
-        TestCalendar::PasteText(c.text, &target, c.at);
+        PasteText(c.text, &target, c.at);
         EXPECT_EQ(target.Lines(), c.expected);
     }
-    TestCalendar::PasteText("XY", nullptr, {1, 0}); // no target: nothing happens
+    PasteText("XY", nullptr, {1, 0}); // no target: nothing happens
 }
 
 TEST(PasteLines, OverwritesConsecutiveLines) {
@@ -104,15 +104,15 @@ TEST(PasteLines, OverwritesConsecutiveLines) {
         SCOPED_TRACE(c.name);
         const TStringList source = ListOf(c.source);
         TStringList target = ListOf(c.target);
-        TestCalendar::PasteLines(&source, &target, c.at);
+        PasteLines(&source, &target, c.at);
         EXPECT_EQ(target.Lines(), c.expected);
     }
 
     const TStringList source = ListOf({"XY"});
     TStringList target = ListOf(kTarget);
-    TestCalendar::PasteLines(nullptr, &target, {1, 0});
+    PasteLines(nullptr, &target, {1, 0});
     EXPECT_EQ(target.Lines(), kTarget);
-    TestCalendar::PasteLines(&source, nullptr, {1, 0}); // no target: nothing happens
+    PasteLines(&source, nullptr, {1, 0}); // no target: nothing happens
 }
 
 } // namespace
