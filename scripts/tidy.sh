@@ -13,7 +13,7 @@ trap 'rm -f "$log"' EXIT
 python3 -c '
 import json, re, sys
 root = sys.argv[2]
-own = re.compile(re.escape(root) + r"/(core|days|cli|platform|drawing|calendar|app|readers|output|tests|bench|fuzz)/[^ ]*\.cpp$")
+own = re.compile(re.escape(root) + r"/(core|days|cli|platform|drawing|calendar|exports|app|readers|output|tests|bench|fuzz)/[^ ]*\.cpp$")
 for entry in json.load(open(sys.argv[1])):
     if own.match(entry["file"]) and "_autogen" not in entry["file"]:
         print(entry["file"])

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
-sources=(app cli calendar core days drawing output readers platform)
+sources=(app cli calendar core days drawing exports output readers platform)
 update() { "$lupdate" -silent -locations none -no-obsolete "${sources[@]}" -ts "$@"; }
 if [ "${1:-}" != --check ]; then
   update translations/calendarx_*.ts
