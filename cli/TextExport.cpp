@@ -1,5 +1,6 @@
 #include "TextExport.h"
 
+#include "Clamp.h"
 #include "DaySettingsOf.h"
 #include "HolidayListing.h"
 #include "LayoutPictures.h"
@@ -36,29 +37,14 @@ constexpr std::int32_t kMostCellWidthPerPixel = 2;
 constexpr std::int32_t kMostCellHeightPerPixel = 3;
 
 // The pictures a redraw allocates (LayoutPictures.h), for the largest cells a font of this size
-// can have.
+// can have; the sheet counted whether it is drawn alone or not, a bound from above.
 bool PicturesSurelyFit(const TLayoutSettings& layout, std::int32_t fontPixels) {
-    const TSheetMetrics m = CharacterMetrics(layout);
-    const std::int64_t cellWidth = std::int64_t{fontPixels} * kMostCellWidthPerPixel;
-    const std::int64_t cellHeight = std::int64_t{fontPixels} * kMostCellHeightPerPixel;
-    // In 64 bits: no sum saturates on the way.
-    const TPictureExtent month{m.MonthCols * cellWidth, m.MonthRows * cellHeight};
-    const TPictureExtent page{m.PageCols * cellWidth, m.PageRows * cellHeight};
-    const TPictureExtent sheet{m.SheetCols * cellWidth, m.SheetRows * cellHeight};
-    TSheetMetrics largest;
-    const auto saturated = [](std::int64_t v) {
-        return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
-    };
-    largest.MonthWidth = saturated(month.Width);
-    largest.MonthHeight = saturated(month.Height);
-    largest.PageWidth = saturated(page.Width);
-    largest.PageHeight = saturated(page.Height);
-    largest.SheetWidth = saturated(sheet.Width);
-    largest.SheetHeight = saturated(sheet.Height);
-    // The sheet is counted whether it is drawn alone or not: a bound from above.
+    const TSize cell = {Clamp32(std::int64_t{fontPixels} * kMostCellWidthPerPixel),
+                        Clamp32(std::int64_t{fontPixels} * kMostCellHeightPerPixel)};
     TLayoutSettings alone = layout;
     alone.CalendarOnly = true;
-    const std::vector<TPictureExtent> pictures = LayoutPictures(alone, largest);
+    // The pixel sums saturate: a layout past 32 bits does not fit.
+    const std::vector<TPictureExtent> pictures = LayoutPictures(alone, SheetMetrics(alone, cell));
     return std::all_of(pictures.begin(), pictures.end(), PictureFits);
 }
 

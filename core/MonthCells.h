@@ -18,14 +18,10 @@ inline constexpr int kMonthTextTop = 1;
 
 class TMonthCells {
   public:
-    static constexpr std::int64_t kTitleLine = 0;
     static constexpr std::int64_t kHeadLine = 1;
     static constexpr std::int64_t kFirstRowLine = 2;
 
     TMonthCells(std::int32_t dayW, std::int32_t dayH) : FDayW(dayW), FDayH(dayH) {}
-
-    std::int32_t DayW() const { return FDayW; }
-    std::int32_t DayH() const { return FDayH; }
 
     // The lines of the month's text: title, heads and six week rows.
     std::int64_t Lines() const { return kFirstRowLine + 6 * std::int64_t{FDayH}; }
