@@ -154,9 +154,7 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
             equinoxes.SetText(DefaultEquinoxes);
             days.SetBuiltInRules(rules, equinoxes);
         }
-        const TMonthDaysOf monthDays = [&](std::int32_t year, std::int32_t month) {
-            return days.Month(year, month, layout.AutoSM);
-        };
+        const TMonthDaysOf monthDays = MonthDaysOf(days, layout.AutoSM);
         if (commandLine.Holidays.List) {
             text = commandLine.Holidays.Json
                        ? HolidayListJson(plan, monthDays)

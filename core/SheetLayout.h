@@ -48,8 +48,13 @@ struct TSheetLayout {
     }
 };
 
-// The layout's days of each month, as the sheet text's notes and the holiday list ask them.
+// The days of each month from `days` (which must outlive the function), as the sheet text's
+// notes and the holiday list ask them.
+inline TMonthDaysOf MonthDaysOf(TMonthDaysSource& days, bool equinoxTable) {
+    return [&days, equinoxTable](std::int32_t year, std::int32_t month) {
+        return days.Month(year, month, equinoxTable);
+    };
+}
 inline TMonthDaysOf MonthDaysOf(const TSheetLayout& layout) {
-    return
-        [&layout](std::int32_t year, std::int32_t month) { return layout.MonthDays(year, month); };
+    return MonthDaysOf(*layout.Days, layout.Settings().AutoSM);
 }

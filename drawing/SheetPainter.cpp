@@ -123,7 +123,5 @@ void PaintSheet(TCanvas& canvas, const TSheetLayout& layout, std::int32_t onlyPa
 
 TMonthDaysOf NotesOf(TMonthDaysSource& days, const TLayoutSettings& settings) {
     if (!settings.Style.Notes) return {};
-    return [&days, equinoxTable = settings.AutoSM](std::int32_t year, std::int32_t month) {
-        return days.Month(year, month, equinoxTable);
-    };
+    return MonthDaysOf(days, settings.AutoSM);
 }
