@@ -76,11 +76,11 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const TBitmap& PictureBitmap(const TCalendarX& calendar) {
-    const TBitmap* bitmap = calendar.Picture().AsBitmap();
-    if (!bitmap || bitmap->Image().isNull())
+QImage PictureOf(const TCalendarX& calendar) {
+    QImage picture = CalendarPicture(calendar);
+    if (picture.isNull())
         throw Exception(TFrameForm::tr("the calendar has no picture").toStdString());
-    return *bitmap;
+    return picture;
 }
 
 } // namespace
@@ -499,13 +499,13 @@ void TFrameForm::PictureToBitmap() {
 }
 
 void TFrameForm::SavePictureClick(QObject* /*Sender*/) {
-    const QByteArray png = PictureAsPng(PictureBitmap(*CalendarX1).Image());
+    const QByteArray png = PictureAsPng(PictureOf(*CalendarX1));
     if (!PictureSaveDialog.Execute(this)) return;
     SaveFile(PictureSaveDialog.FileName, png);
 }
 
 void TFrameForm::CopyPictureClick(QObject* /*Sender*/) {
-    QApplication::clipboard()->setImage(PictureBitmap(*CalendarX1).Image());
+    QApplication::clipboard()->setImage(PictureOf(*CalendarX1));
 }
 
 void TFrameForm::SaveTextClick(QObject* /*Sender*/) {

@@ -38,6 +38,11 @@ QByteArray TextFileCp932(const QString& text) {
     return QByteArray::fromStdString(UnicodeToSjis(lines.join(QStringLiteral("\r\n"))));
 }
 
+QImage CalendarPicture(const TCalendarX& calendar) {
+    const TBitmap* bitmap = calendar.Picture().AsBitmap();
+    return bitmap ? bitmap->Image() : QImage();
+}
+
 QByteArray PictureAsPng(const QImage& picture) {
     if (picture.isNull()) throw Exception("the calendar has no picture");
     return EncodePng(picture);

@@ -2,6 +2,7 @@
 // layout figures as JSON.
 #pragma once
 
+#include "CalendarX.h"
 #include "DaySettings.h"
 #include "SheetLayout.h"
 
@@ -14,6 +15,9 @@
 // Shift-JIS with CR LF. A character Shift-JIS cannot hold raises Exception naming it and its line.
 QByteArray TextFileUtf8(const QString& text);
 QByteArray TextFileCp932(const QString& text);
+
+// The picture the calendar drew (null when it holds none).
+QImage CalendarPicture(const TCalendarX& calendar);
 
 // The calendar's picture as PNG.
 QByteArray PictureAsPng(const QImage& picture);

@@ -44,12 +44,6 @@ QByteArray JpegFile(const TCommandLine& commandLine) {
     return file.readAll();
 }
 
-// The picture the calendar drew (null when it holds none).
-QImage PictureOf(const TCalendarX& calendar) {
-    const TBitmap* bitmap = calendar.Picture().AsBitmap();
-    return bitmap ? bitmap->Image() : QImage();
-}
-
 } // namespace
 
 void CheckDistinctOutputs(const TCommandLine& commandLine) {
@@ -120,7 +114,8 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                                               ? SheetTextCp932(calculation.SheetLines)
                                               : SheetTextUtf8(calculation.SheetLines)));
         if (commandLine.PngFile)
-            encoded.emplace_back(FileName(*commandLine.PngFile), PictureAsPng(PictureOf(calendar)));
+            encoded.emplace_back(FileName(*commandLine.PngFile),
+                                 PictureAsPng(CalendarPicture(calendar)));
         if (commandLine.Info)
             encoded.emplace_back(QStringLiteral("-"),
                                  InfoJson(layout, calendar.DaySettings(), FamilyInUse(font)));
@@ -139,11 +134,10 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Holidays.List)
             encoded.emplace_back(
                 QStringLiteral("-"),
-                QByteArray::fromStdString(
-                    commandLine.Holidays.Json
-                        ? HolidayListJson(layout.Plan, MonthDaysOf(layout))
-                        : HolidayListText(layout.Plan, MonthDaysOf(layout),
-                                          commandLine.TextEncoding)));
+                QByteArray::fromStdString(commandLine.Holidays.Json
+                                              ? HolidayListJson(layout.Plan, MonthDaysOf(layout))
+                                              : HolidayListText(layout.Plan, MonthDaysOf(layout),
+                                                                commandLine.TextEncoding)));
         std::vector<TOutput> outputs;
         outputs.reserve(encoded.size());
         for (const auto& [path, data] : encoded)
