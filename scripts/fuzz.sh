@@ -15,7 +15,8 @@ CALENDARX_EXTRA_PACKAGES="clang-14 libclang-rt-14-dev" scripts/setup.sh
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_jpeg fuzz_gif fuzz_bmp_ico fuzz_emf fuzz_wmf fuzz_intconv)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_jpeg fuzz_gif fuzz_bmp_ico fuzz_emf fuzz_wmf fuzz_intconv
+  fuzz_days fuzz_options)
 jobs=${FUZZ_BUILD_JOBS:-${CALENDARX_JOBS:-6}}
 build=build-fuzz
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
@@ -38,6 +39,14 @@ for pair in jpg:fuzz_jpeg gif:fuzz_gif bmp:fuzz_bmp_ico ico:fuzz_bmp_ico emf:fuz
     [ -e "$f" ] && cp "$f" "$build/seeds/${pair#*:}/"
   done
 done
+# The days files of the tests, and command lines of the README, one argument after each NUL.
+mkdir -p "$build/seeds/fuzz_days" "$build/seeds/fuzz_options"
+cp tests/data/days/* "$build/seeds/fuzz_days/"
+printf '%s\0' --start-year 2027 --count 12 --pdf y.pdf --paper A3 >"$build/seeds/fuzz_options/year"
+printf '%s\0' --style japanese --today=2027-01-14 --week-start monday --year-title both 4 2027 \
+  >"$build/seeds/fuzz_options/style"
+printf '%s\0' --underlay photo.jpg --underlay-fit cover --png - --days a.csv --list-holidays \
+  >"$build/seeds/fuzz_options/picture"
 
 rm -rf "$build/logs"
 mkdir -p "$build/logs"
