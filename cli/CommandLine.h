@@ -9,6 +9,7 @@
 #include "WindowSettings.h"
 
 #include "CalendarStyle.h"
+#include "DaysFile.h"
 #include "HolidayLaw.h"
 #include "UnderlayFitKind.h"
 
@@ -32,8 +33,11 @@ using TPropertyValues = std::array<std::int32_t, cpPropertyCount>;
 struct THolidayRequest {
     THolidayLaw Law = THolidayLaw::BuiltIn;
     std::vector<std::string> DaysFiles; // in the order given
-    bool List = false;                  // --list-holidays, to standard output
-    bool Json = false;                  // the listing as JSON
+    // What ReadDaysFiles (DaySettingsOf.h) read of each, in the same order, so that each file
+    // is opened once whichever part of the program runs; empty until then.
+    std::vector<TDaysFileContents> Contents;
+    bool List = false; // --list-holidays, to standard output
+    bool Json = false; // the listing as JSON
 };
 
 // The font asked for: of the text box, and of the calendar.

@@ -14,7 +14,6 @@
 #include "DayBook.h"
 #include "DaySettings.h"
 #include "DaysFile.h"
-#include "DaysText.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
 #include "SheetText.h"
@@ -23,11 +22,7 @@
 #include "UserDays.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,38 +49,12 @@ class EQtPartRuns : public std::exception {};
 // Never called: iCalendar files go to the Qt part before they are parsed.
 void ICalendarInQtPart(std::string_view, const std::string&, TUserDays&) { throw EQtPartRuns(); }
 
-// The bytes of a regular file, up to one past kMaxDaysFileBytes; EQtPartRuns for anything the
-// Qt part's QFile reports (or reads) in its own way.
-std::string DaysFileBytes(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) throw EQtPartRuns();
-    std::string bytes;
-    struct stat status {};
-    bool failed = fstat(file, &status) != 0 || !S_ISREG(status.st_mode);
-    while (!failed && bytes.size() <= static_cast<std::size_t>(kMaxDaysFileBytes)) {
-        char buffer[65536];
-        const std::size_t wanted =
-            std::min(sizeof buffer, static_cast<std::size_t>(kMaxDaysFileBytes) + 1 - bytes.size());
-        const ssize_t got = read(file, buffer, wanted);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed = true;
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(file);
-    if (failed) throw EQtPartRuns();
-    return bytes;
-}
-
-// As the Qt part's LoadDaySettings (HolidayOptions.h) reads them. The file's name, as Qt
-// decodes it, is the bytes given when they are UTF-8.
+// As the Qt part's LoadDaySettings (HolidayOptions.h) reads them, from the contents read once.
+// The file's name, as Qt decodes it, is the bytes given when they are UTF-8.
 TDaySettings LoadDaySettings(const THolidayRequest& request) {
-    return DaySettingsOf(request, [](const std::string& path) {
+    return DaySettingsOf(request, [](const std::string& path, const TDaysFileContents& contents) {
         if (!IsWholeUtf8(path)) throw EQtPartRuns();
-        const std::string bytes = DaysFileBytes(path);
-        CheckDaysFileSize(path, static_cast<std::int64_t>(bytes.size()));
-        if (IsICalendarText(bytes)) throw EQtPartRuns();
-        return ParseDaysFile(path, bytes, ICalendarInQtPart);
+        return DaysFileOf(path, contents, ICalendarInQtPart);
     });
 }
 

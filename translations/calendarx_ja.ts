@@ -574,6 +574,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1: %2 is neither YYYY-MM-DD nor MM-DD</source>
         <translation>%1: %2 は YYYY-MM-DD でも MM-DD でもありません</translation>
     </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可されていません</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開かれたファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやディレクトリはありません</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>ディレクトリを開こうとしました</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

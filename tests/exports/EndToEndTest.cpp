@@ -226,8 +226,7 @@ TEST(Program, TextWithoutQtIsTheEnginesText) {
 
 // The holiday list, and the sheet text with days files, written without Qt are what the Qt part
 // writes, byte for byte, messages and status included; what the program cannot do exactly without
-// Qt (an iCalendar file, a file that cannot be read, text whose conversion might differ) it
-// leaves to the Qt part.
+// Qt (an iCalendar file, text whose conversion might differ) it leaves to the Qt part.
 TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
     QTemporaryDir dir;
     const QString days = QStringLiteral(CALENDARX_TEST_DATA "/days/");
@@ -285,8 +284,8 @@ TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
          false},
         {{"--list-holidays", "2027", "--days", days + "company.ics", "--json"}, true},
         {{"--text", "-", "2027", "--days", days + "company.ics"}, true},
-        {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, true},
-        {{"--list-holidays", "2027", "--days", dir.path()}, true},
+        {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, false},
+        {{"--list-holidays", "2027", "--days", dir.path()}, false},
         {{"--list-holidays", "2027", "--days", cutAtEnd}, false},
     };
     for (const Case& c : cases) {

@@ -3,7 +3,13 @@
 #include "AppRun.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +107,40 @@ TEST(HolidayOptions, BadDaysFilesAreRefusedBeforeAnythingIsWritten) {
         ExpectRefused(
             RunProgram({"--days", file, "--text", "sheet.txt", "--png", "sheet.png"}, folder), said,
             folder);
+    }
+}
+
+// A named pipe has its bytes once: the program reads each days file once, whichever part runs.
+TEST(HolidayOptions, DaysFromANamedPipeInEitherPart) {
+    const QStringList runs[] = {
+        {"--list-holidays", "--count", "1", "2027"},
+        {"--text", "-", "--notes", "--day-h", "2", "--count", "1", "2027"},
+        // --verbose runs the Qt part.
+        {"--list-holidays", "--count", "1", "2027", "--verbose"},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QTemporaryDir dir;
+        const std::string pipe = dir.filePath(QStringLiteral("days.txt")).toStdString();
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        // The writer waits for the reader, writes and goes, as `echo ... > pipe` does.
+        std::thread writer([&pipe] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            int file = -1;
+            while ((file = open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (file < 0) return;
+            const std::string line = "2027-01-05 PP\n";
+            EXPECT_EQ(write(file, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            close(file);
+        });
+        const TRunResult run = RunProgram(QStringList(arguments) << "--days"
+                                                                 << "days.txt",
+                                          dir.path());
+        writer.join();
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_NE(run.Out.find("PP"), std::string::npos) << run.Out << run.Err;
     }
 }
 
