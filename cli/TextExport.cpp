@@ -1,5 +1,6 @@
 #include "TextExport.h"
 
+#include "AlmanacListing.h"
 #include "Clamp.h"
 #include "DaySettingsOf.h"
 #include "HolidayListing.h"
@@ -116,6 +117,8 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
 }
 
 bool RunsWithoutQt(const TCommandLine& commandLine) {
+    // The almanac needs nothing of the platform and is written alone.
+    if (commandLine.ListAlmanac) return true;
     const bool drawingAsked = commandLine.PngFile || commandLine.Info ||
                               commandLine.Print.PdfFile || commandLine.Print.SvgFile;
     const bool textAlone = commandLine.TextFile && !commandLine.Holidays.List;
@@ -128,6 +131,21 @@ bool RunsWithoutQt(const TCommandLine& commandLine) {
 
 std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
                                 std::ostream& err) {
+    if (commandLine.ListAlmanac) {
+        const TSheetPlan plan(CalculatedLayout(commandLine.Settings),
+                              TSheetPlan::LaidOutCount(CalculatedLayout(commandLine.Settings)));
+        const TListedMonths months = ListedMonths(commandLine, plan);
+        const std::string text = commandLine.Holidays.Json
+                                     ? AlmanacListJson(months)
+                                     : AlmanacListText(months, commandLine.TextEncoding);
+        try {
+            WriteOutputs({{"-", text}}, out);
+        } catch (const std::exception& e) {
+            ReportError(err, e.what());
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
     // Everything is made before anything is said, so that the Qt part can still take over.
     TGregorianRules dates;
     TDayBook days(dates);
@@ -157,8 +175,9 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
         const TMonthDaysOf monthDays = MonthDaysOf(days, layout.AutoSM);
         if (commandLine.Holidays.List) {
             text = commandLine.Holidays.Json
-                       ? HolidayListJson(plan, monthDays)
-                       : HolidayListText(plan, monthDays, commandLine.TextEncoding);
+                       ? HolidayListJson(ListedMonths(commandLine, plan), monthDays)
+                       : HolidayListText(ListedMonths(commandLine, plan), monthDays,
+                                         commandLine.TextEncoding);
         } else {
             TStringList sheet, page, month;
             // Notes write the names of the days into their cells.

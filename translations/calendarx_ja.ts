@@ -424,10 +424,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>並べた月の祝日と休日を 1 行に 1 日ずつ書き出します: 日付、名前、種類 (national, substitute, citizens, one-off, user) をタブで区切り、--text-encoding の文字コードで標準出力へ</translation>
     </message>
     <message>
-        <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source</source>
-        <translation>--list-holidays と共に: JSON (UTF-8) で、各日の出所も付けて</translation>
-    </message>
-    <message>
         <source>[OPTION]... [[MONTH] YEAR] [PICTURE]</source>
         <translation>[オプション]... [[MONTH] YEAR] [PICTURE]</translation>
     </message>
@@ -526,6 +522,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Existing file %1 is not writable</source>
         <translation>既存のファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>a year or FROM-TO, years from 0 to 2147483647, at most 10000 of them</source>
+        <translation>年か FROM-TO (0 から 2147483647 までの年、10000 年まで)</translation>
+    </message>
+    <message>
+        <source>Almanac</source>
+        <translation>暦注</translation>
+    </message>
+    <message>
+        <source>write the almanac of every day of the months laid out, one a line, the fields the day has separated by tabs: date, lunisolar date (旧2026-11-24, 旧2033-閏11-01), rokuyo, the day&apos;s kanshi, solar term, seasonal days (節分, 彼岸入り ...), the Moon&apos;s phase (新月, 上弦, 満月, 下弦); the lunisolar date and rokuyo for 1873-2200 only; in the --text-encoding, or --json; to standard output, with no other export</source>
+        <translation>配置する月の毎日の暦注を 1 日 1 行で書き出す。その日にある項目をタブで区切る: 日付、旧暦 (旧2026-11-24、旧2033-閏11-01)、六曜、日の干支、二十四節気、雑節 (節分、彼岸入り …)、月相 (新月、上弦、満月、下弦)。旧暦と六曜は 1873-2200 年のみ。--text-encoding の文字コードか --json で、標準出力へ。ほかの出力とは併用できない</translation>
+    </message>
+    <message>
+        <source>with --list-holidays or --list-almanac: list every month of these years (1873-2200, or one year) in place of the months laid out</source>
+        <translation>--list-holidays か --list-almanac で: 配置する月の代わりに、これらの年 (1873-2200、または 1 年) のすべての月を書き出す</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with %2</source>
+        <translation>%1 は %2 と併用できません</translation>
+    </message>
+    <message>
+        <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source; with --list-almanac: as JSON, one object a day</source>
+        <translation>--list-holidays で: 各日の出典付きの JSON (UTF-8) で。--list-almanac で: 1 日 1 オブジェクトの JSON で</translation>
     </message>
 </context>
 <context>
