@@ -547,6 +547,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source; with --list-almanac: as JSON, one object a day</source>
         <translation>--list-holidays で: 各日の出典付きの JSON (UTF-8) で。--list-almanac で: 1 日 1 オブジェクトの JSON で</translation>
     </message>
+    <message>
+        <source>the 旧暦, 六曜, solar terms, seasonal days and moon phases of every day of 2027, as JSON</source>
+        <translation>2027 年の毎日の旧暦、六曜、二十四節気、雑節、月相を JSON で</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>
