@@ -5,7 +5,6 @@
 #include "DisplayStart.h"
 #include "Messages.h"
 #include "PictureReaders.h"
-#include "PlatformCheck.h"
 #include "RunExports.h"
 #include "RunTimes.h"
 #include "ShiftJis.h"
@@ -44,7 +43,6 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
     TDescriptorSink standardOutput(STDOUT_FILENO);
     TRunTimes& times = TRunTimes::Process();
     // The days are read and named as the window has always done it (TextConversions.h).
-    UseQtTextConversions();
 
     if (commandLine.Exports()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -75,12 +73,6 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
     displayStart.reset();
     InstallTranslations(app);
     RegisterPictureReaders();
-    try {
-        CheckPlatform();
-    } catch (const std::exception& e) {
-        ReportError(std::cerr, e.what());
-        return kExitFailure;
-    }
     times.Mark("Qt start-up (application, platform plugin)");
     if (commandLine.Exports()) {
         TCalendarX calendar;

@@ -1,6 +1,5 @@
 // The benchmarks' start: Qt's offscreen platform and an application object, then the cases.
 #include "Offscreen.h"
-#include "ShiftJis.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -8,7 +7,6 @@
 int main(int argc, char** argv) {
     UseOffscreenPlatform();
     QApplication app(argc, argv);
-    UseQtTextConversions();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

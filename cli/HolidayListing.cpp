@@ -58,7 +58,7 @@ std::string HolidayListText(const TListedMonths& months, const TMonthDaysOf& mon
             date + "\t" + std::string(day.Name) + "\t" + std::string(DayKindName(day.Kind)) + end;
     });
     if (encoding == TTextEncoding::Cp932) return text;
-    return TextConversions().SjisToUtf8(text);
+    return SjisToUtf8(text);
 }
 
 std::string HolidayListJson(const TListedMonths& months, const TMonthDaysOf& monthDays) {
@@ -66,7 +66,7 @@ std::string HolidayListJson(const TListedMonths& months, const TMonthDaysOf& mon
     ForEachListedDay(months, monthDays, [&](const std::string& date, const TNamedDay& day) {
         json += json.size() > 1 ? ",\n " : "\n ";
         json += "{\"date\": \"" + date +
-                "\", \"name\": " + JsonString(TextConversions().SjisToUtf8(day.Name)) +
+                "\", \"name\": " + JsonString(SjisToUtf8(day.Name)) +
                 ", \"kind\": \"" + std::string(DayKindName(day.Kind)) +
                 "\", \"source\": " + JsonString(day.Source ? day.Source->Name() : std::string()) +
                 "}";

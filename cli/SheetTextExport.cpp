@@ -3,7 +3,7 @@
 std::string SheetTextUtf8(const TStringList& lines) {
     std::string text;
     for (const std::string& line : lines.Lines()) {
-        text += Cp932ToUtf8(line);
+        text += SjisToUtf8(line);
         text += '\n';
     }
     return text;

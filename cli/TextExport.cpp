@@ -82,7 +82,7 @@ std::string DaysFileBytes(const std::string& path) {
 // decodes it, is the bytes given when they are UTF-8.
 TDaySettings LoadDaySettings(const THolidayRequest& request) {
     return DaySettingsOf(request, [](const std::string& path) {
-        if (!CLibraryIsUtf8(path)) throw EQtPartRuns();
+        if (!IsWholeUtf8(path)) throw EQtPartRuns();
         const std::string bytes = DaysFileBytes(path);
         CheckDaysFileSize(path, static_cast<std::int64_t>(bytes.size()));
         if (IsICalendarText(bytes)) throw EQtPartRuns();
@@ -157,7 +157,7 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
     std::string text;
     try {
         // The Qt part names the file as Qt decodes its name, which keeps the bytes of UTF-8.
-        if (!CLibraryIsUtf8(path)) return std::nullopt;
+        if (!IsWholeUtf8(path)) return std::nullopt;
         // Days files that cannot be used are the command line's fault, as in the Qt part.
         try {
             days.SetSettings(LoadDaySettings(commandLine.Holidays));
@@ -187,8 +187,6 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
                                                                     : SheetTextUtf8(sheet);
         }
     } catch (const EQtPartRuns&) {
-        return std::nullopt;
-    } catch (const EUnsureConversion&) {
         return std::nullopt;
     }
     if (const auto leftOut = MonthsLeftOutWarning(layout, plan.Placed()))

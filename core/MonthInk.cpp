@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -18,28 +19,111 @@ std::optional<TColor> WeekdayColor(std::int32_t weekday, const TLayoutSettings& 
     return std::nullopt;
 }
 
-// Every coloured head, day number and note, each once in its colour.
+// The kinds of day that take a colour, in the order their colours win.
+enum class TInkKind : std::uint8_t { User, Holiday, Sunday, Saturday };
+constexpr TInkKind kInkOrder[] = {TInkKind::User, TInkKind::Holiday, TInkKind::Sunday,
+                                  TInkKind::Saturday};
+
+bool IsNamedAs(const TMonthDays& days, std::int32_t day, bool (*kind)(TDayKind)) {
+    const std::span<const TNamedDay> named = days.NamedOn(day);
+    return std::any_of(named.begin(), named.end(),
+                       [kind](const TNamedDay& n) { return kind(n.Kind); });
+}
+
+// The colour `day` takes as a day of `kind`, when it is one and the look colours that kind. In
+// the calendar's own look a holiday on a Sunday whose day off moved to its substitute is red as
+// a Sunday only; a style colours it as the holiday it is.
+std::optional<TColor> KindColor(TInkKind kind, const TMonthDays& days, std::int32_t day,
+                                const TLayoutSettings& s) {
+    switch (kind) {
+    case TInkKind::User:
+        if (s.HolidayRed && s.Style.DaysColor &&
+            IsNamedAs(days, day, [](TDayKind k) { return k == TDayKind::User; }))
+            return s.Style.DaysColor;
+        return std::nullopt;
+    case TInkKind::Holiday:
+        if (s.HolidayRed && (days.IsRedHoliday(day) ||
+                             (s.Style.StylesMonths() && IsNamedAs(days, day, IsHolidayKind))))
+            return s.Style.HolidayColor.value_or(clRed);
+        return std::nullopt;
+    case TInkKind::Sunday:
+        return days.Weekday(day) == 1 ? WeekdayColor(1, s) : std::nullopt;
+    case TInkKind::Saturday:
+        return days.Weekday(day) == 7 ? WeekdayColor(7, s) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The weekday heads that have a colour, each in its column's.
+void AddHeadSpans(std::vector<TInkSpan>& spans, const TStringList& monthLines,
+                  const TMonthCells& cells, const TLayoutSettings& s) {
+    const auto line = TMonthCells::kHeadLine;
+    if (monthLines.Count() <= line) return;
+    for (std::int32_t column = 1; column <= 7; ++column) {
+        const auto color = WeekdayColor(WeekdayAtColumn(column, s.Style.WeekStart), s);
+        const auto at = static_cast<std::size_t>(cells.ColumnByte(column));
+        const std::string& text = monthLines[line];
+        if (!color || at >= text.size()) continue;
+        std::string head = text.substr(at, 2);
+        if (head != "  ") spans.push_back({line, cells.ColumnByte(column), head, *color, column});
+    }
+}
+
+// A red holiday's number stands where the date questions place it: its cell of `view`, or none
+// when they give it no place.
+std::optional<TDayCell> PlacedCell(TDateRules& dates, const TMonthDays& days, std::int32_t day,
+                                   const TWeekView& view) {
+    TCalendarDate date{days.Year(), days.Month(), day, 0, 0};
+    if (!dates.PositionOfDay(date)) return std::nullopt;
+    return view.CellOfPosition(date.Weekday, date.Week);
+}
+
+// The calendar's own look: the Sunday column as the text has it (the first two bytes of each
+// row line whose Sunday is a day of the month), then each red holiday's number where the date
+// questions place it. A holiday on a Sunday is drawn by both.
+std::vector<TInkSpan> OwnLookSpans(const TMonthDays& days, TDateRules& dates,
+                                   const TLayoutSettings& s, const TStringList& monthLines) {
+    std::vector<TInkSpan> spans;
+    const TWeekView view(TWeekStart::Sunday, days.FirstWeekday());
+    AddHeadSpans(spans, monthLines, TMonthCells(1, s.DayH), s);
+    const TMonthCells rows(1, s.DayH);
+    for (std::int32_t day = 1; day <= days.Length(); ++day) {
+        const auto color = KindColor(TInkKind::Sunday, days, day, s);
+        const std::int64_t line = rows.RowLine(view.CellOfDay(day).Row);
+        if (!color || line < 0 || line >= monthLines.Count()) continue;
+        std::string first = monthLines[static_cast<int>(line)].substr(0, 2);
+        if (first != "  ") spans.push_back({line, 0, std::move(first), *color});
+    }
+    const TMonthCells cells(s.DayW, s.DayH);
+    for (std::int32_t day = 1; day <= days.Length(); ++day) {
+        const auto color = KindColor(TInkKind::Holiday, days, day, s);
+        if (!color) continue;
+        // At the place as answered, in 64 bits: replaced date rules may answer any week row
+        // and weekday.
+        TCalendarDate date{days.Year(), days.Month(), day, 0, 0};
+        if (dates.PositionOfDay(date))
+            spans.push_back({cells.RowLine(date.Week), cells.ColumnByte(date.Weekday),
+                             std::to_string(day), *color});
+    }
+    return spans;
+}
+
+// A style: the coloured heads, then each day's number and notes once, in the colour its first
+// kind gives it.
 std::vector<TInkSpan> StyledSpans(const TMonthDays& days, TDateRules& dates, const TWeekView& view,
                                   const TLayoutSettings& s, const TStringList& monthLines) {
     std::vector<TInkSpan> spans;
     const TMonthCells cells(s.DayW, s.DayH);
-    const auto line = TMonthCells::kHeadLine;
-    if (monthLines.Count() > line)
-        for (std::int32_t column = 1; column <= 7; ++column)
-            if (const auto color = WeekdayColor(WeekdayAtColumn(column, s.Style.WeekStart), s)) {
-                const std::int64_t at = cells.ColumnByte(column);
-                spans.push_back({line, at, monthLines[line].substr(static_cast<std::size_t>(at), 2),
-                                 *color, column});
-            }
+    AddHeadSpans(spans, monthLines, cells, s);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const std::optional<TColor> color = DayColor(days, day, s);
         if (!color) continue;
         TDayCell cell = view.CellOfDay(day);
-        // Holidays stand where the date questions place them, as the holiday pass draws them.
+        // Holidays stand where the date questions place them, as in the calendar's own look.
         if (s.HolidayRed && days.IsRedHoliday(day)) {
-            TCalendarDate date{days.Year(), days.Month(), day, 0, 0};
-            if (!dates.PositionOfDay(date)) continue;
-            cell = view.CellOfPosition(date.Weekday, date.Week);
+            const auto placed = PlacedCell(dates, days, day, view);
+            if (!placed) continue;
+            cell = *placed;
         }
         spans.push_back(
             {cells.RowLine(cell.Row), cells.ColumnByte(cell.Column), std::to_string(day), *color});
@@ -59,40 +143,6 @@ std::vector<TInkSpan> StyledSpans(const TMonthDays& days, TDateRules& dates, con
 }
 
 } // namespace
-
-std::vector<TInkSpan> SundaySpans(const TMonthDays& days, const TStringList& monthLines,
-                                  std::int32_t dayH) {
-    std::vector<TInkSpan> spans;
-    const auto add = [&](std::int64_t line) {
-        if (line < 0 || line >= monthLines.Count()) return;
-        const std::string_view first =
-            std::string_view(monthLines[static_cast<int>(line)]).substr(0, 2);
-        if (first != "  ") spans.push_back({line, 0, std::string(first), clRed, line == 1 ? 1 : 0});
-    };
-    const TMonthCells cells(1, dayH);
-    add(TMonthCells::kHeadLine);
-    for (std::int32_t day = 1; day <= days.Length(); ++day) {
-        if (days.Weekday(day) != 1) continue;
-        // Week row w of the month text holds day 7 (w - 1) + 2 - FirstWeekday on its Sunday.
-        const std::int64_t week = (std::int64_t{day} + days.FirstWeekday() - 2) / 7 + 1;
-        add(cells.RowLine(week));
-    }
-    return spans;
-}
-
-std::vector<TInkSpan> HolidaySpans(const TMonthDays& days, TDateRules& dates, std::int32_t dayW,
-                                   std::int32_t dayH) {
-    std::vector<TInkSpan> spans;
-    const TMonthCells cells(dayW, dayH);
-    for (std::int32_t day = 1; day <= days.Length(); ++day) {
-        TCalendarDate date{days.Year(), days.Month(), day, 0, 0};
-        if (!days.IsRedHoliday(day) || !dates.PositionOfDay(date)) continue;
-        // In 64 bits: replaced date rules may answer any week row and weekday.
-        spans.push_back(
-            {cells.RowLine(date.Week), cells.ColumnByte(date.Weekday), std::to_string(day)});
-    }
-    return spans;
-}
 
 std::string_view SpanPrefix(const TInkSpan& span, const TStringList& monthLines) {
     if (span.Line < 0 || span.Line >= monthLines.Count() || span.PrefixBytes <= 0) return {};
@@ -132,13 +182,9 @@ std::vector<TGridLine> MonthGridLines(TDateRules& dates, std::int32_t year, std:
 }
 
 std::optional<TColor> DayColor(const TMonthDays& days, std::int32_t day, const TLayoutSettings& s) {
-    if (s.HolidayRed) {
-        if (s.Style.DaysColor)
-            for (const TNamedDay& named : days.NamedOn(day))
-                if (named.Kind == TDayKind::User) return s.Style.DaysColor;
-        if (days.IsRedHoliday(day)) return s.Style.HolidayColor.value_or(clRed);
-    }
-    return WeekdayColor(days.Weekday(day), s);
+    for (const TInkKind kind : kInkOrder)
+        if (const auto color = KindColor(kind, days, day, s)) return color;
+    return std::nullopt;
 }
 
 TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
@@ -148,13 +194,7 @@ TMonthInk MonthInkOf(TDateRules& dates, const TLayoutSettings& settings,
     ink.Lines = monthLines;
     const TCalendarStyle& style = settings.Style;
     if (!style.StylesMonths()) {
-        if (settings.SundayRed) ink.Spans = SundaySpans(days, monthLines, settings.DayH);
-        if (settings.HolidayRed) {
-            std::vector<TInkSpan> holidays =
-                HolidaySpans(days, dates, settings.DayW, settings.DayH);
-            ink.Spans.insert(ink.Spans.end(), std::make_move_iterator(holidays.begin()),
-                             std::make_move_iterator(holidays.end()));
-        }
+        ink.Spans = OwnLookSpans(days, dates, settings, monthLines);
         if (settings.Lines) ink.Grid = MonthGridLines(dates, year, month, metrics, settings.DayH);
         return ink;
     }

@@ -28,16 +28,6 @@ struct TInkSpan {
     std::int32_t HeadColumn = 0;
 };
 
-// The Sunday column: the head 日, and the first two bytes of the row line of each week row whose
-// Sunday is a day of the month (its number and what follows it in the cell).
-std::vector<TInkSpan> SundaySpans(const TMonthDays& days, const TStringList& monthLines,
-                                  std::int32_t dayH);
-
-// The number of each red holiday (and user's day) at the start of its cell in its week row's
-// line, where the date questions place it.
-std::vector<TInkSpan> HolidaySpans(const TMonthDays& days, TDateRules& dates, std::int32_t dayW,
-                                   std::int32_t dayH);
-
 // The prefix of a span's line that lies before its text (empty when there is none).
 std::string_view SpanPrefix(const TInkSpan& span, const TStringList& monthLines);
 
@@ -71,8 +61,9 @@ struct TMonthInk {
 };
 
 // The colour a day is drawn in, by the first of its kinds that has one: a user day (when the
-// style gives user days a colour), a red holiday (HolidayRed), a Sunday (SundayRed), a Saturday
-// (when the style colours them). None: the ink.
+// style gives user days a colour), a holiday (HolidayRed; in the calendar's own look a holiday
+// on a Sunday whose day off moved to its substitute counts as a Sunday only), a Sunday
+// (SundayRed), a Saturday (when the style colours them). None: the ink.
 std::optional<TColor> DayColor(const TMonthDays& days, std::int32_t day,
                                const TLayoutSettings& settings);
 

@@ -20,7 +20,7 @@ std::string_view HolidayName(THolidayName name) {
     static const std::array<std::string, kUtf8Names.size()> names = [] {
         std::array<std::string, kUtf8Names.size()> sjis;
         for (std::size_t i = 0; i < kUtf8Names.size(); ++i)
-            sjis[i] = CLibraryUtf8ToSjis(kUtf8Names[i]);
+            sjis[i] = Utf8ToSjis(kUtf8Names[i]);
         return sjis;
     }();
     return names[static_cast<std::size_t>(name)];

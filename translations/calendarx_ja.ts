@@ -512,10 +512,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>ウィンドウが画面に現れませんでした</translation>
     </message>
     <message>
-        <source>this system&apos;s Qt cannot convert Shift-JIS (code page 932) text: its CP932 codec is missing (Qt is built without ICU?)</source>
-        <translation>このシステムの Qt は Shift-JIS (コードページ 932) のテキストを変換できません: CP932 のコーデックがありません (Qt が ICU なしでビルドされているのでは?)</translation>
-    </message>
-    <message>
         <source>the language of every message, the system&apos;s included: Japanese under a Japanese locale, English otherwise; LANGUAGE (ja, or a list such as ja:en) as gettext reads it, ignored under C or POSIX</source>
         <translation>システムのものも含め、すべてのメッセージの言語: 日本語のロケールでは日本語、それ以外では英語。LANGUAGE (ja、または ja:en のような並び) は gettext と同じく読み、C と POSIX では無視する</translation>
     </message>

@@ -16,12 +16,12 @@ std::string_view WithoutMark(std::string_view bytes) {
 
 } // namespace
 
-bool IsUtf8Text(std::string_view bytes) { return TextConversions().IsUtf8(WithoutMark(bytes)); }
+bool IsUtf8Text(std::string_view bytes) { return IsUtf8(WithoutMark(bytes)); }
 
 std::string DaysTextAsSjis(std::string_view bytes) {
     if (!IsUtf8Text(bytes)) return std::string(bytes);
     const std::string_view text = WithoutMark(bytes);
-    return TextConversions().Utf8ToSjis(text);
+    return Utf8ToSjis(text);
 }
 
 bool IsICalendarText(std::string_view bytes) {
@@ -65,7 +65,7 @@ std::string Where(const std::string& file, std::int32_t line) {
 std::string Shown(std::string_view sjis) {
     // Code page 932 has characters of the Basic Multilingual Plane only, one UTF-16 unit each.
     constexpr std::size_t kMostCharacters = 40;
-    std::string text = TextConversions().SjisToUtf8(sjis);
+    std::string text = SjisToUtf8(sjis);
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;

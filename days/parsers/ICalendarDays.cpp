@@ -93,7 +93,7 @@ class TEventRecurrence final : public TDayRecurrence {
 
 std::string NameOf(icalcomponent* event) {
     const char* summary = icalcomponent_get_summary(event);
-    return summary ? TextConversions().Utf8ToSjis(summary) : std::string();
+    return summary ? Utf8ToSjis(summary) : std::string();
 }
 
 [[noreturn]] void CannotRead(const std::string& where, const char* error) {

@@ -129,7 +129,8 @@ TEST(DayColors, EachKindInItsOrder) {
         {&all, 3, kUser},          // user day over holiday
         {&all, 30, kUser},         // user day over Sunday
         {&all, 29, kUser},         // user day over Saturday
-        {&all, 23, kSun},          // a holiday moved to its substitute is red as a Sunday only
+        {&all, 23, kHoliday},      // a styled Sunday holiday is a holiday, moved or not
+        {&defaults, 23, clRed},    // in the own look it is red as a Sunday
         {&all, 24, kHoliday},      // the substitute
         {&all, 1, kSat},           // a Saturday
         {&all, 4, std::nullopt},   // a weekday: the ink

@@ -1,10 +1,11 @@
-// The C library's conversions (TextConversions.h), which the program uses without Qt, give what
-// Qt's converters give, or refuse (EUnsureConversion) and leave the run to the Qt part.
+// The core's code page 932 table (TextConversions.h) converts as Qt's own converters do, which
+// the window has always used, except for the control characters 0x1A, 0x1C and 0x7F, which
+// stand for themselves (ICU's table behind Qt exchanges them).
 #include "TextConversions.h"
-#include "ShiftJis.h"
 
 #include <QString>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -19,95 +20,108 @@ bool QtIsUtf8(std::string_view bytes) {
     return !decoder.hasError();
 }
 
-std::string QtUtf8ToSjis(std::string_view utf8) {
-    return UnicodeToSjis(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+std::string QtEncode(const QString& text) {
+    QStringEncoder encoder("CP932");
+    const QByteArray bytes = encoder.encode(text);
+    return bytes.toStdString();
 }
 
-std::string QtSjisToUtf8(std::string_view sjis) { return SjisToUnicode(sjis).toStdString(); }
+QString QtDecode(std::string_view sjis) {
+    QStringDecoder decoder("CP932");
+    return decoder.decode(QByteArrayView(sjis.data(), static_cast<qsizetype>(sjis.size())));
+}
 
-// Each conversion of the C library equals Qt's or raises EUnsureConversion; counts the refusals.
-void ExpectAgreement(const std::string& bytes, int& refused) {
-    SCOPED_TRACE(QByteArray::fromStdString(bytes).toHex().toStdString());
-    try {
-        EXPECT_EQ(CLibraryIsUtf8(bytes), QtIsUtf8(bytes));
-    } catch (const EUnsureConversion&) {
-        ++refused;
-    }
-    try {
-        EXPECT_EQ(CLibraryUtf8ToSjis(bytes), QtUtf8ToSjis(bytes));
-    } catch (const EUnsureConversion&) {
-        ++refused;
-    }
-    try {
-        EXPECT_EQ(CLibrarySjisToUtf8(bytes), QtSjisToUtf8(bytes));
-    } catch (const EUnsureConversion&) {
-        ++refused;
-    }
+std::string QtUtf8ToSjis(std::string_view utf8) {
+    return QtEncode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+bool HasExchangedControl(std::string_view text) {
+    return text.find_first_of("\x1A\x1C\x7F") != std::string_view::npos;
+}
+
+std::u16string Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+std::string Hex(std::string_view bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex(' ').toStdString();
+}
+
+// Every conversion of `bytes`, taken as UTF-8 and as CP932, equals Qt's.
+void ExpectAsQt(std::string_view bytes) {
+    SCOPED_TRACE(Hex(bytes));
+    EXPECT_EQ(IsUtf8(bytes), QtIsUtf8(bytes));
+    if (HasExchangedControl(bytes)) return;
+    EXPECT_EQ(Utf8ToSjis(bytes), QtUtf8ToSjis(bytes));
+    // Without those bytes, a U+001A from Qt is a byte that starts no character, as here.
+    const QString decoded = QtDecode(bytes);
+    EXPECT_EQ(SjisToUtf8(bytes), decoded.toStdString());
+    EXPECT_EQ(SjisToUtf16(bytes), Utf16(decoded));
 }
 
 } // namespace
 
-TEST(TextConversions, AgreeWithQtOnTheTextCalendarsHold) {
-    const std::vector<std::string> texts = {"",
-                                            "2027-08-13 closed",
-                                            "夏季休業",
-                                            "元日",
-                                            "成人の日",
-                                            "振替休日",
-                                            "国民の休日",
-                                            "スポーツの日",
-                                            "天皇誕生日",
-                                            "①②③ ⅠⅡ ㈱ ～ ￥ ＼ ｱｲｳ 髙 﨑",
-                                            std::string("\xEF\xBB\xBF") + "date,name",
-                                            "tab\there",
-                                            "line\r\n",
-                                            "\xF0\x9F\x8E\x8D"};
-    int refused = 0;
-    for (const std::string& text : texts) {
-        ExpectAgreement(text, refused);
-        // The same text in Shift-JIS, as a days file may hold it.
-        ExpectAgreement(QtUtf8ToSjis(text), refused);
+// Every single byte and every pair of bytes; every code point of the basic plane and a sample of
+// the others.
+TEST(TextConversions, EveryByteAndCodePointAsQt) {
+    for (int first = 0; first < 256; ++first) {
+        ExpectAsQt(std::string(1, static_cast<char>(first)));
+        for (int second = 0; second < 256; ++second)
+            ExpectAsQt(std::string{static_cast<char>(first), static_cast<char>(second)});
     }
-    for (const char* name : {"夏季休業", "元日", "①②③ ⅠⅡ ㈱ ～ ￥ ＼ ｱｲｳ 髙 﨑"}) {
-        EXPECT_EQ(CLibraryUtf8ToSjis(name), QtUtf8ToSjis(name)) << name;
-        EXPECT_EQ(CLibrarySjisToUtf8(QtUtf8ToSjis(name)), name);
+    for (char32_t cp = 0; cp <= 0x10FFFF; cp += cp < 0x10000 ? 1 : 97) {
+        if ((cp >= 0xD800 && cp < 0xE000) || cp == 0x1A || cp == 0x1C || cp == 0x7F) continue;
+        const QString text =
+            cp > 0xFFFF ? QString::fromUcs4(&cp, 1) : QString(QChar(static_cast<char16_t>(cp)));
+        ASSERT_EQ(Utf16ToSjis(Utf16(text)), QtEncode(text)) << std::hex << unsigned(cp);
+        ASSERT_EQ(Utf8ToSjis(text.toStdString()), QtEncode(text)) << std::hex << unsigned(cp);
     }
 }
 
-TEST(TextConversions, RefuseWhereTheyMightDifferFromQt) {
-    // Control characters Qt exchanges, a character cut at the end, characters Shift-JIS lacks or
-    // maps one way only, bytes that start no character.
-    for (const std::string& utf8 :
-         {std::string("a\x1A"), std::string("\x7F"), std::string("\xE5\xA4"),
-          std::string("\xC2\xA5"), std::string("\xE2\x80\x94"), std::string("\xF0\x9F\x8E\x8D")})
-        EXPECT_THROW(CLibraryUtf8ToSjis(utf8), EUnsureConversion) << utf8;
-    EXPECT_THROW(CLibraryIsUtf8("\xE5\xA4"), EUnsureConversion);
-    // ASCII alone passes as it is, as SjisToUnicode passes it.
-    EXPECT_EQ(CLibrarySjisToUtf8("\x1C"), QtSjisToUtf8("\x1C"));
-    for (const std::string& sjis :
-         {std::string("\x1C\x93\xFA"), std::string("\x80"), std::string("\x93")})
-        EXPECT_THROW(CLibrarySjisToUtf8(sjis), EUnsureConversion)
-            << QByteArray::fromStdString(sjis).toHex().toStdString();
+// The controls stand for themselves both ways; the rest of a text still converts as Qt's.
+TEST(TextConversions, ControlsStandForThemselves) {
+    EXPECT_EQ(Utf8ToSjis("a\x1A\x1C\x7F\xE6\x97\xA5"), "a\x1A\x1C\x7F\x93\xFA");
+    EXPECT_EQ(SjisToUtf8("a\x1A\x1C\x7F\x93\xFA"), "a\x1A\x1C\x7F\xE6\x97\xA5");
+    EXPECT_EQ(Utf16ToSjis(u"\x1A\x65E5"), "\x1A\x93\xFA");
+    // A byte that starts no character, a pair that names none, a lead byte at the end.
+    EXPECT_EQ(SjisToUtf8("\x80\x85\x40\x93"), "\x1A\xEF\xBF\xBD");
+    EXPECT_EQ(SjisToUtf8("\x81\x20"), "\x1A ");
+    // Surrogates without their pair, as Qt's encoder takes a QString.
+    EXPECT_EQ(Utf16ToSjis(u"\xDC00"
+                          u"A"),
+              "\xFC\xFC"
+              "A");
+    EXPECT_EQ(Utf16ToSjis(u"A\xD800"), "A");
+    EXPECT_EQ(Utf16ToSjis(u"\xD800"
+                          u"A"),
+              "\xFC\xFC"
+              "A");
 }
 
-// Random bytes, and random characters of the planes Shift-JIS draws from: the C library agrees
-// with Qt wherever it does not refuse.
-TEST(TextConversions, AgreeWithQtOrRefuseOnRandomText) {
+// Random bytes, random characters of the planes Shift-JIS draws from, and their Shift-JIS.
+TEST(TextConversions, RandomTextAsQt) {
     std::mt19937 random(20261223);
-    int refused = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;
         const int length = static_cast<int>(random() % 8);
         for (int i = 0; i < length; ++i)
             bytes += static_cast<char>(random() % 256);
-        ExpectAgreement(bytes, refused);
+        ExpectAsQt(bytes);
         QString text;
         for (int i = 0; i < length; ++i)
             text += QChar(static_cast<char16_t>(random() % 2 ? 0x3000 + random() % 0x7000
                                                              : 0x20 + random() % 0x2000));
-        ExpectAgreement(text.toStdString(), refused);
-        ExpectAgreement(UnicodeToSjis(text), refused);
+        ExpectAsQt(text.toStdString());
+        ExpectAsQt(QtEncode(text));
+        if (text.contains(QChar(0x1A)) || text.contains(QChar(0x1C)) || text.contains(QChar(0x7F)))
+            continue;
+        EXPECT_EQ(Utf16ToSjis(Utf16(text)), QtEncode(text));
     }
-    // Most Shift-JIS and UTF-8 text converts without the Qt part.
-    EXPECT_LT(refused, 20000 * 9 / 2);
+}
+
+TEST(TextConversions, WholeUtf8ForFileNames) {
+    EXPECT_TRUE(IsWholeUtf8("/tmp/\xE6\x97\xA5.txt"));
+    EXPECT_FALSE(IsWholeUtf8("/tmp/\xE6\x97"));
+    EXPECT_TRUE(IsUtf8("/tmp/\xE6\x97"));
+    EXPECT_FALSE(IsWholeUtf8("/tmp/\x93\xFA.txt"));
 }

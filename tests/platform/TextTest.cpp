@@ -1,4 +1,3 @@
-#include "PlatformCheck.h"
 #include "ShiftJis.h"
 #include "StringList.h"
 
@@ -44,5 +43,3 @@ TEST(ShiftJis, WeekdayHeadsRoundTrip) {
     // CP932 rather than strict Shift-JIS: NEC and IBM extensions decode.
     EXPECT_EQ(SjisToUnicode("\x87\x40"), QStringLiteral("①"));
 }
-
-TEST(Platform, CheckFindsTheShiftJisCodec) { EXPECT_NO_THROW(CheckPlatform()); }

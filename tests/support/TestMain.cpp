@@ -10,7 +10,6 @@
 #include "Language.h"
 #include "Offscreen.h"
 #include "ProcessThreads.h"
-#include "ShiftJis.h"
 #include "TestFonts.h"
 
 #include <QApplication>
@@ -90,8 +89,6 @@ int RunTests(int argc, char** argv) {
     int status = 0;
     {
         QApplication app(argc, argv);
-        // The day sources convert as in the Qt part (TextConversions.h).
-        UseQtTextConversions();
         QCoreApplication::setOrganizationName(QStringLiteral("calendarx"));
         QCoreApplication::setApplicationName(QStringLiteral("calendarx"));
         ::testing::InitGoogleTest(&argc, argv);

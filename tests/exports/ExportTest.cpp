@@ -346,11 +346,7 @@ TEST(Export, LinkToARegularFileKeepsTheLink) {
 // code page 932, single bytes and pairs, comes out the same from both converters.
 TEST(Export, TextExportDecodesAsTheWindow) {
     const auto same = [](const std::string& bytes) {
-        const QString shown = SjisToUnicode(bytes);
-        // Bytes that are no character: the two converters stand in for them differently.
-        if (shown.isEmpty() || shown.contains(QChar(0xFFFD)) || shown.contains(QChar(0x1A)))
-            return true;
-        return Cp932ToUtf8(bytes) == shown.toStdString();
+        return SjisToUtf8(bytes) == SjisToUnicode(bytes).toStdString();
     };
     int characters = 0;
     for (int lead = 0x20; lead <= 0xFF; ++lead) {
@@ -364,5 +360,5 @@ TEST(Export, TextExportDecodesAsTheWindow) {
         }
     }
     EXPECT_GT(characters, 7000); // JIS X 0208 and the NEC and IBM extensions
-    EXPECT_EQ(Cp932ToUtf8("\x93\xfa \x8c\x8e"), "日 月");
+    EXPECT_EQ(SjisToUtf8("\x93\xfa \x8c\x8e"), "日 月");
 }

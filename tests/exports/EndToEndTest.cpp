@@ -287,7 +287,7 @@ TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
         {{"--text", "-", "2027", "--days", days + "company.ics"}, true},
         {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, true},
         {{"--list-holidays", "2027", "--days", dir.path()}, true},
-        {{"--list-holidays", "2027", "--days", cutAtEnd}, true},
+        {{"--list-holidays", "2027", "--days", cutAtEnd}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
