@@ -65,7 +65,7 @@ std::string AlmanacListText(const TListedMonths& months, TTextEncoding encoding)
                    text += end;
                });
     if (encoding == TTextEncoding::Utf8) return text;
-    return TextConversions().Utf8ToSjis(text);
+    return Utf8ToSjis(text);
 }
 
 std::string AlmanacListJson(const TListedMonths& months) {
