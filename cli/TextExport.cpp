@@ -1,6 +1,7 @@
 #include "TextExport.h"
 
 #include "AlmanacListing.h"
+#include "AlmanacNotes.h"
 #include "Clamp.h"
 #include "DaySettingsOf.h"
 #include "HolidayListing.h"
@@ -88,6 +89,16 @@ TDaySettings LoadDaySettings(const THolidayRequest& request) {
         if (IsICalendarText(bytes)) throw EQtPartRuns();
         return ParseDaysFile(path, bytes, ICalendarInQtPart);
     });
+}
+
+// The days of each month with their almanac where the notes show any of it.
+TMonthDaysOf NotedMonthDays(const TMonthDaysOf& monthDays, const TNoteFields& fields) {
+    if (!fields.NeedsAlmanac()) return monthDays;
+    return [monthDays](std::int32_t year, std::int32_t month) {
+        TMonthDays days = monthDays(year, month);
+        AddAlmanacNotes(days);
+        return days;
+    };
 }
 
 } // namespace
@@ -182,7 +193,8 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
             TStringList sheet, page, month;
             // Notes write the names of the days into their cells.
             BuildSheetText(plan, dates, sheet, page, month, nullptr,
-                           layout.Style.Notes ? monthDays : TMonthDaysOf{});
+                           layout.Style.Notes ? NotedMonthDays(monthDays, layout.Style.Notes)
+                                              : TMonthDaysOf{});
             text = commandLine.TextEncoding == TTextEncoding::Cp932 ? SheetTextCp932(sheet)
                                                                     : SheetTextUtf8(sheet);
         }

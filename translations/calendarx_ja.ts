@@ -480,10 +480,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>plain: 1、kanji: 1月</translation>
     </message>
     <message>
-        <source>the names of holidays and days off in the lines below the day&apos;s number, cut to the cell; needs --day-h 2 or more</source>
-        <translation>祝日と休日の名前を日付の下の行に、枠の幅で切って書く。--day-h 2 以上が必要</translation>
-    </message>
-    <message>
         <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD)</source>
         <translation>画像の今日の枠、または DATE (YYYY-MM-DD) の枠を囲む</translation>
     </message>
@@ -546,6 +542,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>the 旧暦, 六曜, solar terms, seasonal days and moon phases of every day of 2027, as JSON</source>
         <translation>2027 年の毎日の旧暦、六曜、二十四節気、雑節、月相を JSON で</translation>
+    </message>
+    <message>
+        <source>in the lines below the day&apos;s number, in the order given (plain --notes: holiday): holiday, the names of holidays and days off; rokuyo, 大安 ...; lunar, the 旧暦 date (旧11/24, 閏11/1); sekki, the solar term; zassetsu, 節分, 彼岸入り ...; moon, 新月, 上弦, 満月, 下弦; each wrapped over the cell&apos;s free lines, ending in … where cut; needs --day-h 2 or more</source>
+        <translation>日付の下の行に、指定した順で (--notes だけなら holiday): holiday は祝日と休日の名前、rokuyo は大安など、lunar は旧暦 (旧11/24、閏11/1)、sekki は二十四節気、zassetsu は節分・彼岸入りなど、moon は新月・上弦・満月・下弦。それぞれマスの空いた行に折り返し、収まらなければ … で終わる。--day-h 2 以上が必要</translation>
+    </message>
+    <message>
+        <source>a list of holiday, rokuyo, lunar, sekki, zassetsu, moon</source>
+        <translation>holiday、rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
     </message>
 </context>
 <context>
