@@ -11,8 +11,10 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,7 +37,10 @@ TWindowStyle ReadWindowStyle(QSettings& settings) {
                           .value_or(TYearTitle::Plain);
     style.MonthTitle = MonthTitleNamed(Text(settings.value(QStringLiteral("MonthTitle"))))
                            .value_or(TMonthTitle::Plain);
-    style.Notes = settings.value(QStringLiteral("Notes"), false).toBool();
+    // true (the holiday names, as the window has always kept them), or the fields by name.
+    const std::string notes = Text(settings.value(QStringLiteral("Notes"), false));
+    style.Notes =
+        notes == "true" ? TNoteFields::Holidays() : NoteFieldsNamed(notes).value_or(TNoteFields{});
     result.MarkToday = settings.value(QStringLiteral("MarkToday"), false).toBool();
     settings.endGroup();
     return result;
@@ -57,7 +62,11 @@ void WriteWindowStyle(QSettings& settings, const TWindowStyle& window) {
                       QLatin1String(kYearTitleNames[Index(style.YearTitle)]));
     settings.setValue(QStringLiteral("MonthTitle"),
                       QLatin1String(kMonthTitleNames[Index(style.MonthTitle)]));
-    settings.setValue(QStringLiteral("Notes"), style.Notes);
+    if (!style.Notes || style.Notes == TNoteFields::Holidays())
+        settings.setValue(QStringLiteral("Notes"), static_cast<bool>(style.Notes));
+    else
+        settings.setValue(QStringLiteral("Notes"),
+                          QString::fromLatin1(NoteFieldsName(style.Notes)));
     settings.setValue(QStringLiteral("MarkToday"), window.MarkToday);
     settings.endGroup();
 }
@@ -178,7 +187,8 @@ void TStyleMenu::ShowChosen() {
     const TCalendarStyle& style = FChosen.Style;
     FSaturdaysBlue->setChecked(style.SaturdayColor.has_value());
     FMarkToday->setChecked(FChosen.MarkToday);
-    FNotes->setChecked(style.Notes);
+    FNotes->setChecked(std::find(style.Notes.Fields.begin(), style.Notes.Fields.end(),
+                                 TNoteField::Holiday) != style.Notes.Fields.end());
     FWeekStarts[Index(style.WeekStart)]->setChecked(true);
     FYearTitles[Index(style.YearTitle)]->setChecked(true);
     FMonthTitles[Index(style.MonthTitle)]->setChecked(true);
@@ -217,7 +227,11 @@ void TStyleMenu::SetMonthTitle(TMonthTitle title) {
 }
 
 void TStyleMenu::SetNotes(bool notes) {
-    Edit([notes](TWindowStyle& style) { style.Style.Notes = notes; });
+    Edit([notes](TWindowStyle& style) {
+        std::vector<TNoteField>& fields = style.Style.Notes.Fields;
+        std::erase(fields, TNoteField::Holiday);
+        if (notes) fields.insert(fields.begin(), TNoteField::Holiday);
+    });
 }
 
 void TStyleMenu::ChooseColor(TStyleColor color) {

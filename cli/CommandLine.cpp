@@ -87,7 +87,8 @@ void CheckStartPoint(const TCommandLineParse& parse) {
 }
 
 void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given) {
-    if (!result.TextFile && !result.Holidays.List && given.count("--text-encoding"))
+    if (!result.TextFile && !result.Holidays.List && !result.ListAlmanac &&
+        given.count("--text-encoding"))
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
                     {"--text-encoding", "--text"}));
@@ -149,7 +150,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::in
 
     CheckStartPoint(parse);
     CheckPrintOptions(result.Print, parsed.Given);
-    CheckHolidayOptions(result.Holidays);
+    CheckHolidayOptions(result);
+    CheckAlmanacOptions(result);
     FinishStyle(parse, parsed.Given);
     CheckOutputs(result, parsed.Given);
     return result;
@@ -163,5 +165,6 @@ std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLin
     if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
     if (commandLine.Print.SvgFile) outputs.emplace_back("--svg", *commandLine.Print.SvgFile);
     if (commandLine.Holidays.List) outputs.emplace_back("--list-holidays", "-");
+    if (commandLine.ListAlmanac) outputs.emplace_back("--list-almanac", "-");
     return outputs;
 }

@@ -59,6 +59,9 @@ struct TCommandLine {
     bool Info = false;
     TPrintOptions Print;
     THolidayRequest Holidays;
+    bool ListAlmanac = false; // --list-almanac, to standard output
+    // --years: the years the lists cover, in place of the months laid out.
+    std::optional<std::pair<std::int32_t, std::int32_t>> ListYears;
     // The look beyond the window's settings; StyleGiven when any style option was given, so
     // that the window shows it in place of the look it remembers.
     TCalendarStyle Style;
@@ -76,7 +79,8 @@ struct TCommandLine {
 
     // With any export the program draws without a display, writes and exits.
     bool Exports() const {
-        return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile || Holidays.List;
+        return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile || Holidays.List ||
+               ListAlmanac;
     }
 };
 
@@ -103,7 +107,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProp
                                                                    const TPropertyValues& values);
 
 // The exports that name a file or standard output, in the order they are written: the option
-// ("--text", "--png", "--info", "--list-holidays") and the path, "-" for standard output.
+// ("--text", "--png", "--info", "--list-holidays", "--list-almanac") and the path, "-" for
+// standard output.
 std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLine& commandLine);
 
 // Every option with its default, in groups, in the user's language; lines of at most 80

@@ -24,7 +24,8 @@ TOptionGroup InformationOptions(TCommandLineParse& parse) {
 } // namespace
 
 TOptionTable CommandLineOptions(TCommandLineParse& parse) {
-    return {LayoutOptions(parse),      SwitchOptions(parse),     FontOptions(parse),
-            PictureOptions(parse),     OutputOptionGroup(parse), PrintOptionGroup(parse),
-            HolidayOptionGroup(parse), StyleOptionGroup(parse),  InformationOptions(parse)};
+    return {LayoutOptions(parse),      SwitchOptions(parse),      FontOptions(parse),
+            PictureOptions(parse),     OutputOptionGroup(parse),  PrintOptionGroup(parse),
+            HolidayOptionGroup(parse), AlmanacOptionGroup(parse), StyleOptionGroup(parse),
+            InformationOptions(parse)};
 }

@@ -13,26 +13,47 @@ std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
     return text;
 }
 
-// Calls `day` for each named day of the months placed on the sheet, in order.
-void ForEachListedDay(const TSheetPlan& plan, const TMonthDaysOf& monthDays,
+// Calls `day` for each named day of the months, in order.
+void ForEachListedDay(const TListedMonths& months, const TMonthDaysOf& monthDays,
                       const std::function<void(const std::string& date, const TNamedDay&)>& day) {
-    for (const TPlannedPage& page : plan.Pages()) {
-        if (!page.OnSheet(plan.Settings())) continue;
-        for (const TPlannedMonth& month : page.Months) {
-            const TMonthDays days = monthDays(month.Year, month.Month);
-            for (const TNamedDay& named : days.NamedDays())
-                day(DateText(month.Year, month.Month, named.Day), named);
-        }
+    for (const auto& [year, month] : months) {
+        const TMonthDays days = monthDays(year, month);
+        for (const TNamedDay& named : days.NamedDays())
+            day(DateText(year, month, named.Day), named);
     }
 }
 
 } // namespace
 
-std::string HolidayListText(const TSheetPlan& plan, const TMonthDaysOf& monthDays,
+TListedMonths PlacedMonths(const TSheetPlan& plan) {
+    TListedMonths months;
+    for (const TPlannedPage& page : plan.Pages()) {
+        if (!page.OnSheet(plan.Settings())) continue;
+        for (const TPlannedMonth& month : page.Months)
+            months.emplace_back(month.Year, month.Month);
+    }
+    return months;
+}
+
+TListedMonths MonthsOfYears(std::int32_t first, std::int32_t last) {
+    TListedMonths months;
+    for (std::int64_t year = first; year <= last; ++year)
+        for (std::int32_t month = 1; month <= 12; ++month)
+            months.emplace_back(static_cast<std::int32_t>(year), month);
+    return months;
+}
+
+TListedMonths ListedMonths(const TCommandLine& commandLine, const TSheetPlan& plan) {
+    if (const auto& years = commandLine.ListYears)
+        return MonthsOfYears(years->first, years->second);
+    return PlacedMonths(plan);
+}
+
+std::string HolidayListText(const TListedMonths& months, const TMonthDaysOf& monthDays,
                             TTextEncoding encoding) {
     std::string text;
     const char* end = encoding == TTextEncoding::Cp932 ? "\r\n" : "\n";
-    ForEachListedDay(plan, monthDays, [&](const std::string& date, const TNamedDay& day) {
+    ForEachListedDay(months, monthDays, [&](const std::string& date, const TNamedDay& day) {
         text +=
             date + "\t" + std::string(day.Name) + "\t" + std::string(DayKindName(day.Kind)) + end;
     });
@@ -40,9 +61,9 @@ std::string HolidayListText(const TSheetPlan& plan, const TMonthDaysOf& monthDay
     return SjisToUtf8(text);
 }
 
-std::string HolidayListJson(const TSheetPlan& plan, const TMonthDaysOf& monthDays) {
+std::string HolidayListJson(const TListedMonths& months, const TMonthDaysOf& monthDays) {
     std::string json = "[";
-    ForEachListedDay(plan, monthDays, [&](const std::string& date, const TNamedDay& day) {
+    ForEachListedDay(months, monthDays, [&](const std::string& date, const TNamedDay& day) {
         json += json.size() > 1 ? ",\n " : "\n ";
         json += "{\"date\": \"" + date +
                 "\", \"name\": " + JsonString(SjisToUtf8(day.Name)) +

@@ -6,7 +6,8 @@ TProgramDoc ProgramDoc() {
     TProgramDoc doc;
     doc.Summary = Message(QT_TRANSLATE_NOOP(
         "CommandLine", "lay out calendars of many months in the Japanese manner"));
-    doc.Synopsis = Message(QT_TRANSLATE_NOOP("CommandLine", "[OPTION]... [[MONTH] YEAR] [PICTURE]"));
+    doc.Synopsis =
+        Message(QT_TRANSLATE_NOOP("CommandLine", "[OPTION]... [[MONTH] YEAR] [PICTURE]"));
     doc.Description = {
         Message(QT_TRANSLATE_NOOP(
             "CommandLine",
@@ -47,6 +48,10 @@ TProgramDoc ProgramDoc() {
         {"calendarx --holidays history --list-holidays 2019",
          Message(QT_TRANSLATE_NOOP("CommandLine",
                                    "the holidays of 2019 as they were, with their names"))},
+        {"calendarx --list-almanac --json 2027",
+         Message(QT_TRANSLATE_NOOP("CommandLine",
+                                   "the 旧暦, 六曜, solar terms, seasonal days and moon phases of "
+                                   "every day of 2027, as JSON"))},
         {"calendarx --underlay photo.jpg --lines --png over.png",
          Message(QT_TRANSLATE_NOOP("CommandLine", "the calendar drawn over a photo"))},
     };

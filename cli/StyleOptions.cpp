@@ -66,6 +66,11 @@ bool LooksLikeDate(const std::string& text) {
            text[0] != '-';
 }
 
+// An argument that can only be --notes' fields, not an operand: it begins with a small letter.
+bool LooksLikeNoteFields(const std::string& text) {
+    return !text.empty() && text[0] >= 'a' && text[0] <= 'z';
+}
+
 } // namespace
 
 TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
@@ -102,11 +107,30 @@ TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
         kMonthTitles, "plain", style.MonthTitle));
     group.Options.push_back(
         {.Name = "--notes",
+         .Value = "FIELDS",
+         .ValueOptional = true,
+         .Kind = TValueKind::Text,
          .Help = Message(QT_TRANSLATE_NOOP(
              "CommandLine",
-             "the names of holidays and days off in the lines below the day's number, cut to "
-             "the cell; needs --day-h 2 or more")),
-         .Apply = [&style](TOptionArgs&) { style.Notes = true; }});
+             "in the lines below the day's number, in the order given (plain --notes: holiday): "
+             "holiday, the names of holidays and days off; rokuyo, 大安 ...; lunar, the 旧暦 "
+             "date (旧11/24, 閏11/1); sekki, the solar term; zassetsu, 節分, 彼岸入り ...; moon, "
+             "新月, 上弦, 満月, 下弦; each wrapped over the cell's free lines, ending in … where "
+             "cut; needs --day-h 2 or more")),
+         .Apply = [&style](TOptionArgs& args) {
+             const std::optional<std::string> text = args.OptionalValue(LooksLikeNoteFields);
+             if (!text) {
+                 style.Notes = TNoteFields::Holidays();
+                 return;
+             }
+             const std::optional<TNoteFields> fields = NoteFieldsNamed(*text);
+             if (!fields)
+                 RefuseValue(args.Name(), *text,
+                             Message(QT_TRANSLATE_NOOP(
+                                 "CommandLine",
+                                 "a list of holiday, rokuyo, lunar, sekki, zassetsu, moon")));
+             style.Notes = *fields;
+         }});
     group.Options.push_back(
         {.Name = "--today",
          .Value = "DATE",

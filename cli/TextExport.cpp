@@ -1,5 +1,7 @@
 #include "TextExport.h"
 
+#include "AlmanacListing.h"
+#include "AlmanacNotes.h"
 #include "Clamp.h"
 #include "DaySettingsOf.h"
 #include "HolidayListing.h"
@@ -58,6 +60,16 @@ TDaySettings LoadDaySettings(const THolidayRequest& request) {
     });
 }
 
+// The days of each month with their almanac where the notes show any of it.
+TMonthDaysOf NotedMonthDays(const TMonthDaysOf& monthDays, const TNoteFields& fields) {
+    if (!fields.NeedsAlmanac()) return monthDays;
+    return [monthDays](std::int32_t year, std::int32_t month) {
+        TMonthDays days = monthDays(year, month);
+        AddAlmanacNotes(days);
+        return days;
+    };
+}
+
 } // namespace
 
 TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
@@ -85,6 +97,8 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
 }
 
 bool RunsWithoutQt(const TCommandLine& commandLine) {
+    // The almanac needs nothing of the platform and is written alone.
+    if (commandLine.ListAlmanac) return true;
     const bool drawingAsked = commandLine.PngFile || commandLine.Info ||
                               commandLine.Print.PdfFile || commandLine.Print.SvgFile;
     const bool textAlone = commandLine.TextFile && !commandLine.Holidays.List;
@@ -97,6 +111,21 @@ bool RunsWithoutQt(const TCommandLine& commandLine) {
 
 std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
                                 std::ostream& err) {
+    if (commandLine.ListAlmanac) {
+        const TSheetPlan plan(CalculatedLayout(commandLine.Settings),
+                              TSheetPlan::LaidOutCount(CalculatedLayout(commandLine.Settings)));
+        const TListedMonths months = ListedMonths(commandLine, plan);
+        const std::string text = commandLine.Holidays.Json
+                                     ? AlmanacListJson(months)
+                                     : AlmanacListText(months, commandLine.TextEncoding);
+        try {
+            WriteOutputs({{"-", text}}, out);
+        } catch (const std::exception& e) {
+            ReportError(err, e.what());
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
     // Everything is made before anything is said, so that the Qt part can still take over.
     TGregorianRules dates;
     TDayBook days(dates);
@@ -126,13 +155,15 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
         const TMonthDaysOf monthDays = MonthDaysOf(days, layout.AutoSM);
         if (commandLine.Holidays.List) {
             text = commandLine.Holidays.Json
-                       ? HolidayListJson(plan, monthDays)
-                       : HolidayListText(plan, monthDays, commandLine.TextEncoding);
+                       ? HolidayListJson(ListedMonths(commandLine, plan), monthDays)
+                       : HolidayListText(ListedMonths(commandLine, plan), monthDays,
+                                         commandLine.TextEncoding);
         } else {
             TStringList sheet, page, month;
             // Notes write the names of the days into their cells.
             BuildSheetText(plan, dates, sheet, page, month, nullptr,
-                           layout.Style.Notes ? monthDays : TMonthDaysOf{});
+                           layout.Style.Notes ? NotedMonthDays(monthDays, layout.Style.Notes)
+                                              : TMonthDaysOf{});
             text = commandLine.TextEncoding == TTextEncoding::Cp932 ? SheetTextCp932(sheet)
                                                                     : SheetTextUtf8(sheet);
         }

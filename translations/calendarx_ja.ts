@@ -424,10 +424,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>並べた月の祝日と休日を 1 行に 1 日ずつ書き出します: 日付、名前、種類 (national, substitute, citizens, one-off, user) をタブで区切り、--text-encoding の文字コードで標準出力へ</translation>
     </message>
     <message>
-        <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source</source>
-        <translation>--list-holidays と共に: JSON (UTF-8) で、各日の出所も付けて</translation>
-    </message>
-    <message>
         <source>[OPTION]... [[MONTH] YEAR] [PICTURE]</source>
         <translation>[オプション]... [[MONTH] YEAR] [PICTURE]</translation>
     </message>
@@ -484,10 +480,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>plain: 1、kanji: 1月</translation>
     </message>
     <message>
-        <source>the names of holidays and days off in the lines below the day&apos;s number, cut to the cell; needs --day-h 2 or more</source>
-        <translation>祝日と休日の名前を日付の下の行に、枠の幅で切って書く。--day-h 2 以上が必要</translation>
-    </message>
-    <message>
         <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD)</source>
         <translation>画像の今日の枠、または DATE (YYYY-MM-DD) の枠を囲む</translation>
     </message>
@@ -522,6 +514,42 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Existing file %1 is not writable</source>
         <translation>既存のファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>a year or FROM-TO, years from 0 to 2147483647, at most 10000 of them</source>
+        <translation>年か FROM-TO (0 から 2147483647 までの年、10000 年まで)</translation>
+    </message>
+    <message>
+        <source>Almanac</source>
+        <translation>暦注</translation>
+    </message>
+    <message>
+        <source>write the almanac of every day of the months laid out, one a line, the fields the day has separated by tabs: date, lunisolar date (旧2026-11-24, 旧2033-閏11-01), rokuyo, the day&apos;s kanshi, solar term, seasonal days (節分, 彼岸入り ...), the Moon&apos;s phase (新月, 上弦, 満月, 下弦); the lunisolar date and rokuyo for 1873-2200 only; in the --text-encoding, or --json; to standard output, with no other export</source>
+        <translation>配置する月の毎日の暦注を 1 日 1 行で書き出す。その日にある項目をタブで区切る: 日付、旧暦 (旧2026-11-24、旧2033-閏11-01)、六曜、日の干支、二十四節気、雑節 (節分、彼岸入り …)、月相 (新月、上弦、満月、下弦)。旧暦と六曜は 1873-2200 年のみ。--text-encoding の文字コードか --json で、標準出力へ。ほかの出力とは併用できない</translation>
+    </message>
+    <message>
+        <source>with --list-holidays or --list-almanac: list every month of these years (1873-2200, or one year) in place of the months laid out</source>
+        <translation>--list-holidays か --list-almanac で: 配置する月の代わりに、これらの年 (1873-2200、または 1 年) のすべての月を書き出す</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with %2</source>
+        <translation>%1 は %2 と併用できません</translation>
+    </message>
+    <message>
+        <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source; with --list-almanac: as JSON, one object a day</source>
+        <translation>--list-holidays で: 各日の出典付きの JSON (UTF-8) で。--list-almanac で: 1 日 1 オブジェクトの JSON で</translation>
+    </message>
+    <message>
+        <source>the 旧暦, 六曜, solar terms, seasonal days and moon phases of every day of 2027, as JSON</source>
+        <translation>2027 年の毎日の旧暦、六曜、二十四節気、雑節、月相を JSON で</translation>
+    </message>
+    <message>
+        <source>in the lines below the day&apos;s number, in the order given (plain --notes: holiday): holiday, the names of holidays and days off; rokuyo, 大安 ...; lunar, the 旧暦 date (旧11/24, 閏11/1); sekki, the solar term; zassetsu, 節分, 彼岸入り ...; moon, 新月, 上弦, 満月, 下弦; each wrapped over the cell&apos;s free lines, ending in … where cut; needs --day-h 2 or more</source>
+        <translation>日付の下の行に、指定した順で (--notes だけなら holiday): holiday は祝日と休日の名前、rokuyo は大安など、lunar は旧暦 (旧11/24、閏11/1)、sekki は二十四節気、zassetsu は節分・彼岸入りなど、moon は新月・上弦・満月・下弦。それぞれマスの空いた行に折り返し、収まらなければ … で終わる。--day-h 2 以上が必要</translation>
+    </message>
+    <message>
+        <source>a list of holiday, rokuyo, lunar, sekki, zassetsu, moon</source>
+        <translation>holiday、rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
     </message>
 </context>
 <context>

@@ -143,17 +143,30 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{
             "BothTooWideIsTheYear", 1989, 1, 1, 1, 1, 3, 1, 0, false,
             With(TCalendarStyle{}, [](TCalendarStyle& s) { s.YearTitle = TYearTitle::Both; })},
-        // The wall calendar: one month a page, names cut to DayW - 1 = 7 columns.
+        // The wall calendar: one month a page, names wrapped over DayH - 1 = 2 lines of
+        // DayW - 1 = 7 columns; the second name on the 11th finds no line left.
         StyleCase{"WallCalendarNotes", 2027, 1, 1, 1, 1, 8, 3, 2, true,
                   With(Japanese(),
                        [](TCalendarStyle& s) {
-                           s.Notes = true;
+                           s.Notes = TNoteFields::Holidays();
                            s.WeekStart = TWeekStart::Monday;
                            s.MonthTitle = TMonthTitle::Kanji;
                        }),
                   kJanuaryDays},
         StyleCase{"NotesInNarrowCells", 2025, 11, 1, 1, 1, 4, 2, 2, false,
-                  With(EveryColour(), [](TCalendarStyle& s) { s.Notes = true; }), kNovemberDays},
+                  With(EveryColour(), [](TCalendarStyle& s) { s.Notes = TNoteFields::Holidays(); }),
+                  kNovemberDays},
+        // The almanac under the numbers: 冬至 on the 21st, 閏11月 from the new moon of the 22nd.
+        StyleCase{"AlmanacNotesLeapMonth", 2033, 12, 1, 1, 1, 8, 5, 2, true,
+                  With(Japanese(),
+                       [](TCalendarStyle& s) {
+                           s.Notes = *NoteFieldsNamed("holiday,lunar,rokuyo,sekki,moon");
+                       })},
+        // 節分 and 立春, and 建国記念の日 wrapped over two lines, then cut with … on the 11th.
+        StyleCase{
+            "AlmanacNotesSeasonalDays", 2027, 2, 1, 1, 1, 6, 3, 2, true,
+            With(Japanese(),
+                 [](TCalendarStyle& s) { s.Notes = *NoteFieldsNamed("holiday,zassetsu,sekki"); })},
         StyleCase{"TodayFirstDayOfTheSheet", 2027, 1, 2, 1, 2, 3, 1, 2, true,
                   With(Japanese(),
                        [](TCalendarStyle& s) {

@@ -29,7 +29,7 @@ TEST(HolidayOptions, Parsing) {
         {{"--holidays", "1948"},
          "--holidays: '1948' is not accepted (accepted: built-in, history)"},
         {{"--holidays"}, "--holidays needs a value (LAW)"},
-        {{"--json"}, "--json has no effect without --list-holidays"},
+        {{"--json"}, "--json has no effect without --list-holidays or --list-almanac"},
         {{"--list-holidays=yes"}, "--list-holidays takes no value"},
         {{"--list-holidays", "--text", "-"},
          "--text - and --list-holidays both write to standard output"},
