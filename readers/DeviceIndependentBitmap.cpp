@@ -158,5 +158,10 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
         return {};
     }
     ScaleNarrowChannels(image, *header);
+    // Indices past the colour table become black here, before a brush or a drawing reads the
+    // table with them.
+    if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
+        image.format() == QImage::Format_MonoLSB)
+        image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }

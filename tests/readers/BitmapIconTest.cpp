@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Bitmap image is not valid"},
         DamagedCase{"IconThatIsABitmap", "bmp.ico", BmpFile(Quarters(4, 4)),
                     "Icon image is not valid"},
+        DamagedCase{
+            "IconThatIsAGif", "gif.ico",
+            GifFile(2, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 0, {{0, 0, 2, 2, {0, 1, 1, 0}}}),
+            "Icon image is not valid"},
         DamagedCase{"IconGarbage", "bad.ico", "this is no icon", "Icon image is not valid"},
         DamagedCase{
             "IconTruncated", "cut.ico",
