@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"GifFrame", "frame.gif", GifScreen(4, 4, 65535, 65535), "65535 x 65535"},
         HugeCase{"PlaceableFrame", "huge.wmf", TWmfBuilder(0, 0, 32767, 32767, 1).Finish(),
                  "3145632 x 3145632"},
+        // Pictures as large as the limit from a few bytes: more work than such a file may cost.
+        HugeCase{"PlaceableBlank", "blank.wmf", TWmfBuilder(0, 0, 16384, 16384, 96).Finish(),
+                 "16384 x 16384"},
+        HugeCase{"GifScreenOfAFewBytes", "screen.gif", GifScreen(16384, 16384, 4, 4),
+                 "16384 x 16384"},
         HugeCase{"PlaceableBitmap", "dib.wmf",
                  TWmfBuilder(0, 0, 100, 100, 96).StretchDibDeclared(65535, 65535, 16).Finish(),
                  "65535 x 65535"},

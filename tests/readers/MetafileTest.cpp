@@ -370,6 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadMetafileCase{"RecordShorterThanItsHeader", RecordShorterThanItsHeader()},
         BadMetafileCase{"PolygonWithMorePointsThanItsRecord", PolygonWithMorePointsThanItsRecord()},
         BadMetafileCase{"TextLongerThanItsRecord", TextLongerThanItsRecord()},
+        BadMetafileCase{"WithoutPlaceableHeaderOrWindow",
+                        TWmfBuilder(0, 0, 20, 20, 96).Rectangle(0, 0, 5, 5).Finish().mid(22)},
         BadMetafileCase{"EnhancedWithoutEnd", EnhancedWithoutEnd()},
         BadMetafileCase{"EnhancedRecordPastTheEnd", EnhancedRecordPastTheEnd()}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -528,6 +530,20 @@ TEST_F(MetafileTest, PatternBrushOfUnsetPixelsFills) {
     for (int i = 0; i < 20; ++i)
         wmf.Rectangle(0, 0, 400, 400);
     EXPECT_EQ(LoadError("pattern.wmf", wmf.Finish()), "");
+}
+
+// Without the placeable header (as LibreOffice writes some), the window the records set is the
+// picture, a logical unit a pixel.
+TEST_F(MetafileTest, AWindowsMetafileWithoutThePlaceableHeaderIsItsWindow) {
+    TWmfBuilder wmf(0, 0, 1, 1, 96);
+    wmf.WindowOrigin(-20, 10).WindowExtent(200, 100);
+    wmf.Pen(5, 0, 0).SolidBrush(kRed).Select(0).Select(1).Rectangle(80, 60, 180, 110);
+    Load("plain.wmf", wmf.Finish().mid(22));
+    EXPECT_EQ(QSize(Picture.Width(), Picture.Height()), QSize(200, 100));
+    const QImage drawn = Rendered();
+    EXPECT_EQ(CountNear(drawn, QRect(100, 50, 100, 50), kRed, 0), 100 * 50);
+    EXPECT_EQ(CountNear(drawn, QRect(0, 0, 100, 100), kWhite, 0), 100 * 100);
+    EXPECT_EQ(CountNear(drawn, QRect(100, 0, 100, 50), kWhite, 0), 100 * 50);
 }
 
 } // namespace
