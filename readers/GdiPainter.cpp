@@ -75,6 +75,16 @@ double ScanlineCrossings(const QPainterPath& path) {
     return crossings;
 }
 
+// The length of the path's outline (curves by their control polygon, which is never shorter).
+double OutlineLength(const QPainterPath& path) {
+    double length = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!e.isMoveTo()) length += QLineF(path.elementAt(i - 1), e).length();
+    }
+    return length;
+}
+
 double Area(const QRectF& rect) {
     return std::max(0.0, rect.width()) * std::max(0.0, rect.height());
 }
@@ -183,12 +193,14 @@ bool TGdiPainter::UseRop2() {
 void TGdiPainter::DrawPath(const QPainterPath& path, bool fill, bool stroke, double penScale) {
     const bool pen = stroke && !State.Pen.IsNull();
     const bool brush = fill && !State.Brush.IsNull();
-    const double width = pen ? State.Pen.DeviceWidth(penScale) : 0;
-    const QRectF bounds =
-        path.controlPointRect().adjusted(-width / 2, -width / 2, width / 2, width / 2);
-    SpendArea(bounds);
-    Spend(static_cast<double>(path.elementCount()) * (kElementWork + width));
-    if (brush) Spend(ScanlineCrossings(path) * kCrossingWork);
+    // The outline by its length times the pen's width and one; the fill by the area it covers
+    // on the picture and the rows its edges cross.
+    Spend(static_cast<double>(path.elementCount()) * kElementWork);
+    if (pen) Spend(OutlineLength(path) * (State.Pen.DeviceWidth(penScale) + 1));
+    if (brush) {
+        SpendArea(path.controlPointRect());
+        Spend(ScanlineCrossings(path) * kCrossingWork);
+    }
     if ((!pen && !brush) || !UseRop2()) return;
     FPainter.setPen(pen ? State.Pen.ToQPen(penScale) : QPen(Qt::NoPen));
     FPainter.setBrush(brush ? State.Brush.ToQBrush() : QBrush(Qt::NoBrush));
@@ -196,10 +208,14 @@ void TGdiPainter::DrawPath(const QPainterPath& path, bool fill, bool stroke, dou
 }
 
 void TGdiPainter::DrawPolyline(const QPolygonF& points, double penScale) {
-    const double width = State.Pen.IsNull() ? 0 : State.Pen.DeviceWidth(penScale);
-    SpendArea(points.boundingRect().adjusted(-width / 2, -width / 2, width / 2, width / 2));
-    Spend(static_cast<double>(points.size()) * (kElementWork + width));
-    if (State.Pen.IsNull() || !UseRop2()) return;
+    // Its length times the pen's width and one.
+    Spend(static_cast<double>(points.size()) * kElementWork);
+    if (State.Pen.IsNull()) return;
+    double length = 0;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        length += QLineF(points[i - 1], points[i]).length();
+    Spend(length * (State.Pen.DeviceWidth(penScale) + 1));
+    if (!UseRop2()) return;
     FPainter.setPen(State.Pen.ToQPen(penScale));
     FPainter.setBrush(Qt::NoBrush);
     FPainter.drawPolyline(points);
