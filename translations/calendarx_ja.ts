@@ -701,6 +701,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>Reading the picture takes too much memory: %1 bytes (at most %2 bytes)</source>
         <translation>画像を読むためのメモリが多すぎます: %1 バイト (上限 %2 バイト)</translation>
     </message>
+    <message>
+        <source>The picture is too large for a file of %1 bytes: %2 x %3 pixels</source>
+        <translation>%1 バイトのファイルには大きすぎる画像です: %2 x %3 ピクセル</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoading</name>
