@@ -20,6 +20,7 @@
 class QAction;
 class QActionGroup;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QPrinter;
 class THolidayMenu;
@@ -126,6 +127,10 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     void ShowBackBitmap();
     // Says in the status bar when the picture cuts months off; hides it otherwise.
     void ShowCoverage();
+    // Shows the status bar while it has something to say.
+    void ShowStatusBar();
+    // Says for good that the window's choices cannot be stored.
+    void ShowSettingsNote();
     void CreateFitActions();
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
@@ -147,6 +152,7 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     std::unique_ptr<TPicture> FStartPicture;
     TUnderlayFit FUnderlayFit = TUnderlayFit::None;
     QImage FFittedUnderlay; // of the last Calculate
+    TUnderlayFitter FFitter;
     // The opened picture's EXIF orientation, and the picture turned upright by it (made when a
     // fit first needs it).
     int FOrientation = 1;
@@ -166,7 +172,10 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QAction* FQuitAction = nullptr;
     QAction* FAboutAction = nullptr;
     QAction* FAboutQtAction = nullptr;
+    QAction* FCalculateAction = nullptr;
+    QAction* FFontAction = nullptr;
     QMenu* FViewMenu = nullptr;
+    QLabel* FSettingsNote = nullptr;
 
     THolidayMenu* FHolidayMenu = nullptr;
     TStyleMenu* FStyleMenu = nullptr;

@@ -799,10 +799,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>画像をコピー(&amp;C)</translation>
     </message>
     <message>
-        <source>Save Text as &amp;UTF-8...</source>
-        <translation>テキストを UTF-8 で保存(&amp;U)...</translation>
-    </message>
-    <message>
         <source>Save Text as Shift-&amp;JIS...</source>
         <translation>テキストを Shift-JIS で保存(&amp;J)...</translation>
     </message>
@@ -854,6 +850,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>&amp;Style</source>
         <translation>表示スタイル(&amp;S)</translation>
     </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt...</source>
+        <translation>フォント(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Save Text as UTF-&amp;8...</source>
+        <translation>テキストを UTF-8 で保存(&amp;8)...</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is narrower than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の幅がシート (%3 x %4) より狭く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is shorter than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の高さがシート (%3 x %4) より低く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The choices cannot be stored for the next start</source>
+        <translation>選んだ設定を次回のために保存できません</translation>
+    </message>
 </context>
 <context>
     <name>THolidayMenu</name>
@@ -870,16 +890,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>休日ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
-        <source>&amp;Remove Days Files</source>
-        <translation>休日ファイルを外す(&amp;R)</translation>
-    </message>
-    <message>
         <source>Open Days File</source>
         <translation>休日ファイルを開く</translation>
     </message>
     <message>
         <source>Days files|*.csv;*.txt;*.ics|CSV|*.csv|Text|*.txt|iCalendar|*.ics|All files|*.*</source>
         <translation>休日ファイル|*.csv;*.txt;*.ics|CSV|*.csv|テキスト|*.txt|iCalendar|*.ics|全てのファイル|*.*</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Days Files</source>
+        <translation>休日ファイルを外す(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -941,10 +961,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>祝日の色(&amp;H)...</translation>
     </message>
     <message>
-        <source>Colour of &amp;Your Days...</source>
-        <translation>休日ファイルの日の色(&amp;Y)...</translation>
-    </message>
-    <message>
         <source>&amp;Ink...</source>
         <translation>文字と罫線の色(&amp;I)...</translation>
     </message>
@@ -999,6 +1015,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Ink</source>
         <translation>文字と罫線の色</translation>
+    </message>
+    <message>
+        <source>Colour of Your Day&amp;s...</source>
+        <translation>休日ファイルの日の色(&amp;S)...</translation>
     </message>
 </context>
 <context>
