@@ -43,9 +43,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -338,16 +340,26 @@ void TFrameForm::showEvent(QShowEvent* event) {
     if (FShown || event->spontaneous()) return;
     FShown = true;
     RunEventHandler([this] { FormShow(this); });
-    if (const std::unique_ptr<TPicture> picture = std::move(FStartPicture))
-        // The command line asked for the calendar over it: drawn at once, not at the next 計算.
-        RunEventHandler([this, &picture] {
-            OpenLoaded(*picture);
-            Calculate();
-        });
+    if (FStartPicture.isEmpty()) return;
+    // Once the window is on the screen, so that the reading shows its progress over it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QString fileName = std::exchange(FStartPicture, QString());
+            // The command line asked for the calendar over it: drawn at once, not at the next
+            // 計算.
+            RunEventHandler([this, &fileName] {
+                // Done before an error box shows.
+                const auto done = qScopeGuard([this] { FStartPicturePending = false; });
+                if (OpenFile(fileName)) Calculate();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
-void TFrameForm::SetStartPicture(std::unique_ptr<TPicture> picture) {
-    FStartPicture = std::move(picture);
+void TFrameForm::SetStartPicture(const QString& fileName) {
+    FStartPicture = fileName;
+    FStartPicturePending = !fileName.isEmpty();
 }
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
@@ -492,21 +504,13 @@ void TFrameForm::Button3Click(QObject* /*Sender*/) {
     OpenFile(OpenDialog1.FileName);
 }
 
-void TFrameForm::OpenFile(const QString& fileName) {
+bool TFrameForm::OpenFile(const QString& fileName) {
     UntickCalendarOnly();
-    if (!LoadPictureInBackground(CalendarX1->Picture(), fileName, this)) return;
+    if (!LoadPictureInBackground(CalendarX1->Picture(), fileName, this)) return false;
     FOrientation = PictureOrientation(CalendarX1->Picture());
     PictureToBitmap();
     ShowBackBitmap();
-}
-
-// As OpenFile, with the file read already.
-void TFrameForm::OpenLoaded(const TPicture& picture) {
-    UntickCalendarOnly();
-    FOrientation = PictureOrientation(picture);
-    if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
-    ::PictureToBitmap(picture, *FBackBitmap);
-    ShowBackBitmap();
+    return true;
 }
 
 void TFrameForm::ShowBackBitmap() {
