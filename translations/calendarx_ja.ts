@@ -102,10 +102,6 @@
         <translation>終了ステータス: %1</translation>
     </message>
     <message>
-        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf or --info</source>
-        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--info でディスプレイなしに書き出してください</translation>
-    </message>
-    <message>
         <source>%1 needs a value (%2)</source>
         <translation>%1 には値が必要です (%2)</translation>
     </message>
@@ -432,10 +428,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>[オプション]... [[MONTH] YEAR] [PICTURE]</translation>
     </message>
     <message>
-        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf or --info it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
-        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--info があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
-    </message>
-    <message>
         <source>the holidays of 2019 as they were, with their names</source>
         <translation>2019 年の祝日を当時のとおり名前付きで</translation>
     </message>
@@ -526,6 +518,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Existing file %1 is not writable</source>
         <translation>既存のファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf, --svg, --info or --list-holidays</source>
+        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--svg、--info、--list-holidays でディスプレイなしに書き出してください</translation>
+    </message>
+    <message>
+        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf, --svg, --info or --list-holidays it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
+        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--svg、--info、--list-holidays があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
     </message>
 </context>
 <context>
