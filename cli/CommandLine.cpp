@@ -92,6 +92,10 @@ void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
                     {"--text-encoding", "--text"}));
+    if (result.Settings[cpLines] == 0 && given.count("--line-width"))
+        throw ECommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
+                    {"--line-width", "--lines"}));
     if (result.Exports() && !result.Underlay && given.count("--underlay-fit"))
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),

@@ -102,10 +102,6 @@
         <translation>終了ステータス: %1</translation>
     </message>
     <message>
-        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf or --info</source>
-        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--info でディスプレイなしに書き出してください</translation>
-    </message>
-    <message>
         <source>%1 needs a value (%2)</source>
         <translation>%1 には値が必要です (%2)</translation>
     </message>
@@ -428,10 +424,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>[オプション]... [[MONTH] YEAR] [PICTURE]</translation>
     </message>
     <message>
-        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf or --info it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
-        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--info があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
-    </message>
-    <message>
         <source>the holidays of 2019 as they were, with their names</source>
         <translation>2019 年の祝日を当時のとおり名前付きで</translation>
     </message>
@@ -514,6 +506,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Existing file %1 is not writable</source>
         <translation>既存のファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf, --svg, --info or --list-holidays</source>
+        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--svg、--info、--list-holidays でディスプレイなしに書き出してください</translation>
+    </message>
+    <message>
+        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf, --svg, --info or --list-holidays it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
+        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--svg、--info、--list-holidays があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
     </message>
     <message>
         <source>a year or FROM-TO, years from 0 to 2147483647, at most 10000 of them</source>
@@ -847,10 +847,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>画像をコピー(&amp;C)</translation>
     </message>
     <message>
-        <source>Save Text as &amp;UTF-8...</source>
-        <translation>テキストを UTF-8 で保存(&amp;U)...</translation>
-    </message>
-    <message>
         <source>Save Text as Shift-&amp;JIS...</source>
         <translation>テキストを Shift-JIS で保存(&amp;J)...</translation>
     </message>
@@ -902,6 +898,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>&amp;Style</source>
         <translation>表示スタイル(&amp;S)</translation>
     </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt...</source>
+        <translation>フォント(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Save Text as UTF-&amp;8...</source>
+        <translation>テキストを UTF-8 で保存(&amp;8)...</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is narrower than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の幅がシート (%3 x %4) より狭く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is shorter than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の高さがシート (%3 x %4) より低く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The choices cannot be stored for the next start</source>
+        <translation>選んだ設定を次回のために保存できません</translation>
+    </message>
 </context>
 <context>
     <name>THolidayMenu</name>
@@ -918,16 +938,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>休日ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
-        <source>&amp;Remove Days Files</source>
-        <translation>休日ファイルを外す(&amp;R)</translation>
-    </message>
-    <message>
         <source>Open Days File</source>
         <translation>休日ファイルを開く</translation>
     </message>
     <message>
         <source>Days files|*.csv;*.txt;*.ics|CSV|*.csv|Text|*.txt|iCalendar|*.ics|All files|*.*</source>
         <translation>休日ファイル|*.csv;*.txt;*.ics|CSV|*.csv|テキスト|*.txt|iCalendar|*.ics|全てのファイル|*.*</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Days Files</source>
+        <translation>休日ファイルを外す(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -989,10 +1009,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>祝日の色(&amp;H)...</translation>
     </message>
     <message>
-        <source>Colour of &amp;Your Days...</source>
-        <translation>休日ファイルの日の色(&amp;Y)...</translation>
-    </message>
-    <message>
         <source>&amp;Ink...</source>
         <translation>文字と罫線の色(&amp;I)...</translation>
     </message>
@@ -1047,6 +1063,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Ink</source>
         <translation>文字と罫線の色</translation>
+    </message>
+    <message>
+        <source>Colour of Your Day&amp;s...</source>
+        <translation>休日ファイルの日の色(&amp;S)...</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,8 @@ TEST(Program, WindowWithoutADisplaySaysSo) {
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_EQ(run.Err.rfind("calendarx: no display is available", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("xvfb-run"), std::string::npos);
-    EXPECT_NE(run.Err.find("--png"), std::string::npos);
+    for (const char* option : {"--text", "--png", "--pdf", "--svg", "--info", "--list-holidays"})
+        EXPECT_NE(run.Err.find(option), std::string::npos) << option;
     EXPECT_EQ(run.Out, "");
 }
 
