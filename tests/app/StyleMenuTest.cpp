@@ -242,7 +242,7 @@ TEST(WindowStyleSettings, SwitchesOtherThanTrueOrFalseStayOff) {
         settings.setValue(QStringLiteral("MarkToday"), QString::fromLatin1(c.Stored));
         settings.endGroup();
         const TWindowStyle read = ReadWindowStyle(settings);
-        EXPECT_EQ(read.Style.Notes, c.Read);
+        EXPECT_EQ(static_cast<bool>(read.Style.Notes), c.Read);
         EXPECT_EQ(read.MarkToday, c.Read);
         settings.remove(QStringLiteral("Style"));
     }
