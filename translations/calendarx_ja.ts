@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;Calendars of many months in the Japanese manner, as text and as a picture: Sundays and Japanese national holidays in red.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3. Qt is used under the GNU Lesser General Public License version 3 (About Qt in the Help menu).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;日本式の複数月カレンダーをテキストと画像で作成します。日曜日と国民の祝日は赤で表示します。&lt;/p&gt;&lt;p&gt;Qt %2 でビルド、Qt %3 で動作中。Qt は GNU Lesser General Public License 第 3 版の下で使用しています (ヘルプメニューの「Qt について」)。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>About calendarx</source>
         <translation>calendarx のバージョン情報</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;Calendars of many months in the Japanese manner, as text and as a picture: Sundays and Japanese national holidays in red.&lt;/p&gt;&lt;p&gt;Copyright %4. Free software under the %5 licence (/usr/share/doc/calendarx/copyright).&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3. Qt is used under the GNU Lesser General Public License version 3 (About Qt in the Help menu).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;日本式の複数月カレンダーをテキストと画像で作成します。日曜日と国民の祝日は赤で表示します。&lt;/p&gt;&lt;p&gt;Copyright %4. %5 ライセンスのフリーソフトウェアです (/usr/share/doc/calendarx/copyright)。&lt;/p&gt;&lt;p&gt;Qt %2 でビルド、Qt %3 で動作中。Qt は GNU Lesser General Public License 第 3 版の下で使用しています (ヘルプメニューの「Qt について」)。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

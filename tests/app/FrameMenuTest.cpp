@@ -143,6 +143,9 @@ TEST_F(FrameTest, MenuEntriesRunWhatTheirShortcutsRun) {
     // The About box names the program's version and Qt's.
     EXPECT_TRUE(AboutText().contains(QStringLiteral(CALENDARX_VERSION)));
     EXPECT_TRUE(AboutText().contains(QString::fromLatin1(qVersion())));
+    // ... and the program's copyright and licence.
+    EXPECT_TRUE(AboutText().contains(QStringLiteral("Copyright 2026 the calendarx developers")));
+    EXPECT_TRUE(AboutText().contains(QStringLiteral("MIT licence")));
     QString aboutTitle;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
