@@ -488,10 +488,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>祝日と休日の名前を日付の下の行に、枠の幅で切って書く。--day-h 2 以上が必要</translation>
     </message>
     <message>
-        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD)</source>
-        <translation>画像の今日の枠、または DATE (YYYY-MM-DD) の枠を囲む</translation>
-    </message>
-    <message>
         <source>a date YYYY-MM-DD</source>
         <translation>YYYY-MM-DD の日付</translation>
     </message>
@@ -526,6 +522,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Existing file %1 is not writable</source>
         <translation>既存のファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD, years 0001 to 9999)</source>
+        <translation>画像の今日の枠、または DATE (YYYY-MM-DD、0001 年から 9999 年) の枠を囲む</translation>
     </message>
 </context>
 <context>
@@ -597,6 +597,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>file to open is a directory</source>
         <translation>ディレクトリを開こうとしました</translation>
+    </message>
+    <message>
+        <source>%1: a rule by month or year, or by parts of them, repeats days from a DTSTART up to %2 only</source>
+        <translation>%1: 月・年ごとの規則や BY 指定のある規則は、DTSTART が %2 年までのときだけ日を繰り返します</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,10 @@ std::string_view WithoutMark(std::string_view bytes) {
 
 } // namespace
 
+bool IsDaysFileDate(const TCivilDate& date) {
+    return date.Year >= kFirstDaysFileYear && date.Year <= kLastDaysFileYear && IsValidDate(date);
+}
+
 bool IsUtf8Text(std::string_view bytes) { return TextConversions().IsUtf8(WithoutMark(bytes)); }
 
 std::string DaysTextAsSjis(std::string_view bytes) {

@@ -2,10 +2,19 @@
 // lines numbered from 1.
 #pragma once
 
+#include "CivilDate.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+// The years of the dates that days files (and --today) write: four digits, from 1.
+inline constexpr std::int32_t kFirstDaysFileYear = 1;
+inline constexpr std::int32_t kLastDaysFileYear = 9999;
+
+// Whether the date exists and has one of those years.
+bool IsDaysFileDate(const TCivilDate& date);
 
 // Whether the bytes are UTF-8 (after an optional byte-order mark); Shift-JIS text with any
 // character beyond ASCII almost never is.
