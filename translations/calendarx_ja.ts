@@ -602,6 +602,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1: a rule by month or year, or by parts of them, repeats days from a DTSTART up to %2 only</source>
         <translation>%1: 月・年ごとの規則や BY 指定のある規則は、DTSTART が %2 年までのときだけ日を繰り返します</translation>
     </message>
+    <message>
+        <source>%1: ends before the END:VCALENDAR of its calendar</source>
+        <translation>%1: カレンダーの END:VCALENDAR の前で終わっています</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

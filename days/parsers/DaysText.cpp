@@ -38,14 +38,14 @@ bool IsICalendarText(std::string_view bytes) {
 
 void ForEachLine(std::string_view text,
                  const std::function<void(std::int32_t number, std::string_view line)>& line) {
+    // A line ends in CR LF, LF or CR alone (as older Mac editors end them).
     std::int32_t number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view current = text.substr(0, end);
-        if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
-        line(++number, current);
+        const std::size_t end = text.find_first_of("\r\n");
+        line(++number, text.substr(0, end));
         if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
     }
 }
 

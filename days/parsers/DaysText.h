@@ -27,7 +27,7 @@ std::string DaysTextAsSjis(std::string_view bytes);
 // Whether the bytes begin (after blanks and a byte-order mark) with BEGIN:VCALENDAR.
 bool IsICalendarText(std::string_view bytes);
 
-// Calls `line` with each line's number and text, without its CR LF or LF.
+// Calls `line` with each line's number and text, without its CR LF, LF or CR.
 void ForEachLine(std::string_view text,
                  const std::function<void(std::int32_t number, std::string_view line)>& line);
 

@@ -345,9 +345,20 @@ std::string NameOf(icalcomponent* event) {
     return summary ? TextConversions().Utf8ToSjis(summary) : std::string();
 }
 
+// libical's words, which end in the line it could not read: cut after 60 characters.
 [[noreturn]] void CannotRead(const std::string& where, const char* error) {
+    constexpr std::size_t kMostCharacters = 60;
+    std::string text = error;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == kMostCharacters) {
+            text = text.substr(0, i) + "\xE2\x80\xA6";
+            break;
+        }
+    }
     throw EDaysFileError(Message(QT_TRANSLATE_NOOP("DaysFile", "%1: libical cannot read it: %2"),
-                                 {where, Printable(error)}));
+                                 {where, Printable(text)}));
 }
 
 // The occurrences that other events of the same UID move or cancel (RECURRENCE-ID), by UID.
@@ -440,9 +451,18 @@ void ReadICalendarDays(std::string_view text, const std::string& file, TUserDays
     icalcomponent* calendar = root.get();
     if (calendar && icalcomponent_isa(calendar) != ICAL_VCALENDAR_COMPONENT)
         calendar = icalcomponent_get_first_component(calendar, ICAL_VCALENDAR_COMPONENT);
-    if (!calendar)
+    if (!calendar) {
+        bool ended = false;
+        ForEachLine(text, [&ended](std::int32_t, std::string_view line) {
+            ended = ended || EqualIgnoringCase(Trimmed(line), "END:VCALENDAR");
+        });
         throw EDaysFileError(
-            Message(QT_TRANSLATE_NOOP("DaysFile", "%1: no VCALENDAR in it"), {Printable(file)}));
+            ended ? Message(QT_TRANSLATE_NOOP("DaysFile", "%1: no VCALENDAR in it"),
+                            {Printable(file)})
+                  : Message(QT_TRANSLATE_NOOP("DaysFile",
+                                              "%1: ends before the END:VCALENDAR of its calendar"),
+                            {Printable(file)}));
+    }
     if (const char* error = ParseError(calendar)) CannotRead(Printable(file), error);
 
     TOverrides overrides;

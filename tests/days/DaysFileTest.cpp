@@ -116,6 +116,17 @@ TEST(DaysFile, RefusedInput) {
         {"a.txt", "2027-13-01 x\n", "a.txt:1: '2027-13-01' is not a date"},
         {"a.txt", "02-30 x\n", "a.txt:1: '02-30' is not a day of the year"},
         {"a.txt", "27-1-1 x\n", "a.txt:1: '27-1-1' is neither YYYY-MM-DD nor MM-DD"},
+        // Lines that end in CR alone.
+        {"a.txt", "2027-01-01 ok\r2027-02-30 x\r", "a.txt:2: '2027-02-30' is not a date"},
+        {"a.csv", "h,h\r2027/1/1,x\r2027/1/32,x\r", "a.csv:3: '2027/1/32' is not a date"},
+        {"a.ics", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270101\nEND:VEVENT\n",
+         "a.ics: ends before the END:VCALENDAR of its calendar"},
+        // libical's words cut where they would repeat a long line.
+        {"a.ics",
+         "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270101\nRRULE:" +
+             std::string(2000, 'X') + "\nEND:VEVENT\nEND:VCALENDAR\n",
+         "a.ics:2: libical cannot read it: Can't parse as RECUR value in RRULE property. "
+         "Removing entir\xE2\x80\xA6"},
         // Years 1 to 9999, as --today and iCalendar take them.
         {"a.txt", "0000-01-01 x\n", "a.txt:1: '0000-01-01' is not a date"},
         {"a.csv", header + "0000/1/1,x\n", "a.csv:2: '0000/1/1' is not a date"},
@@ -148,6 +159,7 @@ TEST(DaysFile, RefusedInput) {
             ADD_FAILURE() << "accepted";
         } catch (const EDaysFileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 200U) << e.what();
             EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
         }
     }
