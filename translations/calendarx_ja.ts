@@ -606,6 +606,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>%1: ends before the END:VCALENDAR of its calendar</source>
         <translation>%1: カレンダーの END:VCALENDAR の前で終わっています</translation>
     </message>
+    <message>
+        <source>%1: UTF-16 text; a days file is UTF-8 or Shift-JIS</source>
+        <translation>%1: UTF-16 のテキストです。休日ファイルは UTF-8 か Shift-JIS です</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

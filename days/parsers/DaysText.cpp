@@ -20,7 +20,19 @@ bool IsDaysFileDate(const TCivilDate& date) {
     return date.Year >= kFirstDaysFileYear && date.Year <= kLastDaysFileYear && IsValidDate(date);
 }
 
-bool IsUtf8Text(std::string_view bytes) { return TextConversions().IsUtf8(WithoutMark(bytes)); }
+bool IsUtf8Text(std::string_view bytes) {
+    if (bytes.substr(0, 3) == kUtf8Mark) return TextConversions().IsUtf8(WithoutMark(bytes));
+    // Bytes beyond ASCII all of A1 to DF are half-width katakana in Shift-JIS ("ﾊｲ" is CA B2),
+    // which UTF-8 reads as pairs of Latin, Greek, Cyrillic ... letters: a Japanese editor reads
+    // them as Shift-JIS, and so does the program.
+    const bool halfWidthKana = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
+    });
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return (ascii || !halfWidthKana) && TextConversions().IsUtf8(bytes);
+}
 
 std::string DaysTextAsSjis(std::string_view bytes) {
     if (!IsUtf8Text(bytes)) return std::string(bytes);

@@ -17,7 +17,8 @@ inline constexpr std::int32_t kLastDaysFileYear = 9999;
 bool IsDaysFileDate(const TCivilDate& date);
 
 // Whether the bytes are UTF-8 (after an optional byte-order mark); Shift-JIS text with any
-// character beyond ASCII almost never is.
+// character beyond ASCII almost never is. Without the mark, text whose bytes beyond ASCII are
+// all half-width katakana in Shift-JIS is Shift-JIS.
 bool IsUtf8Text(std::string_view bytes);
 
 // The text in Shift-JIS: UTF-8 converted (without its byte-order mark), anything else taken as

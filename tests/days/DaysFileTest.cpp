@@ -43,6 +43,18 @@ TEST(DaysFile, CabinetOfficeCsvInShiftJisAndUtf8) {
     EXPECT_EQ(utf8->Name(), Fixture("closed-utf8.csv").toStdString());
 }
 
+// Shift-JIS half-width katakana whose bytes are UTF-8 too ("ﾊｲ" is CA B2, "ʲ" in UTF-8).
+TEST(DaysFile, HalfWidthKatakanaAreShiftJis) {
+    const auto file =
+        ParseDaysFile("a.txt", "2027-01-05 \xCA\xB2\n2027-01-06 \xCF\xBD\n", ReadICalendarDays);
+    EXPECT_EQ(DaysOf(file, 2027, 1), "5 ﾊｲ, 6 ﾏｽ");
+    const auto utf8 = ParseDaysFile("a.txt",
+                                    "\xEF\xBB\xBF"
+                                    "2027-01-05 \xCA\xB2\n",
+                                    ReadICalendarDays);
+    EXPECT_NE(DaysOf(utf8, 2027, 1), "5 ﾊｲ"); // U+02B2, which Shift-JIS lacks
+}
+
 TEST(DaysFile, PlainTextDaysAndDaysOfEveryYear) {
     const auto file = ReadDaysFile(Fixture("closed.txt"));
     EXPECT_EQ(DaysOf(file, 2027, 8), "13 夏季休業");
@@ -116,6 +128,11 @@ TEST(DaysFile, RefusedInput) {
         {"a.txt", "2027-13-01 x\n", "a.txt:1: '2027-13-01' is not a date"},
         {"a.txt", "02-30 x\n", "a.txt:1: '02-30' is not a day of the year"},
         {"a.txt", "27-1-1 x\n", "a.txt:1: '27-1-1' is neither YYYY-MM-DD nor MM-DD"},
+        {"a.csv",
+         std::string("\xFF\xFE"
+                     "2\0000\0",
+                     6),
+         "a.csv: UTF-16 text; a days file is UTF-8 or Shift-JIS"},
         // Lines that end in CR alone.
         {"a.txt", "2027-01-01 ok\r2027-02-30 x\r", "a.txt:2: '2027-02-30' is not a date"},
         {"a.csv", "h,h\r2027/1/1,x\r2027/1/32,x\r", "a.csv:3: '2027/1/32' is not a date"},
