@@ -472,10 +472,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>plain: 1、kanji: 1月</translation>
     </message>
     <message>
-        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD)</source>
-        <translation>画像の今日の枠、または DATE (YYYY-MM-DD) の枠を囲む</translation>
-    </message>
-    <message>
         <source>a date YYYY-MM-DD</source>
         <translation>YYYY-MM-DD の日付</translation>
     </message>
@@ -551,6 +547,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>a list of holiday, rokuyo, lunar, sekki, zassetsu, moon</source>
         <translation>holiday、rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
     </message>
+    <message>
+        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD, years 0001 to 9999)</source>
+        <translation>画像の今日の枠、または DATE (YYYY-MM-DD、0001 年から 9999 年) の枠を囲む</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>
@@ -621,6 +621,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>file to open is a directory</source>
         <translation>ディレクトリを開こうとしました</translation>
+    </message>
+    <message>
+        <source>%1: UTF-16 text; a days file is UTF-8 or Shift-JIS</source>
+        <translation>%1: UTF-16 のテキストです。休日ファイルは UTF-8 か Shift-JIS です</translation>
+    </message>
+    <message>
+        <source>%1: a rule by month or year, or by parts of them, repeats days from a DTSTART up to %2 only</source>
+        <translation>%1: 月・年ごとの規則や BY 指定のある規則は、DTSTART が %2 年までのときだけ日を繰り返します</translation>
+    </message>
+    <message>
+        <source>%1: ends before the END:VCALENDAR of its calendar</source>
+        <translation>%1: カレンダーの END:VCALENDAR の前で終わっています</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@ std::shared_ptr<const TUserDays> DaysFileOf(const std::string& name,
 std::shared_ptr<const TUserDays> ParseDaysFile(const std::string& path, std::string_view bytes,
                                                TICalendarReader readICalendar) {
     auto days = std::make_shared<TUserDays>(path);
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF")
+        throw EDaysFileError(Message(
+            QT_TRANSLATE_NOOP("DaysFile", "%1: UTF-16 text; a days file is UTF-8 or Shift-JIS"),
+            {Printable(path)}));
     if (IsICalendarText(bytes)) {
         readICalendar(bytes, path, *days);
         return days;

@@ -110,6 +110,27 @@ TEST(HolidayOptions, BadDaysFilesAreRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// One line a day in the tab-separated list: the names of every source joined, the kind the
+// colour of the day; control characters in names are spaces there, escapes in the JSON.
+TEST(HolidayOptions, OneLineADayWithTheNamesOfEverySource) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("a.txt"));
+    WriteFile(text, "2027-01-01 \xE4\xBC\x91\xE6\xA5\xAD\n2027-01-05 a\tb\x1A\n2027-01-05 c\n");
+    const QString calendar = dir.filePath(QStringLiteral("b.ics"));
+    WriteFile(calendar, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270101\r\n"
+                        "SUMMARY:\xE4\xBC\x91\xE6\xA5\xAD\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+                        "DTSTART;VALUE=DATE:20270105\r\nSUMMARY:d\\ne\r\nEND:VEVENT\r\n"
+                        "END:VCALENDAR\r\n");
+    const QStringList arguments = {"--list-holidays", "--count", "1",      "2027",
+                                   "--days",          text,      "--days", calendar};
+    EXPECT_EQ(RunInProcess(arguments).Out, "2027-01-01\t元日 / 休業\tuser\n"
+                                           "2027-01-05\ta b  / c / d e\tuser\n"
+                                           "2027-01-11\t成人の日\tnational\n");
+    const std::string json = RunInProcess(QStringList(arguments) << "--json").Out;
+    EXPECT_NE(json.find("\"name\": \"a\\u0009b\\u007f\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"name\": \"d\\u000ae\""), std::string::npos) << json;
+}
+
 // A named pipe has its bytes once: the program reads each days file once, whichever part runs.
 TEST(HolidayOptions, DaysFromANamedPipeInEitherPart) {
     const QStringList runs[] = {
