@@ -127,7 +127,7 @@ TEST(HolidayOptions, OneLineADayWithTheNamesOfEverySource) {
                                            "2027-01-05\ta b  / c / d e\tuser\n"
                                            "2027-01-11\t成人の日\tnational\n");
     const std::string json = RunInProcess(QStringList(arguments) << "--json").Out;
-    EXPECT_NE(json.find("\"name\": \"a\\u0009b\\u007f\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"name\": \"a\\u0009b\\u001a\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"name\": \"d\\u000ae\""), std::string::npos) << json;
 }
 
