@@ -45,18 +45,16 @@ bool PicturesSurelyFit(const TLayoutSettings& layout, std::int32_t fontPixels) {
     return std::all_of(pictures.begin(), pictures.end(), PictureFits);
 }
 
-// The Qt part's run, which the program hands the command line to.
-class EQtPartRuns : public std::exception {};
-
-// Never called: iCalendar files go to the Qt part before they are parsed.
+// Without a reader of its own, an iCalendar file goes to the Qt part before it is parsed.
 void ICalendarInQtPart(std::string_view, const std::string&, TUserDays&) { throw EQtPartRuns(); }
 
 // As the Qt part's LoadDaySettings (HolidayOptions.h) reads them, from the contents read once.
 // The file's name, as Qt decodes it, is the bytes given when they are UTF-8.
-TDaySettings LoadDaySettings(const THolidayRequest& request) {
-    return DaySettingsOf(request, [](const std::string& path, const TDaysFileContents& contents) {
+TDaySettings LoadDaySettings(const THolidayRequest& request, TICalendarReader readICalendar) {
+    return DaySettingsOf(request, [readICalendar](const std::string& path,
+                                                  const TDaysFileContents& contents) {
         if (!IsWholeUtf8(path)) throw EQtPartRuns();
-        return DaysFileOf(path, contents, ICalendarInQtPart);
+        return DaysFileOf(path, contents, readICalendar ? readICalendar : ICalendarInQtPart);
     });
 }
 
@@ -110,7 +108,7 @@ bool RunsWithoutQt(const TCommandLine& commandLine) {
 }
 
 std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
-                                std::ostream& err) {
+                                std::ostream& err, TICalendarReader readICalendar) {
     if (commandLine.ListAlmanac) {
         const TSheetPlan plan(CalculatedLayout(commandLine.Settings),
                               TSheetPlan::LaidOutCount(CalculatedLayout(commandLine.Settings)));
@@ -140,7 +138,7 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
         if (!IsWholeUtf8(path)) return std::nullopt;
         // Days files that cannot be used are the command line's fault, as in the Qt part.
         try {
-            days.SetSettings(LoadDaySettings(commandLine.Holidays));
+            days.SetSettings(LoadDaySettings(commandLine.Holidays, readICalendar));
         } catch (const EDaysFileError& e) {
             ReportError(err, e.what());
             return kExitUsage;

@@ -283,8 +283,8 @@ TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
         {{"--text", "-", "2019", "--holidays", "history", "--notes", "--day-h", "2", "--day-w", "9",
           "--week-start", "monday"},
          false},
-        {{"--list-holidays", "2027", "--days", days + "company.ics", "--json"}, true},
-        {{"--text", "-", "2027", "--days", days + "company.ics"}, true},
+        {{"--list-holidays", "2027", "--days", days + "company.ics", "--json"}, false},
+        {{"--text", "-", "2027", "--days", days + "company.ics"}, false},
         {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, false},
         {{"--list-holidays", "2027", "--days", dir.path()}, false},
         {{"--list-holidays", "2027", "--days", cutAtEnd}, false},
@@ -293,6 +293,11 @@ TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const auto [libraries, run] = LoadedLibraries(c.arguments);
         EXPECT_EQ(libraries.contains(QStringLiteral("libQt6Core.so.6")), c.qtPart);
+        // libical (and ICU) only for an iCalendar file, from a module of its own.
+        if (!c.qtPart) {
+            EXPECT_EQ(libraries.contains(QStringLiteral("libical.so.3")),
+                      c.arguments.join(' ').contains(QLatin1String(".ics")));
+        }
         const TRunResult qt = RunInProcess(c.arguments);
         EXPECT_EQ(run.Status, qt.Status);
         EXPECT_EQ(run.Out, qt.Out);

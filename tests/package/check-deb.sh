@@ -35,7 +35,13 @@ png=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$program" --png - --count 1 | he
 [ "$png" = "211PNG" ] || fail "the packaged program cannot draw with its Qt part: '$png'"
 gui=$(find "$root/usr/lib" -name calendarx-gui.so)
 [ -n "$gui" ] || fail "the package lacks calendarx-gui.so"
-for binary in "$program" $gui; do
+ical=$(find "$root/usr/lib" -name calendarx-ical.so)
+[ -n "$ical" ] || fail "the package lacks calendarx-ical.so"
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270105\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+  >"$work/days.ics"
+listed=$(env -u DISPLAY -u WAYLAND_DISPLAY LANG=C "$program" --list-holidays --count 1 1 2027 --days "$work/days.ics")
+grep -q '^2027-01-05	x	user$' <<<"$listed" || fail "the packaged program cannot read iCalendar: $listed"
+for binary in "$program" $gui $ical; do
   [ -f "$binary" ] || { fail "the package lacks $binary"; continue; }
   if readelf -d "$binary" | grep -qE 'RUNPATH|RPATH'; then fail "$binary has a RUNPATH"; fi
   if readelf -S "$binary" | grep -qE '\.debug_|\.symtab'; then fail "$binary is not stripped"; fi
