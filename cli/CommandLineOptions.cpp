@@ -26,5 +26,6 @@ TOptionGroup InformationOptions(TCommandLineParse& parse) {
 TOptionTable CommandLineOptions(TCommandLineParse& parse) {
     return {LayoutOptions(parse),      SwitchOptions(parse),     FontOptions(parse),
             PictureOptions(parse),     OutputOptionGroup(parse), PrintOptionGroup(parse),
-            HolidayOptionGroup(parse), StyleOptionGroup(parse),  InformationOptions(parse)};
+            HolidayOptionGroup(parse), StyleOptionGroup(parse),  DesignOptionGroup(parse),
+            InformationOptions(parse)};
 }
