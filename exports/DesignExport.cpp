@@ -155,8 +155,16 @@ QImage FittedPhoto(const QImage& photo, const TMmRect& box, TPhotoFit fit, int d
             const int height = std::max(1, static_cast<int>(std::lround(photo.width() / area)));
             kept = QRect(0, (photo.height() - height) / 2, photo.width(), height);
         }
-        if (kept != photo.rect()) shown = photo.copy(kept);
         needed = PixelsOf(box.W, box.H, dpi);
+        if (kept != photo.rect()) {
+            // Scaled from the kept part in place, without a copy of it; copied only where it
+            // is kept at its own pixels.
+            const QImage part(photo.constScanLine(kept.y()) + kept.x() * photo.depth() / 8,
+                              kept.width(), kept.height(), photo.bytesPerLine(), photo.format());
+            if (kept.width() > needed.width() || kept.height() > needed.height())
+                return part.scaled(needed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            shown = photo.copy(kept);
+        }
     } else {
         const double scale = std::min(box.W / photo.width(), box.H / photo.height());
         needed = PixelsOf(photo.width() * scale, photo.height() * scale, dpi);

@@ -46,6 +46,11 @@ class TPhotoShelf {
         TFittedPhoto photo{FittedPhoto(FPhoto.Image, area.Box, FFit, dpi), {}};
         if (photo.Image.cacheKey() == FPhoto.Image.cacheKey()) photo.Jpeg = FPhoto.Jpeg;
         FFitted.emplace(key, photo);
+        // With a photo a page, the next page needs another: the decoded one goes now.
+        if (FFiles.size() > 1) {
+            FPhoto = TReadPhoto{};
+            FIndex = -1;
+        }
         return photo;
     }
 
