@@ -11,14 +11,22 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 template <typename Enum> std::size_t Index(Enum value) { return static_cast<std::size_t>(value); }
 
 std::string Text(const QVariant& value) { return value.toString().toStdString(); }
+
+// A switch as QSettings writes it; anything else is false.
+bool Switch(const QVariant& value) {
+    return value.typeId() == QMetaType::Bool ? value.toBool()
+                                             : value.toString() == QLatin1String("true");
+}
 
 } // namespace
 
@@ -35,8 +43,11 @@ TWindowStyle ReadWindowStyle(QSettings& settings) {
                           .value_or(TYearTitle::Plain);
     style.MonthTitle = MonthTitleNamed(Text(settings.value(QStringLiteral("MonthTitle"))))
                            .value_or(TMonthTitle::Plain);
-    style.Notes = settings.value(QStringLiteral("Notes"), false).toBool();
-    result.MarkToday = settings.value(QStringLiteral("MarkToday"), false).toBool();
+    // true (the holiday names, as the window has always kept them), or the fields by name.
+    const std::string notes = Text(settings.value(QStringLiteral("Notes"), false));
+    style.Notes =
+        notes == "true" ? TNoteFields::Holidays() : NoteFieldsNamed(notes).value_or(TNoteFields{});
+    result.MarkToday = Switch(settings.value(QStringLiteral("MarkToday")));
     settings.endGroup();
     return result;
 }
@@ -57,7 +68,11 @@ void WriteWindowStyle(QSettings& settings, const TWindowStyle& window) {
                       QLatin1String(kYearTitleNames[Index(style.YearTitle)]));
     settings.setValue(QStringLiteral("MonthTitle"),
                       QLatin1String(kMonthTitleNames[Index(style.MonthTitle)]));
-    settings.setValue(QStringLiteral("Notes"), style.Notes);
+    if (!style.Notes || style.Notes == TNoteFields::Holidays())
+        settings.setValue(QStringLiteral("Notes"), static_cast<bool>(style.Notes));
+    else
+        settings.setValue(QStringLiteral("Notes"),
+                          QString::fromLatin1(NoteFieldsName(style.Notes)));
     settings.setValue(QStringLiteral("MarkToday"), window.MarkToday);
     settings.endGroup();
 }
@@ -97,7 +112,7 @@ TStyleMenu::TStyleMenu(QWidget* window, const TCommandLine& commandLine,
         {"SaturdayColorAction", tr("S&aturday Colour...")},
         {"SundayColorAction", tr("S&unday Colour...")},
         {"HolidayColorAction", tr("&Holiday Colour...")},
-        {"DaysColorAction", tr("Colour of &Your Days...")},
+        {"DaysColorAction", tr("Colour of Your Day&s...")},
         {"InkAction", tr("&Ink...")},
     };
     for (std::size_t i = 0; i < FColors.size(); ++i) {
@@ -178,7 +193,8 @@ void TStyleMenu::ShowChosen() {
     const TCalendarStyle& style = FChosen.Style;
     FSaturdaysBlue->setChecked(style.SaturdayColor.has_value());
     FMarkToday->setChecked(FChosen.MarkToday);
-    FNotes->setChecked(style.Notes);
+    FNotes->setChecked(std::find(style.Notes.Fields.begin(), style.Notes.Fields.end(),
+                                 TNoteField::Holiday) != style.Notes.Fields.end());
     FWeekStarts[Index(style.WeekStart)]->setChecked(true);
     FYearTitles[Index(style.YearTitle)]->setChecked(true);
     FMonthTitles[Index(style.MonthTitle)]->setChecked(true);
@@ -189,6 +205,8 @@ void TStyleMenu::Change(const TWindowStyle& style) {
     ShowChosen();
     QSettings settings;
     WriteWindowStyle(settings, FChosen);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) emit NotStored();
     FCalculate();
 }
 
@@ -217,7 +235,11 @@ void TStyleMenu::SetMonthTitle(TMonthTitle title) {
 }
 
 void TStyleMenu::SetNotes(bool notes) {
-    Edit([notes](TWindowStyle& style) { style.Style.Notes = notes; });
+    Edit([notes](TWindowStyle& style) {
+        std::vector<TNoteField>& fields = style.Style.Notes.Fields;
+        std::erase(fields, TNoteField::Holiday);
+        if (notes) fields.insert(fields.begin(), TNoteField::Holiday);
+    });
 }
 
 void TStyleMenu::ChooseColor(TStyleColor color) {

@@ -4,6 +4,7 @@
 #include "GuiMain.h"
 
 #include "CommandLine.h"
+#include "DaySettingsOf.h"
 #include "Messages.h"
 #include "ProcessThreads.h"
 #include "ProgramOutput.h"
@@ -63,6 +64,8 @@ int Run(int argc, char* argv[]) {
     TDescriptorSink standardOutput(STDOUT_FILENO);
     if (commandLine.Help) return PrintText(standardOutput, HelpText(), std::cerr);
     if (commandLine.Version) return PrintText(standardOutput, VersionText(), std::cerr);
+    // Each days file is opened once, whichever part runs: a pipe has its bytes only once.
+    ReadDaysFiles(commandLine.Holidays);
     if (RunsWithoutQt(commandLine)) {
         // Nothing when the Qt part must do the run to do it as it always has.
         if (const auto status = RunWithoutQt(commandLine, standardOutput, std::cerr))

@@ -87,10 +87,15 @@ void CheckStartPoint(const TCommandLineParse& parse) {
 }
 
 void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given) {
-    if (!result.TextFile && !result.Holidays.List && given.count("--text-encoding"))
+    if (!result.TextFile && !result.Holidays.List && !result.ListAlmanac &&
+        given.count("--text-encoding"))
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
                     {"--text-encoding", "--text"}));
+    if (result.Settings[cpLines] == 0 && given.count("--line-width"))
+        throw ECommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
+                    {"--line-width", "--lines"}));
     if (result.Exports() && !result.Underlay && given.count("--underlay-fit"))
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
@@ -150,7 +155,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::in
     CheckStartPoint(parse);
     FinishDesign(parse, parsed.Given);
     CheckPrintOptions(result.Print, parsed.Given, result.Design.Kind.has_value());
-    CheckHolidayOptions(result.Holidays);
+    CheckHolidayOptions(result);
+    CheckAlmanacOptions(result);
     FinishStyle(parse, parsed.Given);
     CheckOutputs(result, parsed.Given);
     return result;
@@ -164,5 +170,6 @@ std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLin
     if (commandLine.Print.PdfFile) outputs.emplace_back("--pdf", *commandLine.Print.PdfFile);
     if (commandLine.Print.SvgFile) outputs.emplace_back("--svg", *commandLine.Print.SvgFile);
     if (commandLine.Holidays.List) outputs.emplace_back("--list-holidays", "-");
+    if (commandLine.ListAlmanac) outputs.emplace_back("--list-almanac", "-");
     return outputs;
 }

@@ -11,6 +11,7 @@
 #include "DesignRequest.h"
 
 #include "CalendarStyle.h"
+#include "DaysFile.h"
 #include "HolidayLaw.h"
 #include "UnderlayFitKind.h"
 
@@ -34,8 +35,11 @@ using TPropertyValues = std::array<std::int32_t, cpPropertyCount>;
 struct THolidayRequest {
     THolidayLaw Law = THolidayLaw::BuiltIn;
     std::vector<std::string> DaysFiles; // in the order given
-    bool List = false;                  // --list-holidays, to standard output
-    bool Json = false;                  // the listing as JSON
+    // What ReadDaysFiles (DaySettingsOf.h) read of each, in the same order, so that each file
+    // is opened once whichever part of the program runs; empty until then.
+    std::vector<TDaysFileContents> Contents;
+    bool List = false; // --list-holidays, to standard output
+    bool Json = false; // the listing as JSON
 };
 
 // The font asked for: of the text box, and of the calendar.
@@ -57,6 +61,9 @@ struct TCommandLine {
     bool Info = false;
     TPrintOptions Print;
     THolidayRequest Holidays;
+    bool ListAlmanac = false; // --list-almanac, to standard output
+    // --years: the years the lists cover, in place of the months laid out.
+    std::optional<std::pair<std::int32_t, std::int32_t>> ListYears;
     // The look beyond the window's settings; StyleGiven when any style option was given, so
     // that the window shows it in place of the look it remembers.
     TCalendarStyle Style;
@@ -76,7 +83,8 @@ struct TCommandLine {
 
     // With any export the program draws without a display, writes and exits.
     bool Exports() const {
-        return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile || Holidays.List;
+        return TextFile || PngFile || Info || Print.PdfFile || Print.SvgFile || Holidays.List ||
+               ListAlmanac;
     }
 };
 
@@ -103,7 +111,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> AcceptedRange(TCalendarProp
                                                                    const TPropertyValues& values);
 
 // The exports that name a file or standard output, in the order they are written: the option
-// ("--text", "--png", "--info", "--list-holidays") and the path, "-" for standard output.
+// ("--text", "--png", "--info", "--list-holidays", "--list-almanac") and the path, "-" for
+// standard output.
 std::vector<std::pair<std::string, std::string>> OutputOptions(const TCommandLine& commandLine);
 
 // Every option with its default, in groups, in the user's language; lines of at most 80

@@ -24,8 +24,9 @@ TOptionGroup InformationOptions(TCommandLineParse& parse) {
 } // namespace
 
 TOptionTable CommandLineOptions(TCommandLineParse& parse) {
-    return {LayoutOptions(parse),      SwitchOptions(parse),     FontOptions(parse),
-            PictureOptions(parse),     OutputOptionGroup(parse), PrintOptionGroup(parse),
-            HolidayOptionGroup(parse), StyleOptionGroup(parse),  DesignOptionGroup(parse),
+    return {LayoutOptions(parse),      SwitchOptions(parse),      FontOptions(parse),
+            PictureOptions(parse),     OutputOptionGroup(parse),  PrintOptionGroup(parse),
+            HolidayOptionGroup(parse), AlmanacOptionGroup(parse), StyleOptionGroup(parse),
+            DesignOptionGroup(parse),
             InformationOptions(parse)};
 }

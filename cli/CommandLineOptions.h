@@ -38,15 +38,18 @@ TOptionGroup OutputOptionGroup(TCommandLineParse& parse);
 TOptionGroup PrintOptionGroup(TCommandLineParse& parse);
 TOptionGroup HolidayOptionGroup(TCommandLineParse& parse);
 TOptionGroup StyleOptionGroup(TCommandLineParse& parse);
+TOptionGroup AlmanacOptionGroup(TCommandLineParse& parse);
 TOptionGroup DesignOptionGroup(TCommandLineParse& parse);
 
 // The checks of the design options that need all of them: each only with --design and the
 // designs it acts on, --design only with an export that draws; and the desk's paper when none
 // is given. Raises ECommandLineError.
 void FinishDesign(TCommandLineParse& parse, const std::set<std::string>& given);
-// The checks of the holiday options that need all of them: --json only with --list-holidays.
+// The checks of the holiday options that need all of them: --json only with a list.
 // Raises ECommandLineError.
-void CheckHolidayOptions(const THolidayRequest& holidays);
+void CheckHolidayOptions(const TCommandLine& result);
+// --years only with a list; --list-almanac with no other export. Raises ECommandLineError.
+void CheckAlmanacOptions(const TCommandLine& result);
 // Puts the given colours over --style's and refuses --notes without room and --today without
 // a picture. Raises ECommandLineError.
 void FinishStyle(TCommandLineParse& parse, const std::set<std::string>& given);

@@ -46,14 +46,15 @@ TOptionGroup HolidayOptionGroup(TCommandLineParse& parse) {
     group.Options.push_back(
         {.Name = "--json",
          .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "with --list-holidays: as JSON (UTF-8), with each day's source")),
+             "CommandLine", "with --list-holidays: as JSON (UTF-8), with each day's source; with "
+                            "--list-almanac: as JSON, one object a day")),
          .Apply = [&holidays](TOptionArgs&) { holidays.Json = true; }});
     return group;
 }
 
-void CheckHolidayOptions(const THolidayRequest& holidays) {
-    if (holidays.Json && !holidays.List)
+void CheckHolidayOptions(const TCommandLine& result) {
+    if (result.Holidays.Json && !result.Holidays.List && !result.ListAlmanac)
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
-                    {"--json", "--list-holidays"}));
+                    {"--json", "--list-holidays or --list-almanac"}));
 }

@@ -6,13 +6,16 @@ TProgramDoc ProgramDoc() {
     TProgramDoc doc;
     doc.Summary = Message(QT_TRANSLATE_NOOP(
         "CommandLine", "lay out calendars of many months in the Japanese manner"));
-    doc.Synopsis = Message(QT_TRANSLATE_NOOP("CommandLine", "[OPTION]... [[MONTH] YEAR] [PICTURE]"));
+    doc.Synopsis =
+        Message(QT_TRANSLATE_NOOP("CommandLine", "[OPTION]... [[MONTH] YEAR] [PICTURE]"));
     doc.Description = {
         Message(QT_TRANSLATE_NOOP(
             "CommandLine",
             "Lays out a calendar of many months in the Japanese manner, as text and as a picture "
-            "with Sundays and national holidays in red. With --text, --png, --pdf or --info it "
-            "writes them and exits, needing no display; otherwise it opens the window with the "
+            "with Sundays and national holidays in red. With --text, --png, --pdf, --svg, --info "
+            "or "
+            "--list-holidays it writes them and exits, needing no display; otherwise it opens the "
+            "window with the "
             "settings given. YEAR, and MONTH before it, give the first month; an export without "
             "them starts in January of this year. A PICTURE file (by its extension, or any file "
             "that exists) is drawn over, as with --underlay.")),
@@ -47,6 +50,10 @@ TProgramDoc ProgramDoc() {
         {"calendarx --holidays history --list-holidays 2019",
          Message(QT_TRANSLATE_NOOP("CommandLine",
                                    "the holidays of 2019 as they were, with their names"))},
+        {"calendarx --list-almanac --json 2027",
+         Message(QT_TRANSLATE_NOOP("CommandLine",
+                                   "the 旧暦, 六曜, solar terms, seasonal days and moon phases of "
+                                   "every day of 2027, as JSON"))},
         {"calendarx --underlay photo.jpg --lines --png over.png",
          Message(QT_TRANSLATE_NOOP("CommandLine", "the calendar drawn over a photo"))},
     };

@@ -50,12 +50,12 @@ TOption ColourOption(const std::string& name, const std::string& help,
             }};
 }
 
-// YYYY-MM-DD of a day that exists.
+// YYYY-MM-DD of a day that exists, of a year a days file may write too.
 std::optional<TCivilDate> DateNamed(const std::string& text) {
     std::int32_t ymd[3] = {};
     if (!ReadNumbers(text, '-', {{4, 4}, {2, 2}, {2, 2}}, ymd)) return std::nullopt;
     const TCivilDate date{ymd[0], ymd[1], ymd[2]};
-    if (date.Year < 1 || !IsValidDate(date)) return std::nullopt;
+    if (!IsDaysFileDate(date)) return std::nullopt;
     return date;
 }
 
@@ -64,6 +64,11 @@ bool LooksLikeDate(const std::string& text) {
     return text.find('-') != std::string::npos &&
            text.find_first_not_of("0123456789-") == std::string::npos && !text.empty() &&
            text[0] != '-';
+}
+
+// An argument that can only be --notes' fields, not an operand: it begins with a small letter.
+bool LooksLikeNoteFields(const std::string& text) {
+    return !text.empty() && text[0] >= 'a' && text[0] <= 'z';
 }
 
 } // namespace
@@ -102,18 +107,38 @@ TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
         kMonthTitles, "plain", style.MonthTitle));
     group.Options.push_back(
         {.Name = "--notes",
+         .Value = "FIELDS",
+         .ValueOptional = true,
+         .Kind = TValueKind::Text,
          .Help = Message(QT_TRANSLATE_NOOP(
              "CommandLine",
-             "the names of holidays and days off in the lines below the day's number, cut to "
-             "the cell; needs --day-h 2 or more")),
-         .Apply = [&style](TOptionArgs&) { style.Notes = true; }});
+             "in the lines below the day's number, in the order given (plain --notes: holiday): "
+             "holiday, the names of holidays and days off; rokuyo, 大安 ...; lunar, the 旧暦 "
+             "date (旧11/24, 閏11/1); sekki, the solar term; zassetsu, 節分, 彼岸入り ...; moon, "
+             "新月, 上弦, 満月, 下弦; each wrapped over the cell's free lines, ending in … where "
+             "cut; needs --day-h 2 or more")),
+         .Apply = [&style](TOptionArgs& args) {
+             const std::optional<std::string> text = args.OptionalValue(LooksLikeNoteFields);
+             if (!text) {
+                 style.Notes = TNoteFields::Holidays();
+                 return;
+             }
+             const std::optional<TNoteFields> fields = NoteFieldsNamed(*text);
+             if (!fields)
+                 RefuseValue(args.Name(), *text,
+                             Message(QT_TRANSLATE_NOOP(
+                                 "CommandLine",
+                                 "a list of holiday, rokuyo, lunar, sekki, zassetsu, moon")));
+             style.Notes = *fields;
+         }});
     group.Options.push_back(
         {.Name = "--today",
          .Value = "DATE",
          .ValueOptional = true,
          .Kind = TValueKind::Text,
          .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "frame today's cell in the picture, or the cell of DATE (YYYY-MM-DD)")),
+             "CommandLine", "frame today's cell in the picture, or the cell of DATE (YYYY-MM-DD, "
+                            "years 0001 to 9999)")),
          .Apply = [&style](TOptionArgs& args) {
              const std::optional<std::string> text = args.OptionalValue(LooksLikeDate);
              if (!text) {

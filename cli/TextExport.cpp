@@ -1,5 +1,7 @@
 #include "TextExport.h"
 
+#include "AlmanacListing.h"
+#include "AlmanacNotes.h"
 #include "Clamp.h"
 #include "DaySettingsOf.h"
 #include "HolidayListing.h"
@@ -14,7 +16,6 @@
 #include "DayBook.h"
 #include "DaySettings.h"
 #include "DaysFile.h"
-#include "DaysText.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
 #include "SheetText.h"
@@ -23,11 +24,7 @@
 #include "UserDays.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,39 +51,23 @@ class EQtPartRuns : public std::exception {};
 // Never called: iCalendar files go to the Qt part before they are parsed.
 void ICalendarInQtPart(std::string_view, const std::string&, TUserDays&) { throw EQtPartRuns(); }
 
-// The bytes of a regular file, up to one past kMaxDaysFileBytes; EQtPartRuns for anything the
-// Qt part's QFile reports (or reads) in its own way.
-std::string DaysFileBytes(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) throw EQtPartRuns();
-    std::string bytes;
-    struct stat status {};
-    bool failed = fstat(file, &status) != 0 || !S_ISREG(status.st_mode);
-    while (!failed && bytes.size() <= static_cast<std::size_t>(kMaxDaysFileBytes)) {
-        char buffer[65536];
-        const std::size_t wanted =
-            std::min(sizeof buffer, static_cast<std::size_t>(kMaxDaysFileBytes) + 1 - bytes.size());
-        const ssize_t got = read(file, buffer, wanted);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed = true;
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(file);
-    if (failed) throw EQtPartRuns();
-    return bytes;
+// As the Qt part's LoadDaySettings (HolidayOptions.h) reads them, from the contents read once.
+// The file's name, as Qt decodes it, is the bytes given when they are UTF-8.
+TDaySettings LoadDaySettings(const THolidayRequest& request) {
+    return DaySettingsOf(request, [](const std::string& path, const TDaysFileContents& contents) {
+        if (!IsWholeUtf8(path)) throw EQtPartRuns();
+        return DaysFileOf(path, contents, ICalendarInQtPart);
+    });
 }
 
-// As the Qt part's LoadDaySettings (HolidayOptions.h) reads them. The file's name, as Qt
-// decodes it, is the bytes given when they are UTF-8.
-TDaySettings LoadDaySettings(const THolidayRequest& request) {
-    return DaySettingsOf(request, [](const std::string& path) {
-        if (!IsWholeUtf8(path)) throw EQtPartRuns();
-        const std::string bytes = DaysFileBytes(path);
-        CheckDaysFileSize(path, static_cast<std::int64_t>(bytes.size()));
-        if (IsICalendarText(bytes)) throw EQtPartRuns();
-        return ParseDaysFile(path, bytes, ICalendarInQtPart);
-    });
+// The days of each month with their almanac where the notes show any of it.
+TMonthDaysOf NotedMonthDays(const TMonthDaysOf& monthDays, const TNoteFields& fields) {
+    if (!fields.NeedsAlmanac()) return monthDays;
+    return [monthDays](std::int32_t year, std::int32_t month) {
+        TMonthDays days = monthDays(year, month);
+        AddAlmanacNotes(days);
+        return days;
+    };
 }
 
 } // namespace
@@ -116,6 +97,8 @@ TLayoutSettings CalculatedLayout(const TPropertyValues& settings) {
 }
 
 bool RunsWithoutQt(const TCommandLine& commandLine) {
+    // The almanac needs nothing of the platform and is written alone.
+    if (commandLine.ListAlmanac) return true;
     const bool drawingAsked = commandLine.PngFile || commandLine.Info ||
                               commandLine.Print.PdfFile || commandLine.Print.SvgFile;
     const bool textAlone = commandLine.TextFile && !commandLine.Holidays.List;
@@ -128,6 +111,21 @@ bool RunsWithoutQt(const TCommandLine& commandLine) {
 
 std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
                                 std::ostream& err) {
+    if (commandLine.ListAlmanac) {
+        const TSheetPlan plan(CalculatedLayout(commandLine.Settings),
+                              TSheetPlan::LaidOutCount(CalculatedLayout(commandLine.Settings)));
+        const TListedMonths months = ListedMonths(commandLine, plan);
+        const std::string text = commandLine.Holidays.Json
+                                     ? AlmanacListJson(months)
+                                     : AlmanacListText(months, commandLine.TextEncoding);
+        try {
+            WriteOutputs({{"-", text}}, out);
+        } catch (const std::exception& e) {
+            ReportError(err, e.what());
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
     // Everything is made before anything is said, so that the Qt part can still take over.
     TGregorianRules dates;
     TDayBook days(dates);
@@ -157,13 +155,15 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
         const TMonthDaysOf monthDays = MonthDaysOf(days, layout.AutoSM);
         if (commandLine.Holidays.List) {
             text = commandLine.Holidays.Json
-                       ? HolidayListJson(plan, monthDays)
-                       : HolidayListText(plan, monthDays, commandLine.TextEncoding);
+                       ? HolidayListJson(ListedMonths(commandLine, plan), monthDays)
+                       : HolidayListText(ListedMonths(commandLine, plan), monthDays,
+                                         commandLine.TextEncoding);
         } else {
             TStringList sheet, page, month;
             // Notes write the names of the days into their cells.
             BuildSheetText(plan, dates, sheet, page, month, nullptr,
-                           layout.Style.Notes ? monthDays : TMonthDaysOf{});
+                           layout.Style.Notes ? NotedMonthDays(monthDays, layout.Style.Notes)
+                                              : TMonthDaysOf{});
             text = commandLine.TextEncoding == TTextEncoding::Cp932 ? SheetTextCp932(sheet)
                                                                     : SheetTextUtf8(sheet);
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CivilDate.h"
+#include "NoteFields.h"
 #include "Titles.h"
 #include "Types.h"
 #include "WeekStart.h"
@@ -29,8 +30,9 @@ struct TCalendarStyle {
     TWeekStart WeekStart = TWeekStart::Sunday;
     TYearTitle YearTitle = TYearTitle::Plain;
     TMonthTitle MonthTitle = TMonthTitle::Plain;
-    // The names of a day's holidays and user days in the lines below its number (DayH 2 on).
-    bool Notes = false;
+    // What the lines below a day's number show (DayH 2 on): none, or its holidays' and user
+    // days' names and the fields of its almanac.
+    TNoteFields Notes;
     // The day whose cell the picture frames.
     std::optional<TCivilDate> Today;
 

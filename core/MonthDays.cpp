@@ -10,10 +10,11 @@ void TMonthDays::Start(std::int32_t year, std::int32_t month, std::int32_t lengt
     FFirstWeekday = static_cast<std::int32_t>(((std::int64_t{firstWeekday} - 1) % 7 + 7) % 7) + 1;
     FNamed.clear();
     FFirstNamed.fill(0);
+    FAlmanac.clear();
 }
 
 void TMonthDays::Add(const TNamedDay& day) {
-    if (!InMonth(day.Day) || FNamed.size() >= UINT16_MAX) return;
+    if (!InMonth(day.Day)) return;
     const auto at = static_cast<std::size_t>(day.Day);
     FNamed.insert(FNamed.begin() + FFirstNamed[at + 1], day);
     for (std::size_t d = at + 1; d < FFirstNamed.size(); ++d)
@@ -52,4 +53,15 @@ bool TMonthDays::IsRedHoliday(std::int32_t day) const {
     const std::span<const TNamedDay> named = NamedOn(day);
     return std::any_of(named.begin(), named.end(),
                        [](const TNamedDay& n) { return !n.MovedToSubstitute; });
+}
+
+void TMonthDays::SetAlmanac(std::int32_t day, TDayAlmanac almanac) {
+    if (!InMonth(day)) return;
+    if (FAlmanac.empty()) FAlmanac.resize(static_cast<std::size_t>(FLength));
+    FAlmanac[static_cast<std::size_t>(day - 1)] = std::move(almanac);
+}
+
+const TDayAlmanac* TMonthDays::Almanac(std::int32_t day) const {
+    if (!InMonth(day) || FAlmanac.empty()) return nullptr;
+    return &FAlmanac[static_cast<std::size_t>(day - 1)];
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,15 @@ struct TNamedDay {
     const TDaySource* Source = nullptr;
     // A holiday on a Sunday whose day off is its substitute: it is red as a Sunday only.
     bool MovedToSubstitute = false;
+};
+
+// A day's almanac as its notes show it, Shift-JIS; a field the day lacks is empty.
+struct TDayAlmanac {
+    std::string Rokuyo;    // 大安
+    std::string Lunar;     // 旧11/24, 閏11/1
+    std::string SolarTerm; // 冬至
+    std::string Zassetsu;  // 節分, more than one separated by spaces
+    std::string Moon;      // 満月
 };
 
 class TMonthDays {
@@ -49,6 +59,11 @@ class TMonthDays {
     // holiday moved to its substitute.
     bool IsRedHoliday(std::int32_t day) const;
 
+    // The almanac of a day of the month, which a source may add for the notes; null where none
+    // was added.
+    void SetAlmanac(std::int32_t day, TDayAlmanac almanac);
+    const TDayAlmanac* Almanac(std::int32_t day) const;
+
   private:
     bool InMonth(std::int32_t day) const { return day >= 1 && day <= FLength; }
 
@@ -57,7 +72,8 @@ class TMonthDays {
     std::int32_t FLength = 0;
     std::int32_t FFirstWeekday = 1;
     std::vector<TNamedDay> FNamed;
+    std::vector<TDayAlmanac> FAlmanac; // days 1 to the length, once one is set
     // For each day (index 1 to 31), where its named days begin in FNamed, and where they end
     // (the next day's beginning).
-    std::array<std::uint16_t, 33> FFirstNamed{};
+    std::array<std::uint32_t, 33> FFirstNamed{};
 };

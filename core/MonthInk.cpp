@@ -131,13 +131,10 @@ std::vector<TInkSpan> StyledSpans(const TMonthDays& days, TDateRules& dates, con
         // The notes where the text wrote them.
         const TDayCell noted = view.CellOfDay(day);
         std::int64_t noteLine = cells.RowLine(noted.Row);
-        for (const TNamedDay& named : days.NamedOn(day)) {
-            if (++noteLine >= cells.RowLine(noted.Row + 1)) break;
-            std::string note = CutToColumns(named.Name, static_cast<std::size_t>(s.DayW - 1));
-            if (!note.empty())
-                spans.push_back(
-                    {noteLine, cells.ColumnByte(noted.Column), std::move(note), *color});
-        }
+        for (std::string& note : CellNoteLines(days, day, s.Style.Notes,
+                                               static_cast<std::size_t>(std::max(s.DayW - 1, 0)),
+                                               static_cast<std::size_t>(s.DayH - 1)))
+            spans.push_back({++noteLine, cells.ColumnByte(noted.Column), std::move(note), *color});
     }
     return spans;
 }

@@ -4,6 +4,7 @@
 #include "MonthCells.h"
 #include "MonthDays.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -12,21 +13,19 @@ namespace {
 constexpr const char* kWeekdayHeads[7] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
                                           "\x96\xD8", "\x8B\xE0", "\x93\x79"};
 
-// The names of each named day in the lines below its number, one name a line, each cut to the
-// cell less its last column, which stays blank before the next cell.
-void WriteNotes(const TMonthDays& days, const TWeekView& view, std::int32_t dayW, std::int32_t dayH,
-                TStringList& lines) {
-    const auto width = static_cast<std::size_t>(dayW);
+// The notes of each day in the lines below its number, within the cell less its last column,
+// which stays blank before the next cell.
+void WriteNotes(const TMonthDays& days, const TNoteFields& fields, const TWeekView& view,
+                std::int32_t dayW, std::int32_t dayH, TStringList& lines) {
     const TMonthCells cells(dayW, dayH);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const TDayCell cell = view.CellOfDay(day);
         if (cell.Row < 1 || cell.Row > 6) continue;
         std::int64_t line = cells.RowLine(cell.Row);
-        const std::int64_t last = cells.RowLine(cell.Row + 1) - 1;
-        for (const TNamedDay& named : days.NamedOn(day)) {
-            if (++line > last) break;
-            const std::string note = CutToColumns(named.Name, width - 1);
-            std::string& text = lines[static_cast<int>(line)];
+        for (const std::string& note :
+             CellNoteLines(days, day, fields, static_cast<std::size_t>(std::max(dayW - 1, 0)),
+                           static_cast<std::size_t>(dayH - 1))) {
+            std::string& text = lines[static_cast<int>(++line)];
             text.replace(static_cast<std::size_t>(cells.ColumnByte(cell.Column)), note.size(),
                          note);
         }
@@ -80,5 +79,6 @@ void BuildMonthLines(TDateRules& dates, std::int32_t year, std::int32_t month, s
         for (std::int32_t blank = 1; blank < dayH; ++blank)
             lines.Add(std::string(cols, ' '));
     }
-    if (style.Notes && dayH > 1) WriteNotes(*style.Notes, view, dayW, dayH, lines);
+    if (style.Notes && dayH > 1)
+        WriteNotes(*style.Notes, style.NoteFields, view, dayW, dayH, lines);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DateRules.h"
+#include "NoteFields.h"
 #include "StringList.h"
 #include "Titles.h"
 #include "WeekStart.h"
@@ -12,11 +13,12 @@
 class TMonthDays;
 
 // How a month's text departs from the calendar's own: its week start, its title, and the day
-// model whose names go below the day numbers (null: none).
+// model whose names and almanac go below the day numbers (null: none), the fields in order.
 struct TMonthTextStyle {
     TWeekStart WeekStart = TWeekStart::Sunday;
     TMonthTitle Title = TMonthTitle::Plain;
     const TMonthDays* Notes = nullptr;
+    TNoteFields NoteFields = TNoteFields::Holidays();
 };
 
 // Replaces `lines` by the month's text; a month outside 1 to 12 leaves them as they are.

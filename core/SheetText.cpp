@@ -25,7 +25,7 @@ void BuildSheetText(const TSheetPlan& plan, TDateRules& dates, TStringList& shee
                     const TMonthDaysOf& days) {
     const TLayoutSettings& s = plan.Settings();
     const TSheetMetrics m = CharacterMetrics(s);
-    TMonthTextStyle style{s.Style.WeekStart, s.Style.MonthTitle, nullptr};
+    TMonthTextStyle style{s.Style.WeekStart, s.Style.MonthTitle, nullptr, s.Style.Notes};
     const bool notes = s.Style.Notes && s.DayH > 1 && days;
     FillBlank(sheet, m.SheetRows, m.SheetCols);
     for (const TPlannedPage& page : plan.Pages()) {

@@ -1,5 +1,6 @@
 #include "DayBook.h"
 
+#include "AlmanacNotes.h"
 #include "BuiltInHolidays.h"
 #include "DateRules.h"
 #include "HolidayHistory.h"
@@ -26,9 +27,11 @@ TMonthDays NoDays(std::int32_t year, std::int32_t month) {
 
 TMonthDays TDayBook::ForRedPasses(std::int32_t year, std::int32_t month,
                                   const TLayoutSettings& settings) {
-    if (settings.SundayRed || settings.HolidayRed || settings.Style.StylesMonths())
-        return Month(year, month, settings.AutoSM);
-    return NoDays(year, month);
+    if (!settings.SundayRed && !settings.HolidayRed && !settings.Style.StylesMonths())
+        return NoDays(year, month);
+    TMonthDays days = Month(year, month, settings.AutoSM);
+    if (settings.Style.Notes.NeedsAlmanac()) AddAlmanacNotes(days);
+    return days;
 }
 
 TMonthDays TDayBook::Month(std::int32_t year, std::int32_t month, bool equinoxTable) {

@@ -8,19 +8,12 @@
 
 namespace {
 
-constexpr double kDaysPerDegree = 365.2422 / 360;
 constexpr double kJstHours = 9;
 // 1970-01-01 00:00 UT, day number 0.
 constexpr double kEpochJd = 2440587.5;
 
 constexpr std::int32_t kFirstSeriesYear = -2000;
 constexpr std::int32_t kLastSeriesYear = 5999;
-
-std::int32_t YearInSeriesRange(std::int32_t year) {
-    if (year >= kFirstSeriesYear && year <= kLastSeriesYear) return year;
-    const std::int64_t offset = ((std::int64_t{year} - 5600) % 400 + 400) % 400;
-    return static_cast<std::int32_t>(5600 + offset);
-}
 
 double Polynomial(std::initializer_list<double> coefficients, double t) {
     double value = 0;
@@ -29,7 +22,25 @@ double Polynomial(std::initializer_list<double> coefficients, double t) {
     return value;
 }
 
+constexpr double kJ2000 = 2451545.0;
+
 } // namespace
+
+std::int32_t YearInSeriesRange(std::int32_t year) {
+    if (year >= kFirstSeriesYear && year <= kLastSeriesYear) return year;
+    const std::int64_t offset = ((std::int64_t{year} - 5600) % 400 + 400) % 400;
+    return static_cast<std::int32_t>(5600 + offset);
+}
+
+double JapanDays(double jde) {
+    const double year = 2000 + (jde - kJ2000) / 365.25;
+    const double universal = jde - DeltaTSeconds(year) / 86400;
+    return universal + kJstHours / 24 - kEpochJd;
+}
+
+std::int64_t JapanDayNumber(double jde) {
+    return static_cast<std::int64_t>(std::floor(JapanDays(jde)));
+}
 
 double DeltaTSeconds(double y) {
     if (y < 1860) {
@@ -55,28 +66,15 @@ double DeltaTSeconds(double y) {
 double EquinoxInstant(std::int32_t year, TEquinox equinox) {
     const std::int32_t y = YearInSeriesRange(year);
     const double target = equinox == TEquinox::Spring ? 0 : 180;
-    // A mean year from the equinoxes of 2000, then Newton steps on the longitude, whose rate
-    // differs from the mean by a few per cent: each step gains more than a digit.
-    double jde =
+    // From a mean year after the equinoxes of 2000.
+    const double mean =
         (equinox == TEquinox::Spring ? 2451623.80984 : 2451810.21715) + 365.2421897 * (y - 2000);
-    for (int step = 0; step < 8; ++step) {
-        double behind = std::fmod(target - ApparentSolarLongitude(jde), 360.0);
-        if (behind > 180) behind -= 360;
-        if (behind <= -180) behind += 360;
-        jde += behind * kDaysPerDegree;
-        if (std::abs(behind) < 1e-8) break;
-    }
-    return jde;
+    return SolarLongitudeInstant(target, mean, 1e-9);
 }
 
 TCivilDate EquinoxDate(std::int32_t year, TEquinox equinox) {
     const std::int32_t y = YearInSeriesRange(year);
-    const double jde = EquinoxInstant(y, equinox);
-    const double month = equinox == TEquinox::Spring ? 3 : 9;
-    const double universal = jde - DeltaTSeconds(y + (month - 0.5) / 12) / 86400;
-    const double japan = universal + kJstHours / 24;
-    const auto day = static_cast<std::int64_t>(std::floor(japan - kEpochJd));
-    TCivilDate date = DateOfDayNumber(day);
+    TCivilDate date = DateOfDayNumber(JapanDayNumber(EquinoxInstant(y, equinox)));
     date.Year = year; // the same day of the month in the year asked for
     return date;
 }

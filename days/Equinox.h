@@ -14,9 +14,18 @@ enum class TEquinox { Spring, Autumn };
 // Meeus's polynomials, 2006).
 double DeltaTSeconds(double year);
 
-// The Julian Ephemeris Day (Terrestrial Time) of the equinox of `year`. Years beyond the
-// range of the solar series (-2000 to 6000) are taken at the same place of the 400-year
-// Gregorian cycle inside it.
+// The years of the solar series (-2000 to 5999) as they are; any other year as the year at its
+// place of the 400-year Gregorian cycle inside them, whose dates of the year are the same.
+std::int32_t YearInSeriesRange(std::int32_t year);
+
+// Days since 1970-01-01 of the date in Japan Standard Time of the instant `jde` (Terrestrial
+// Time), Delta T taken at the instant.
+std::int64_t JapanDayNumber(double jde);
+// The same with the time of day as a fraction.
+double JapanDays(double jde);
+
+// The Julian Ephemeris Day (Terrestrial Time) of the equinox of `year`, taken at
+// YearInSeriesRange(year).
 double EquinoxInstant(std::int32_t year, TEquinox equinox);
 
 // The date in Japan Standard Time on which the equinox of `year` falls.

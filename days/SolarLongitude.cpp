@@ -230,6 +230,36 @@ double Angle(double c0, double c1, double c2, double c3, double t) {
     return (c0 + t * (c1 + t * (c2 + t * c3))) * kDegree;
 }
 
+// Degrees in (-180, 180].
+double Wrapped(double degrees) {
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees > 180) degrees -= 360;
+    if (degrees <= -180) degrees += 360;
+    return degrees;
+}
+
+// The Sun's longitude on its mean orbit with the equation of the centre, to about 0.01 degree
+// (Meeus ch. 25, lower accuracy), and its rate in degrees a day.
+struct TMeanSun {
+    double Longitude, Rate;
+};
+
+TMeanSun MeanSun(double jde) {
+    const double t = (jde - kJ2000) / 36525;
+    const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
+    const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kDegree;
+    const double c1 = 1.914602 - t * (0.004817 + t * 0.000014);
+    const double c2 = 0.019993 - t * 0.000101;
+    const double c3 = 0.000289;
+    const double omega = (125.04 - 1934.136 * t) * kDegree;
+    const double longitude = l0 + c1 * std::sin(m) + c2 * std::sin(2 * m) + c3 * std::sin(3 * m) -
+                             0.00569 - 0.00478 * std::sin(omega);
+    const double centreRate =
+        (c1 * std::cos(m) + 2 * c2 * std::cos(2 * m) + 3 * c3 * std::cos(3 * m)) * 35999.05029 *
+        kDegree;
+    return {longitude, (36000.76983 + centreRate) / 36525};
+}
+
 } // namespace
 
 double EarthHeliocentricLongitude(double jde) {
@@ -264,4 +294,23 @@ double ApparentSolarLongitude(double jde) {
     double degrees = std::fmod(longitude / kDegree, 360.0);
     if (degrees < 0) degrees += 360;
     return degrees;
+}
+
+double MeanSolarLongitudeInstant(double degrees, double jdeNear) {
+    double jde = jdeNear;
+    for (int step = 0; step < 3; ++step) {
+        const TMeanSun sun = MeanSun(jde);
+        jde += Wrapped(degrees - sun.Longitude) / sun.Rate;
+    }
+    return jde;
+}
+
+double SolarLongitudeInstant(double degrees, double jdeNear, double toleranceDays) {
+    double jde = MeanSolarLongitudeInstant(degrees, jdeNear);
+    for (int step = 0; step < 8; ++step) {
+        const double days = Wrapped(degrees - ApparentSolarLongitude(jde)) / MeanSun(jde).Rate;
+        jde += days;
+        if (std::abs(days) < toleranceDays) break;
+    }
+    return jde;
 }

@@ -1,5 +1,6 @@
 #include "SheetPainter.h"
 
+#include "AlmanacNotes.h"
 #include "Clamp.h"
 #include "MonthPainter.h"
 #include "Parallel.h"
@@ -123,5 +124,10 @@ void PaintSheet(TCanvas& canvas, const TSheetLayout& layout, std::int32_t onlyPa
 
 TMonthDaysOf NotesOf(TMonthDaysSource& days, const TLayoutSettings& settings) {
     if (!settings.Style.Notes) return {};
-    return MonthDaysOf(days, settings.AutoSM);
+    if (!settings.Style.Notes.NeedsAlmanac()) return MonthDaysOf(days, settings.AutoSM);
+    return [&days, equinoxTable = settings.AutoSM](std::int32_t year, std::int32_t month) {
+        TMonthDays noted = days.Month(year, month, equinoxTable);
+        AddAlmanacNotes(noted);
+        return noted;
+    };
 }

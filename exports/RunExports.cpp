@@ -1,5 +1,6 @@
 #include "RunExports.h"
 
+#include "AlmanacListing.h"
 #include "ApplyCommandLine.h"
 #include "CommandLineRequests.h"
 #include "Export.h"
@@ -29,7 +30,9 @@
 namespace {
 
 std::string Spelled(const std::pair<std::string, std::string>& output) {
-    if (output.first == "--info" || output.first == "--list-holidays") return output.first;
+    if (output.first == "--info" || output.first == "--list-holidays" ||
+        output.first == "--list-almanac")
+        return output.first;
     if (output.second == "-") return output.first + " -";
     return output.first + " " + Quoted(output.second);
 }
@@ -146,10 +149,20 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         if (commandLine.Holidays.List)
             encoded.emplace_back(
                 QStringLiteral("-"),
+                QByteArray::fromStdString(
+                    commandLine.Holidays.Json
+                        ? HolidayListJson(ListedMonths(commandLine, layout.Plan),
+                                          MonthDaysOf(layout))
+                        : HolidayListText(ListedMonths(commandLine, layout.Plan),
+                                          MonthDaysOf(layout), commandLine.TextEncoding)));
+        if (commandLine.ListAlmanac) {
+            const TListedMonths months = ListedMonths(commandLine, layout.Plan);
+            encoded.emplace_back(
+                QStringLiteral("-"),
                 QByteArray::fromStdString(commandLine.Holidays.Json
-                                              ? HolidayListJson(layout.Plan, MonthDaysOf(layout))
-                                              : HolidayListText(layout.Plan, MonthDaysOf(layout),
-                                                                commandLine.TextEncoding)));
+                                              ? AlmanacListJson(months)
+                                              : AlmanacListText(months, commandLine.TextEncoding)));
+        }
         std::vector<TOutput> outputs;
         outputs.reserve(encoded.size());
         for (const auto& [path, data] : encoded)

@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;Calendars of many months in the Japanese manner, as text and as a picture: Sundays and Japanese national holidays in red.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3. Qt is used under the GNU Lesser General Public License version 3 (About Qt in the Help menu).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;日本式の複数月カレンダーをテキストと画像で作成します。日曜日と国民の祝日は赤で表示します。&lt;/p&gt;&lt;p&gt;Qt %2 でビルド、Qt %3 で動作中。Qt は GNU Lesser General Public License 第 3 版の下で使用しています (ヘルプメニューの「Qt について」)。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>About calendarx</source>
         <translation>calendarx のバージョン情報</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;Calendars of many months in the Japanese manner, as text and as a picture: Sundays and Japanese national holidays in red.&lt;/p&gt;&lt;p&gt;Copyright %4. Free software under the %5 licence (/usr/share/doc/calendarx/copyright).&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3. Qt is used under the GNU Lesser General Public License version 3 (About Qt in the Help menu).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;日本式の複数月カレンダーをテキストと画像で作成します。日曜日と国民の祝日は赤で表示します。&lt;/p&gt;&lt;p&gt;Copyright %4. %5 ライセンスのフリーソフトウェアです (/usr/share/doc/calendarx/copyright)。&lt;/p&gt;&lt;p&gt;Qt %2 でビルド、Qt %3 で動作中。Qt は GNU Lesser General Public License 第 3 版の下で使用しています (ヘルプメニューの「Qt について」)。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -100,10 +100,6 @@
     <message>
         <source>Exit status: %1</source>
         <translation>終了ステータス: %1</translation>
-    </message>
-    <message>
-        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf or --info</source>
-        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--info でディスプレイなしに書き出してください</translation>
     </message>
     <message>
         <source>%1 needs a value (%2)</source>
@@ -424,16 +420,8 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>並べた月の祝日と休日を 1 行に 1 日ずつ書き出します: 日付、名前、種類 (national, substitute, citizens, one-off, user) をタブで区切り、--text-encoding の文字コードで標準出力へ</translation>
     </message>
     <message>
-        <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source</source>
-        <translation>--list-holidays と共に: JSON (UTF-8) で、各日の出所も付けて</translation>
-    </message>
-    <message>
         <source>[OPTION]... [[MONTH] YEAR] [PICTURE]</source>
         <translation>[オプション]... [[MONTH] YEAR] [PICTURE]</translation>
-    </message>
-    <message>
-        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf or --info it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
-        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--info があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
     </message>
     <message>
         <source>the holidays of 2019 as they were, with their names</source>
@@ -482,14 +470,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>plain: 1; kanji: 1月</source>
         <translation>plain: 1、kanji: 1月</translation>
-    </message>
-    <message>
-        <source>the names of holidays and days off in the lines below the day&apos;s number, cut to the cell; needs --day-h 2 or more</source>
-        <translation>祝日と休日の名前を日付の下の行に、枠の幅で切って書く。--day-h 2 以上が必要</translation>
-    </message>
-    <message>
-        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD)</source>
-        <translation>画像の今日の枠、または DATE (YYYY-MM-DD) の枠を囲む</translation>
     </message>
     <message>
         <source>a date YYYY-MM-DD</source>
@@ -643,6 +623,54 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>month below the photo</source>
         <translation>写真の下の月</translation>
     </message>
+    <message>
+        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf, --svg, --info or --list-holidays</source>
+        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--svg、--info、--list-holidays でディスプレイなしに書き出してください</translation>
+    </message>
+    <message>
+        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf, --svg, --info or --list-holidays it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
+        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--svg、--info、--list-holidays があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
+    </message>
+    <message>
+        <source>a year or FROM-TO, years from 0 to 2147483647, at most 10000 of them</source>
+        <translation>年か FROM-TO (0 から 2147483647 までの年、10000 年まで)</translation>
+    </message>
+    <message>
+        <source>Almanac</source>
+        <translation>暦注</translation>
+    </message>
+    <message>
+        <source>write the almanac of every day of the months laid out, one a line, the fields the day has separated by tabs: date, lunisolar date (旧2026-11-24, 旧2033-閏11-01), rokuyo, the day&apos;s kanshi, solar term, seasonal days (節分, 彼岸入り ...), the Moon&apos;s phase (新月, 上弦, 満月, 下弦); the lunisolar date and rokuyo for 1873-2200 only; in the --text-encoding, or --json; to standard output, with no other export</source>
+        <translation>配置する月の毎日の暦注を 1 日 1 行で書き出す。その日にある項目をタブで区切る: 日付、旧暦 (旧2026-11-24、旧2033-閏11-01)、六曜、日の干支、二十四節気、雑節 (節分、彼岸入り …)、月相 (新月、上弦、満月、下弦)。旧暦と六曜は 1873-2200 年のみ。--text-encoding の文字コードか --json で、標準出力へ。ほかの出力とは併用できない</translation>
+    </message>
+    <message>
+        <source>with --list-holidays or --list-almanac: list every month of these years (1873-2200, or one year) in place of the months laid out</source>
+        <translation>--list-holidays か --list-almanac で: 配置する月の代わりに、これらの年 (1873-2200、または 1 年) のすべての月を書き出す</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with %2</source>
+        <translation>%1 は %2 と併用できません</translation>
+    </message>
+    <message>
+        <source>with --list-holidays: as JSON (UTF-8), with each day&apos;s source; with --list-almanac: as JSON, one object a day</source>
+        <translation>--list-holidays で: 各日の出典付きの JSON (UTF-8) で。--list-almanac で: 1 日 1 オブジェクトの JSON で</translation>
+    </message>
+    <message>
+        <source>the 旧暦, 六曜, solar terms, seasonal days and moon phases of every day of 2027, as JSON</source>
+        <translation>2027 年の毎日の旧暦、六曜、二十四節気、雑節、月相を JSON で</translation>
+    </message>
+    <message>
+        <source>in the lines below the day&apos;s number, in the order given (plain --notes: holiday): holiday, the names of holidays and days off; rokuyo, 大安 ...; lunar, the 旧暦 date (旧11/24, 閏11/1); sekki, the solar term; zassetsu, 節分, 彼岸入り ...; moon, 新月, 上弦, 満月, 下弦; each wrapped over the cell&apos;s free lines, ending in … where cut; needs --day-h 2 or more</source>
+        <translation>日付の下の行に、指定した順で (--notes だけなら holiday): holiday は祝日と休日の名前、rokuyo は大安など、lunar は旧暦 (旧11/24、閏11/1)、sekki は二十四節気、zassetsu は節分・彼岸入りなど、moon は新月・上弦・満月・下弦。それぞれマスの空いた行に折り返し、収まらなければ … で終わる。--day-h 2 以上が必要</translation>
+    </message>
+    <message>
+        <source>a list of holiday, rokuyo, lunar, sekki, zassetsu, moon</source>
+        <translation>holiday、rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
+    </message>
+    <message>
+        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD, years 0001 to 9999)</source>
+        <translation>画像の今日の枠、または DATE (YYYY-MM-DD、0001 年から 9999 年) の枠を囲む</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>
@@ -693,6 +721,38 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>%1: %2 is neither YYYY-MM-DD nor MM-DD</source>
         <translation>%1: %2 は YYYY-MM-DD でも MM-DD でもありません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可されていません</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開かれたファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやディレクトリはありません</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>ディレクトリを開こうとしました</translation>
+    </message>
+    <message>
+        <source>%1: UTF-16 text; a days file is UTF-8 or Shift-JIS</source>
+        <translation>%1: UTF-16 のテキストです。休日ファイルは UTF-8 か Shift-JIS です</translation>
+    </message>
+    <message>
+        <source>%1: a rule by month or year, or by parts of them, repeats days from a DTSTART up to %2 only</source>
+        <translation>%1: 月・年ごとの規則や BY 指定のある規則は、DTSTART が %2 年までのときだけ日を繰り返します</translation>
+    </message>
+    <message>
+        <source>%1: ends before the END:VCALENDAR of its calendar</source>
+        <translation>%1: カレンダーの END:VCALENDAR の前で終わっています</translation>
     </message>
 </context>
 <context>
@@ -772,6 +832,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Reading the picture takes too much memory: %1 bytes (at most %2 bytes)</source>
         <translation>画像を読むためのメモリが多すぎます: %1 バイト (上限 %2 バイト)</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a file of %1 bytes: %2 x %3 pixels</source>
+        <translation>%1 バイトのファイルには大きすぎる画像です: %2 x %3 ピクセル</translation>
     </message>
 </context>
 <context>
@@ -915,10 +979,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>画像をコピー(&amp;C)</translation>
     </message>
     <message>
-        <source>Save Text as &amp;UTF-8...</source>
-        <translation>テキストを UTF-8 で保存(&amp;U)...</translation>
-    </message>
-    <message>
         <source>Save Text as Shift-&amp;JIS...</source>
         <translation>テキストを Shift-JIS で保存(&amp;J)...</translation>
     </message>
@@ -970,6 +1030,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>&amp;Style</source>
         <translation>表示スタイル(&amp;S)</translation>
     </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt...</source>
+        <translation>フォント(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Save Text as UTF-&amp;8...</source>
+        <translation>テキストを UTF-8 で保存(&amp;8)...</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is narrower than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の幅がシート (%3 x %4) より狭く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is shorter than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の高さがシート (%3 x %4) より低く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The choices cannot be stored for the next start</source>
+        <translation>選んだ設定を次回のために保存できません</translation>
+    </message>
 </context>
 <context>
     <name>THolidayMenu</name>
@@ -986,16 +1070,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>休日ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
-        <source>&amp;Remove Days Files</source>
-        <translation>休日ファイルを外す(&amp;R)</translation>
-    </message>
-    <message>
         <source>Open Days File</source>
         <translation>休日ファイルを開く</translation>
     </message>
     <message>
         <source>Days files|*.csv;*.txt;*.ics|CSV|*.csv|Text|*.txt|iCalendar|*.ics|All files|*.*</source>
         <translation>休日ファイル|*.csv;*.txt;*.ics|CSV|*.csv|テキスト|*.txt|iCalendar|*.ics|全てのファイル|*.*</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Days Files</source>
+        <translation>休日ファイルを外す(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1141,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>祝日の色(&amp;H)...</translation>
     </message>
     <message>
-        <source>Colour of &amp;Your Days...</source>
-        <translation>休日ファイルの日の色(&amp;Y)...</translation>
-    </message>
-    <message>
         <source>&amp;Ink...</source>
         <translation>文字と罫線の色(&amp;I)...</translation>
     </message>
@@ -1115,6 +1195,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Ink</source>
         <translation>文字と罫線の色</translation>
+    </message>
+    <message>
+        <source>Colour of Your Day&amp;s...</source>
+        <translation>休日ファイルの日の色(&amp;S)...</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ TEST(StyleOptions, ParsingAndColoursOverTheStyle) {
     EXPECT_EQ(c.Style.WeekStart, TWeekStart::Monday);
     EXPECT_EQ(c.Style.YearTitle, TYearTitle::Both);
     EXPECT_EQ(c.Style.MonthTitle, TMonthTitle::Kanji);
-    EXPECT_TRUE(c.Style.Notes);
+    EXPECT_EQ(c.Style.Notes, TNoteFields::Holidays());
     EXPECT_EQ(c.Style.Today, (TCivilDate{2027, 5, 3}));
 
     // A date after --today is its value; digits alone stay the year operand.
