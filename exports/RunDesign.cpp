@@ -132,6 +132,7 @@ DesignExports(const TCommandLine& commandLine, const TSheetLayout& layout, std::
     if (commandLine.PngFile) {
         const QString path = FileName(*commandLine.PngFile);
         std::vector<QImage> pictures;
+        pictures.reserve(pages.size());
         for (const TDesignPage& page : pages)
             pictures.push_back(DesignPicture(page, fonts, pagePhotos, print.Dpi));
         if (path == QLatin1String("-")) {

@@ -256,8 +256,8 @@ void SmallMonth(TDesigner& designer, TWriter& writer, TMonthRef month, const TMm
     const std::int32_t lead = designer.LeadingDays(days);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const std::int32_t index = lead + day - 1;
-        const TMmRect cell{inner.X + (index % 7) * cellW, inner.Y + (2 + index / 7) * lineH, cellW,
-                           lineH};
+        const TMmRect cell{inner.X + (index % 7) * cellW,
+                           inner.Y + static_cast<double>(2 + index / 7) * lineH, cellW, lineH};
         writer.Put(std::to_string(day), TFontRole::Number, false, size, designer.DayInk(days, day),
                    cell, THAlign::Center, TVAlign::Middle);
     }
@@ -415,7 +415,8 @@ TDesignPage MonthPage(TDesigner& designer, TMonthRef month, std::int32_t photo,
         options.NumberAlign == TNumberAlign::Center ? THAlign::Center : THAlign::Left;
     const TMonthDays prev = designer.Days(MonthAfter(month, -1));
     for (std::int32_t cell = 0; cell < rows * 7; ++cell) {
-        const TMmRect box{gridX + (cell % 7) * boxW, gridY + (cell / 7) * boxH, boxW, boxH};
+        const TMmRect box{gridX + (cell % 7) * boxW, gridY + static_cast<double>(cell / 7) * boxH,
+                          boxW, boxH};
         const TMmRect inner = Inset(box, pad, pad);
         const std::int32_t day = cell - lead + 1;
         if (day < 1 || day > days.Length()) {
@@ -435,17 +436,21 @@ TDesignPage MonthPage(TDesigner& designer, TMonthRef month, std::int32_t photo,
         if (options.NoteLines) {
             const std::size_t used = TDesigner::Names(days, day).empty() ? 0 : 2;
             const double lineH = std::max(4.0, boxH * 0.18);
-            for (double y = inner.Y + namesTop + used * nameSize * textLine + lineH;
-                 y < inner.Bottom() - 0.5; y += lineH)
+            const double first = inner.Y + namesTop + used * nameSize * textLine + lineH;
+            const auto count = static_cast<std::int32_t>(
+                std::max(0.0, std::ceil((inner.Bottom() - 0.5 - first) / lineH)));
+            for (std::int32_t i = 0; i < count; ++i) {
+                const double y = first + i * lineH;
                 writer.Line(inner.X, y, inner.Right(), y, lineWidth * 0.5, Tint(ink, 0.8));
+            }
         }
     }
     if (options.WeekNumbers)
         for (std::int32_t row = 0; row < rows; ++row) {
             // The week of the row's Thursday.
             const TCivilDate thursday =
-                DateOfDayNumber(DayNumber({month.Year, month.Month, 1}) + row * 7 - lead +
-                                (ColumnOfWeekday(5, designer.WeekStart()) - 1));
+                DateOfDayNumber(DayNumber({month.Year, month.Month, 1}) + std::int64_t{row} * 7 -
+                                lead + (ColumnOfWeekday(5, designer.WeekStart()) - 1));
             const TMmRect box{area.X, gridY + row * boxH, weekW, boxH};
             writer.Put(std::to_string(IsoWeek(thursday.Year, thursday.Month, thursday.Day)),
                        TFontRole::Text, false,
@@ -533,9 +538,10 @@ void YearMonth(TDesigner& designer, TWriter& writer, TMonthRef month, const TMmR
     const std::int32_t lead = designer.LeadingDays(days);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const std::int32_t index = lead + day - 1;
-        writer.Put(std::to_string(day), TFontRole::Number, false, unit, designer.DayInk(days, day),
-                   {cell.X + (index % 7) * cellW, y + (index / 7) * rowH, cellW, rowH},
-                   THAlign::Center, TVAlign::Middle);
+        writer.Put(
+            std::to_string(day), TFontRole::Number, false, unit, designer.DayInk(days, day),
+            {cell.X + (index % 7) * cellW, y + static_cast<double>(index / 7) * rowH, cellW, rowH},
+            THAlign::Center, TVAlign::Middle);
     }
     y += 6 * rowH + unit * 0.3;
     // The named days by date.
@@ -635,7 +641,8 @@ std::vector<TDesignPage> YearPage(TDesigner& designer) {
         std::min(cellH / height, cellW / 7 * 0.8 / writer.Width("30", TFontRole::Number, false, 1));
     for (std::int32_t i = 0; i < count; ++i) {
         const TMmRect cell{room.X + (i % across) * (cellW + gapX),
-                           gridTop + (i / across) * (cellH + gapY), cellW, cellH};
+                           gridTop + static_cast<double>(i / across) * (cellH + gapY), cellW,
+                           cellH};
         YearMonth(designer, writer, MonthAfter(first, i), cell, unit, last.Year != first.Year);
     }
     return {page};
@@ -817,6 +824,7 @@ std::vector<TDesignPage> LayOutDesign(const TDesignInput& input) {
     case TDesignKind::Planner: {
         std::vector<TDesignPage> pages;
         const TLayoutSettings& s = input.Settings;
+        pages.reserve(static_cast<std::size_t>(std::max(0, s.Count)));
         for (std::int32_t i = 0; i < s.Count; ++i)
             pages.push_back(PlannerPage(designer, MonthAfter({s.StartYear, s.StartMonth}, i)));
         return pages;
