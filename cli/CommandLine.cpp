@@ -153,7 +153,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::in
     if (!yearGiven && result.Exports()) result.Settings[cpStartYear] = currentYear;
 
     CheckStartPoint(parse);
-    CheckPrintOptions(result.Print, parsed.Given);
+    FinishDesign(parse, parsed.Given);
+    CheckPrintOptions(result.Print, parsed.Given, result.Design.Kind.has_value());
     CheckHolidayOptions(result);
     CheckAlmanacOptions(result);
     FinishStyle(parse, parsed.Given);

@@ -8,6 +8,8 @@
 #include "PrintOptions.h"
 #include "WindowSettings.h"
 
+#include "DesignRequest.h"
+
 #include "CalendarStyle.h"
 #include "DaysFile.h"
 #include "HolidayLaw.h"
@@ -66,6 +68,8 @@ struct TCommandLine {
     // that the window shows it in place of the look it remembers.
     TCalendarStyle Style;
     bool StyleGiven = false;
+    // A designed calendar in place of the grid in --pdf, --svg and --png.
+    TDesignRequest Design;
     bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
     bool Version = false;

@@ -504,6 +504,126 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>既存のファイル %1 に書き込めません</translation>
     </message>
     <message>
+        <source>Designed calendars</source>
+        <translation>デザインしたカレンダー</translation>
+    </message>
+    <message>
+        <source>--design draws its pages into --pdf (a page each), --svg (the pages one under another) and --png (a file a page, NAME-01.png, NAME-02.png ... beside NAME.png, or the pages one under another on standard output) at --dpi; the paper options apply to each. desk takes hagaki landscape unless --paper or --orientation say otherwise.</source>
+        <translation>--design はページを --pdf(1 ページずつ)、--svg(ページを縦に並べて)、--png(1 ページ 1 ファイル: NAME.png の隣に NAME-01.png、NAME-02.png …、標準出力にはページを縦に並べて)に --dpi で描きます。用紙のオプションはどれにも効きます。desk は --paper か --orientation の指定がなければはがきの横置きです。</translation>
+    </message>
+    <message>
+        <source>wall: a month a page, large numbers and the names of the days in their boxes; desk: the same compact, for a desk stand; year: the months on one page with their holidays listed; planner: a month a page, a line a day to write in</source>
+        <translation>wall: 1 ページに 1 か月、大きな日付と枠内の祝日名; desk: 同じものを卓上用に小さく; year: 1 ページに全部の月と祝日の一覧; planner: 1 ページに 1 か月、1 日 1 行の書き込み欄</translation>
+    </message>
+    <message>
+        <source>the day numbers at the left of their boxes or in the middle (wall, desk)</source>
+        <translation>日付を枠の左か中央に(wall, desk)</translation>
+    </message>
+    <message>
+        <source>ISO week numbers beside the weeks (wall, desk)</source>
+        <translation>週の横に ISO 週番号(wall, desk)</translation>
+    </message>
+    <message>
+        <source>the days of the months before and after in the first and last week, grey (wall, desk)</source>
+        <translation>最初と最後の週に前後の月の日を灰色で(wall, desk)</translation>
+    </message>
+    <message>
+        <source>lines to write on in the day boxes (wall, desk)</source>
+        <translation>日の枠に書き込み用の罫線(wall, desk)</translation>
+    </message>
+    <message>
+        <source>the year&apos;s 干支 in the title (year)</source>
+        <translation>題に年の干支(year)</translation>
+    </message>
+    <message>
+        <source>months across the page (year); by default 2, 3, 4 or 6 as the page&apos;s shape suits</source>
+        <translation>横に並べる月の数(year)。既定はページの形に合わせて 2、3、4、6 のどれか</translation>
+    </message>
+    <message>
+        <source>a photo above the month (wall, desk): once for every page, or once for each page in turn; JPEG, PNG, BMP or GIF</source>
+        <translation>月の上の写真(wall, desk): 1 回ならすべてのページに、何回も指定すればページごとに順に; JPEG、PNG、BMP、GIF</translation>
+    </message>
+    <message>
+        <source>the photos of a folder, one a page in the order of their names, from the first again when there are fewer than pages</source>
+        <translation>フォルダーの写真を名前順に 1 ページ 1 枚、ページより少なければ最初からくり返して</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s share of the page height</source>
+        <translation>ページの高さのうち写真の占める割合</translation>
+    </message>
+    <message>
+        <source>cover: the photo fills its area, cut to it; contain: the whole photo inside its area</source>
+        <translation>cover: 写真で欄を埋め、はみ出しは切る; contain: 写真全体を欄の中に</translation>
+    </message>
+    <message>
+        <source>the family of the month names and titles</source>
+        <translation>月の名前と題のフォント</translation>
+    </message>
+    <message>
+        <source>the family of the day and month numbers</source>
+        <translation>日付と月の数字のフォント</translation>
+    </message>
+    <message>
+        <source>the family of the names of days, the heads and small print</source>
+        <translation>祝日名、曜日の見出し、小さな文字のフォント</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both give the photos; give one of them</source>
+        <translation>%1 と %2 の両方が写真を指定しています。どちらか一方にしてください</translation>
+    </message>
+    <message>
+        <source>--design %1: the paper is too small for the %2 (%3 x %4 mm, at least %5 x %6 mm needed); choose a larger paper or a smaller margin</source>
+        <translation>--design %1: 用紙が小さすぎて%2が入りません(%3 x %4 mm、%5 x %6 mm 以上が必要)。大きな用紙か小さな余白を選んでください</translation>
+    </message>
+    <message>
+        <source>--months-across %1: more than the %2 months laid out</source>
+        <translation>--months-across %1: 並べる %2 か月より多すぎます</translation>
+    </message>
+    <message>
+        <source>--months-across %1: the months would be %2 x %3 mm, less than %4 x %4 mm</source>
+        <translation>--months-across %1: 月の大きさが %2 x %3 mm になり、%4 x %4 mm に足りません</translation>
+    </message>
+    <message>
+        <source>--photos: %1 is not a folder</source>
+        <translation>--photos: %1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>--photos: %1 holds no JPEG, PNG, BMP or GIF</source>
+        <translation>--photos: %1 には JPEG、PNG、BMP、GIF がありません</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged</source>
+        <translation>PNG ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>ファイルに画像がありません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the design&apos;s fonts have no %1; they are drawn in another font</source>
+        <translation>デザインのフォントに %1 がありません。別のフォントで描きます</translation>
+    </message>
+    <message>
+        <source>day boxes</source>
+        <translation>日の枠</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>lines of the days</source>
+        <translation>日の行</translation>
+    </message>
+    <message>
+        <source>month below the photo</source>
+        <translation>写真の下の月</translation>
+    </message>
+    <message>
         <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf, --svg, --info or --list-holidays</source>
         <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--svg、--info、--list-holidays でディスプレイなしに書き出してください</translation>
     </message>
