@@ -73,6 +73,24 @@ const char* ParseError(icalcomponent* component) {
     return nullptr;
 }
 
+// The line of an event (from line `first`, before line `next`) that libical's words name: they
+// end in what it could not read, a property or a part of one. The event's first line where no
+// line holds it (a folded property).
+std::int32_t ErrorLine(std::string_view text, std::int32_t first, std::int32_t next,
+                       std::string_view error) {
+    const std::size_t colon = error.rfind(": ");
+    const std::string_view unread =
+        colon == std::string_view::npos ? std::string_view() : Trimmed(error.substr(colon + 2));
+    std::int32_t found = 0;
+    if (!unread.empty())
+        ForEachLine(text, [&](std::int32_t number, std::string_view line) {
+            if (found == 0 && number > first && number < next &&
+                line.find(unread) != std::string_view::npos)
+                found = number;
+        });
+    return found != 0 ? found : first;
+}
+
 bool IsEmptyRule(const short* values) { return values[0] == ICAL_RECURRENCE_ARRAY_MAX; }
 
 // Occurrences that repeat in periods of a fixed number of days: DAILY, and WEEKLY with or
@@ -479,8 +497,12 @@ void ReadICalendarDays(std::string_view text, const std::string& file, TUserDays
     std::size_t index = 0;
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-        const std::string where =
-            index < lines.size() ? Where(file, lines[index]) : Printable(file);
+        std::string where = Printable(file);
+        if (index < lines.size()) {
+            const std::int32_t next = index + 1 < lines.size() ? lines[index + 1] : INT32_MAX;
+            const char* error = ParseError(event);
+            where = Where(file, error ? ErrorLine(text, lines[index], next, error) : lines[index]);
+        }
         ++index;
         ReadEvent(event, where, overrides, days);
     }

@@ -138,12 +138,17 @@ TEST(DaysFile, RefusedInput) {
         {"a.csv", "h,h\r2027/1/1,x\r2027/1/32,x\r", "a.csv:3: '2027/1/32' is not a date"},
         {"a.ics", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270101\nEND:VEVENT\n",
          "a.ics: ends before the END:VCALENDAR of its calendar"},
-        // libical's words cut where they would repeat a long line.
+        // libical's words cut where they would repeat a long line, at the line it names.
         {"a.ics",
          "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270101\nRRULE:" +
              std::string(2000, 'X') + "\nEND:VEVENT\nEND:VCALENDAR\n",
-         "a.ics:2: libical cannot read it: Can't parse as RECUR value in RRULE property. "
+         "a.ics:4: libical cannot read it: Can't parse as RECUR value in RRULE property. "
          "Removing entir\xE2\x80\xA6"},
+        // The line libical could not read, not the event's first.
+        {"a.ics",
+         "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:y\nX-FOO;BAR:1\nDTSTART;VALUE=DATE:20270105\n"
+         "END:VEVENT\nEND:VCALENDAR\n",
+         "a.ics:4: libical cannot read it: Can't parse parameter name: BAR"},
         // Years 1 to 9999, as --today and iCalendar take them.
         {"a.txt", "0000-01-01 x\n", "a.txt:1: '0000-01-01' is not a date"},
         {"a.csv", header + "0000/1/1,x\n", "a.csv:2: '0000/1/1' is not a date"},
