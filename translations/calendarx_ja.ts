@@ -551,6 +551,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>a list of holiday, rokuyo, lunar, sekki, zassetsu, moon</source>
         <translation>holiday、rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
     </message>
+    <message>
+        <source>the year&apos;s 干支 after the year title (2027 丁未), where it fits</source>
+        <translation>年の題の後に年の干支 (2027 丁未)、収まるとき</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>
