@@ -882,6 +882,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>&amp;Style</source>
         <translation>表示スタイル(&amp;S)</translation>
     </message>
+    <message>
+        <source>&amp;Almanac (暦注)</source>
+        <translation>暦注(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>THolidayMenu</name>
@@ -1027,6 +1031,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Ink</source>
         <translation>文字と罫線の色</translation>
+    </message>
+    <message>
+        <source>&amp;Rokuyo (大安)</source>
+        <translation>六曜 (大安)(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Lunisolar Date (旧11/24)</source>
+        <translation>旧暦 (旧11/24)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Solar Terms (冬至)</source>
+        <translation>二十四節気 (冬至)(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;easonal Days (節分)</source>
+        <translation>雑節 (節分)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Moon Phases (満月)</source>
+        <translation>月相 (満月)(&amp;M)</translation>
     </message>
 </context>
 <context>
