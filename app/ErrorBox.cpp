@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <utility>
 
@@ -11,6 +12,11 @@ namespace {
 TErrorBox::THook& Hook() {
     static TErrorBox::THook hook;
     return hook;
+}
+
+QPointer<QWidget>& Window() {
+    static QPointer<QWidget> window;
+    return window;
 }
 
 } // namespace
@@ -55,8 +61,16 @@ void TErrorBox::Show(const QString& message) {
         Hook()(ApplicationTitle(QCoreApplication::applicationFilePath()), Text(message));
         return;
     }
-    Create(message, QApplication::activeWindow())->exec();
+    Create(message, Parent())->exec();
 }
+
+QWidget* TErrorBox::Parent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (Window()) return Window();
+    return QApplication::activeWindow();
+}
+
+void TErrorBox::SetWindow(QWidget* window) { Window() = window; }
 
 void TErrorBox::Show(const std::exception& error) { Show(QString::fromUtf8(error.what())); }
 

@@ -26,6 +26,11 @@ class TErrorBox {
     // That box, not yet shown.
     static std::unique_ptr<QMessageBox> Create(const QString& message, QWidget* parent);
     static void Show(const std::exception& error);
+    // What a box is shown over: the modal dialog showing, else the program's window (also when
+    // no window is active, as right after a file dialog closed), else the active window.
+    static QWidget* Parent();
+    // The program's window, until it is destroyed.
+    static void SetWindow(QWidget* window);
 
     // Replaces the message box (for tests); returns the previous replacement.
     using THook = std::function<void(const QString& title, const QString& text)>;

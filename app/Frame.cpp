@@ -4,6 +4,7 @@
 #include "Calculate.h"
 #include "CommandLineRequests.h"
 #include "DayToolTip.h"
+#include "ErrorBox.h"
 #include "EventHandler.h"
 #include "Export.h"
 #include "HolidayMenu.h"
@@ -42,9 +43,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -89,6 +92,7 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWin
     setupUi(this);
     move(kDesignedPosition);
     setWindowIcon(QIcon(QStringLiteral(":/icons/calendarx.svg")));
+    TErrorBox::SetWindow(this);
 
     const TFont windowFont = WindowFont();
     setFont(windowFont.QtFont());
@@ -108,6 +112,8 @@ TFrameForm::TFrameForm(const TCommandLine& settings, QWidget* parent) : QMainWin
         box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
         GrowToCaption(*box);
     }
+    // The window is never narrower than the panel's controls: each stays within reach.
+    Panel1->setMinimumWidth(Panel1->childrenRect().right() + 1 + Panel1->frameWidth());
 
     FontDialog1.Font.Assign(windowFont);
     OpenDialog1.Filter =
@@ -186,6 +192,8 @@ void TFrameForm::ConnectHandlers() {
 
     // The menus' commands run the handlers the buttons and shortcuts run.
     Handle(FOpenAction, &QAction::triggered, &TFrameForm::Button3Click);
+    Handle(FCalculateAction, &QAction::triggered, &TFrameForm::Button1Click);
+    Handle(FFontAction, &QAction::triggered, &TFrameForm::Button2Click);
     Handle(FSavePictureAction, &QAction::triggered, &TFrameForm::SavePictureClick);
     Handle(FSaveTextAction, &QAction::triggered, &TFrameForm::SaveTextClick);
     Handle(FCopyPictureAction, &QAction::triggered, &TFrameForm::CopyPictureClick);
@@ -232,19 +240,23 @@ void TFrameForm::CreateActions(const TCommandLine& settings) {
     FQuitAction = AddAction("QuitAction", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     FAboutAction = AddAction("AboutAction", tr("&About calendarx"));
     FAboutQtAction = AddAction("AboutQtAction", tr("About &Qt"));
+    FCalculateAction = AddAction("CalculateAction", tr("&Calculate"), QKeySequence(Qt::Key_F5));
+    FFontAction =
+        AddAction("FontAction", tr("Fo&nt..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     // Ctrl+C copies the picture while the picture has the focus; the text box keeps its own.
     FCopyPictureAction = new QAction(tr("&Copy Picture"), this);
     FCopyPictureAction->setObjectName(QStringLiteral("CopyPictureAction"));
     FCopyPictureAction->setShortcut(QKeySequence::Copy);
     FCopyPictureAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ScrollBox1->addAction(FCopyPictureAction);
-    FSaveTextUtf8Action = new QAction(tr("Save Text as &UTF-8..."), this);
+    FSaveTextUtf8Action = new QAction(tr("Save Text as UTF-&8..."), this);
     FSaveTextCp932Action = new QAction(tr("Save Text as Shift-&JIS..."), this);
 
     CreateFitActions();
 
     FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
     FStyleMenu = new TStyleMenu(this, settings, [this] { Calculate(); });
+    connect(FStyleMenu, &TStyleMenu::NotStored, this, &TFrameForm::ShowSettingsNote);
     new TDayToolTip(*CalendarX1);
 
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -281,6 +293,9 @@ void TFrameForm::CreateMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(FCopyPictureAction);
     FViewMenu = menuBar()->addMenu(tr("&View"));
+    FViewMenu->addAction(FCalculateAction);
+    FViewMenu->addAction(FFontAction);
+    FViewMenu->addSeparator();
     QMenu* fit = FViewMenu->addMenu(tr("&Fit the Picture"));
     fit->menuAction()->setObjectName(QStringLiteral("FitMenu"));
     for (QAction* action : FFitActions)
@@ -328,16 +343,26 @@ void TFrameForm::showEvent(QShowEvent* event) {
     if (FShown || event->spontaneous()) return;
     FShown = true;
     RunEventHandler([this] { FormShow(this); });
-    if (const std::unique_ptr<TPicture> picture = std::move(FStartPicture))
-        // The command line asked for the calendar over it: drawn at once, not at the next 計算.
-        RunEventHandler([this, &picture] {
-            OpenLoaded(*picture);
-            Calculate();
-        });
+    if (FStartPicture.isEmpty()) return;
+    // Once the window is on the screen, so that the reading shows its progress over it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QString fileName = std::exchange(FStartPicture, QString());
+            // The command line asked for the calendar over it: drawn at once, not at the next
+            // 計算.
+            RunEventHandler([this, &fileName] {
+                // Done before an error box shows.
+                const auto done = qScopeGuard([this] { FStartPicturePending = false; });
+                if (OpenFile(fileName)) Calculate();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
-void TFrameForm::SetStartPicture(std::unique_ptr<TPicture> picture) {
-    FStartPicture = std::move(picture);
+void TFrameForm::SetStartPicture(const QString& fileName) {
+    FStartPicture = fileName;
+    FStartPicturePending = !fileName.isEmpty();
 }
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
@@ -361,7 +386,10 @@ void TFrameForm::dropEvent(QDropEvent* event) {
     const auto file = event->mimeData() ? DroppedPicture(*event->mimeData()) : std::nullopt;
     if (!file) return;
     event->acceptProposedAction();
-    RunEventHandler([this, &file] { OpenFile(*file); });
+    // The drop ends here, so that the drag source is free while the file is read.
+    QMetaObject::invokeMethod(
+        this, [this, name = *file] { RunEventHandler([this, &name] { OpenFile(name); }); },
+        Qt::QueuedConnection);
 }
 
 bool TFrameForm::eventFilter(QObject* watched, QEvent* event) {
@@ -402,8 +430,9 @@ void TFrameForm::Calculate() {
     const bool fits = FUnderlayFit != TUnderlayFit::None && HasOpenedPicture();
     // Drawing is off between commands: the style waits for the redraw below.
     CalendarX1->SetStyle(FStyleMenu->StyleOn(LocalToday()));
-    const TCalculation calculation = ::Calculate(
-        *CalendarX1, valueOf, Memo1->Font(), {fits ? UprightPicture() : QImage(), FUnderlayFit});
+    const TCalculation calculation =
+        ::Calculate(*CalendarX1, valueOf, Memo1->Font(),
+                    {fits ? UprightPicture() : QImage(), FUnderlayFit, &FFitter});
     FFittedUnderlay = calculation.Underlay;
     Memo1->setPlainText(QString::fromStdString(SheetTextUtf8(calculation.SheetLines)));
     Edit4->setText(QString::fromStdString(IntToStr(calculation.Count)));
@@ -414,18 +443,40 @@ void TFrameForm::Calculate() {
 void TFrameForm::ShowCoverage() {
     const TPictureCoverage coverage = PictureCoverage(CalendarX1->Layout());
     const bool cut = HasOpenedPicture() && !CalendarX1->CalendarOnly() && coverage.CutOff() > 0;
-    if (cut)
-        statusBar()->showMessage(
-            tr("The picture (%1 x %2) is smaller than the sheet (%3 x %4); months cut off: %5. "
-               "View > Fit the Picture > Cover the Sheet scales it.")
-                .arg(coverage.Picture.cx)
-                .arg(coverage.Picture.cy)
-                .arg(coverage.Sheet.cx)
-                .arg(coverage.Sheet.cy)
-                .arg(coverage.CutOff()));
-    else
+    if (cut) {
+        const TShortSide side = ShortSide(coverage);
+        const QString text =
+            side == TShortSide::Width
+                ? tr("The picture (%1 x %2) is narrower than the sheet (%3 x %4); months cut "
+                     "off: %5. View > Fit the Picture > Cover the Sheet scales it.")
+            : side == TShortSide::Height
+                ? tr("The picture (%1 x %2) is shorter than the sheet (%3 x %4); months cut off: "
+                     "%5. View > Fit the Picture > Cover the Sheet scales it.")
+                : tr("The picture (%1 x %2) is smaller than the sheet (%3 x %4); months cut off: "
+                     "%5. View > Fit the Picture > Cover the Sheet scales it.");
+        statusBar()->showMessage(text.arg(coverage.Picture.cx)
+                                     .arg(coverage.Picture.cy)
+                                     .arg(coverage.Sheet.cx)
+                                     .arg(coverage.Sheet.cy)
+                                     .arg(coverage.CutOff()));
+    } else {
         statusBar()->clearMessage();
-    statusBar()->setVisible(cut);
+    }
+    ShowStatusBar();
+}
+
+void TFrameForm::ShowStatusBar() {
+    statusBar()->setVisible(!statusBar()->currentMessage().isEmpty() ||
+                            (FSettingsNote && FSettingsNote->isVisibleTo(statusBar())));
+}
+
+void TFrameForm::ShowSettingsNote() {
+    if (!FSettingsNote) {
+        FSettingsNote = new QLabel(tr("The choices cannot be stored for the next start"));
+        FSettingsNote->setObjectName(QStringLiteral("SettingsNote"));
+        statusBar()->addPermanentWidget(FSettingsNote);
+    }
+    ShowStatusBar();
 }
 
 void TFrameForm::SetUnderlayFit(TUnderlayFit fit) {
@@ -456,26 +507,21 @@ void TFrameForm::Button3Click(QObject* /*Sender*/) {
     OpenFile(OpenDialog1.FileName);
 }
 
-void TFrameForm::OpenFile(const QString& fileName) {
+bool TFrameForm::OpenFile(const QString& fileName) {
     UntickCalendarOnly();
-    if (!LoadPictureInBackground(CalendarX1->Picture(), fileName, this)) return;
+    if (!LoadPictureInBackground(CalendarX1->Picture(), fileName, this)) return false;
     FOrientation = PictureOrientation(CalendarX1->Picture());
     PictureToBitmap();
     ShowBackBitmap();
-}
-
-// As OpenFile, with the file read already.
-void TFrameForm::OpenLoaded(const TPicture& picture) {
-    UntickCalendarOnly();
-    FOrientation = PictureOrientation(picture);
-    if (!FBackBitmap) FBackBitmap = std::make_unique<TBitmap>();
-    ::PictureToBitmap(picture, *FBackBitmap);
-    ShowBackBitmap();
+    return true;
 }
 
 void TFrameForm::ShowBackBitmap() {
     FUprightPicture = QImage();
     CalendarX1->Picture().Assign(*FBackBitmap);
+    // Shown alone until the next Calculate: nothing is cut off it yet.
+    statusBar()->clearMessage();
+    ShowStatusBar();
 }
 
 QImage TFrameForm::UprightPicture() {

@@ -20,6 +20,7 @@
 class QAction;
 class QActionGroup;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QPrinter;
 class THolidayMenu;
@@ -73,9 +74,11 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
 
-    // A picture opened as the Open command opens a file, right after the first showing: the
-    // command line's, read before the window opened.
-    void SetStartPicture(std::unique_ptr<TPicture> picture);
+    // A picture file opened as the Open command opens a file once the window first shows (the
+    // command line's), and the calendar drawn over it.
+    void SetStartPicture(const QString& fileName);
+    // Whether that picture is still to be opened, or being read.
+    bool StartPicturePending() const { return FStartPicturePending; }
 
     // The View menu, which the window's display choices join.
     QMenu* ViewMenu() const { return FViewMenu; }
@@ -111,8 +114,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     void Calculate();
     // The Open command's steps after its dialog: CalendarOnly unticked (which calculates when it
     // was ticked), the file loaded into the calendar's picture, converted, and shown.
-    void OpenFile(const QString& fileName);
-    void OpenLoaded(const TPicture& picture);
+    // Answers whether the file was read (not cancelled).
+    bool OpenFile(const QString& fileName);
     void UntickCalendarOnly();
     void PictureToBitmap();
     // The picture the calendar is drawn over, for printing: the one opened, or as fitted to the
@@ -126,6 +129,10 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     void ShowBackBitmap();
     // Says in the status bar when the picture cuts months off; hides it otherwise.
     void ShowCoverage();
+    // Shows the status bar while it has something to say.
+    void ShowStatusBar();
+    // Says for good that the window's choices cannot be stored.
+    void ShowSettingsNote();
     void CreateFitActions();
     void FillSettings(const TCommandLine& settings);
     void ConnectHandlers();
@@ -144,9 +151,11 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     // The edit or check box of each property the window feeds.
     std::array<QWidget*, cpPropertyCount> FSettingControls{};
     std::unique_ptr<TBitmap> FBackBitmap;
-    std::unique_ptr<TPicture> FStartPicture;
+    QString FStartPicture;
+    bool FStartPicturePending = false;
     TUnderlayFit FUnderlayFit = TUnderlayFit::None;
     QImage FFittedUnderlay; // of the last Calculate
+    TUnderlayFitter FFitter;
     // The opened picture's EXIF orientation, and the picture turned upright by it (made when a
     // fit first needs it).
     int FOrientation = 1;
@@ -166,7 +175,10 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QAction* FQuitAction = nullptr;
     QAction* FAboutAction = nullptr;
     QAction* FAboutQtAction = nullptr;
+    QAction* FCalculateAction = nullptr;
+    QAction* FFontAction = nullptr;
     QMenu* FViewMenu = nullptr;
+    QLabel* FSettingsNote = nullptr;
 
     THolidayMenu* FHolidayMenu = nullptr;
     TStyleMenu* FStyleMenu = nullptr;

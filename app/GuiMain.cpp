@@ -52,7 +52,7 @@ CalendarxGuiMain(int argc, char* argv[], const TCommandLine& commandLine) {
                         "CommandLine",
                         "no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run "
                         "it under xvfb-run, or export without a display with --text, --png, "
-                        "--pdf or --info")));
+                        "--pdf, --svg, --info or --list-holidays")));
         return kExitFailure;
     }
 

@@ -15,7 +15,7 @@ THolidayMenu::THolidayMenu(TCalendarX& calendar, QWidget* window, std::function<
       FBuiltIn(new QAction(tr("Holidays by the &Built-in Rules"), this)),
       FHistory(new QAction(tr("Holidays as the &Law Stood on Each Day"), this)),
       FOpenDays(new QAction(tr("&Open Days File..."), this)),
-      FRemoveDays(new QAction(tr("&Remove Days Files"), this)), FLaws(new QActionGroup(this)) {
+      FRemoveDays(new QAction(tr("Re&move Days Files"), this)), FLaws(new QActionGroup(this)) {
     for (QAction* action : {FBuiltIn, FHistory}) {
         action->setCheckable(true);
         FLaws->addAction(action);

@@ -44,7 +44,7 @@ void SaveScreenshotAndQuit(TFrameForm& window, const QString& fileName) {
     auto waited = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, &window, [&window, fileName, poll, waited] {
         const QWindow* handle = window.windowHandle();
-        if (handle && handle->isExposed() && window.BackBitmap()) {
+        if (handle && handle->isExposed() && window.BackBitmap() && !window.StartPicturePending()) {
             poll->stop();
             Save(window, fileName);
             return;

@@ -22,6 +22,12 @@ template <typename Enum> std::size_t Index(Enum value) { return static_cast<std:
 
 std::string Text(const QVariant& value) { return value.toString().toStdString(); }
 
+// A switch as QSettings writes it; anything else is false.
+bool Switch(const QVariant& value) {
+    return value.typeId() == QMetaType::Bool ? value.toBool()
+                                             : value.toString() == QLatin1String("true");
+}
+
 } // namespace
 
 TWindowStyle ReadWindowStyle(QSettings& settings) {
@@ -41,7 +47,7 @@ TWindowStyle ReadWindowStyle(QSettings& settings) {
     const std::string notes = Text(settings.value(QStringLiteral("Notes"), false));
     style.Notes =
         notes == "true" ? TNoteFields::Holidays() : NoteFieldsNamed(notes).value_or(TNoteFields{});
-    result.MarkToday = settings.value(QStringLiteral("MarkToday"), false).toBool();
+    result.MarkToday = Switch(settings.value(QStringLiteral("MarkToday")));
     settings.endGroup();
     return result;
 }
@@ -123,7 +129,7 @@ TStyleMenu::TStyleMenu(QWidget* window, const TCommandLine& commandLine,
         {"SaturdayColorAction", tr("S&aturday Colour...")},
         {"SundayColorAction", tr("S&unday Colour...")},
         {"HolidayColorAction", tr("&Holiday Colour...")},
-        {"DaysColorAction", tr("Colour of &Your Days...")},
+        {"DaysColorAction", tr("Colour of Your Day&s...")},
         {"InkAction", tr("&Ink...")},
     };
     for (std::size_t i = 0; i < FColors.size(); ++i) {
@@ -227,6 +233,8 @@ void TStyleMenu::Change(const TWindowStyle& style) {
     ShowChosen();
     QSettings settings;
     WriteWindowStyle(settings, FChosen);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) emit NotStored();
     FCalculate();
 }
 

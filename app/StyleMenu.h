@@ -30,7 +30,7 @@ struct TWindowStyle {
 };
 
 // The look remembered under the group "Style"; the default look for nothing stored, and a
-// value that cannot be read leaves its part default.
+// value that cannot be read (a switch other than "true" or "false") leaves its part default.
 TWindowStyle ReadWindowStyle(QSettings& settings);
 void WriteWindowStyle(QSettings& settings, const TWindowStyle& style);
 
@@ -76,6 +76,10 @@ class TStyleMenu : public QObject {
     QAction* DefaultLookAction() const { return FDefaultLook; }
 
     TColorDialog ColorDialog;
+
+  signals:
+    // A choice could not be stored for the next start (the settings file cannot be written).
+    void NotStored();
 
   private:
     void Change(const TWindowStyle& style);

@@ -14,18 +14,18 @@
 
 #include <QApplication>
 #include <exception>
-#include <memory>
 #include <string>
 
 int RunWindow(const TCommandLine& commandLine, std::ostream& err) {
     for (const std::string& warning : FontWarnings(commandLine.Font))
         ReportError(err, warning);
 
-    std::unique_ptr<TPicture> picture;
+    // Only a look at the picture here; the window reads it, with its progress and Cancel.
+    QString picture;
     if (commandLine.Underlay) {
-        picture = std::make_unique<TPicture>();
+        picture = FileName(*commandLine.Underlay);
         try {
-            picture->LoadFromFile(FileName(*commandLine.Underlay));
+            TPicture::CheckFileHead(picture);
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
@@ -54,7 +54,7 @@ int RunWindow(const TCommandLine& commandLine, std::ostream& err) {
     QGuiApplication::setDesktopFileName(QStringLiteral("calendarx"));
     TFrameForm FrameForm(commandLine);
     FrameForm.CalendarX1->SetDaySettings(std::move(days));
-    if (picture) FrameForm.SetStartPicture(std::move(picture));
+    if (!picture.isEmpty()) FrameForm.SetStartPicture(picture);
     // For tests and the documentation: a picture of the window as it first appears.
     if (const QString shot = qEnvironmentVariable("CALENDARX_SCREENSHOT"); !shot.isEmpty())
         SaveScreenshotAndQuit(FrameForm, shot);

@@ -7,7 +7,8 @@
 #include <ostream>
 
 // Says on err what the window will show otherwise than asked (a font that is not installed).
-// Refuses, with one line on err and status 2, a picture (--underlay) that cannot be opened and a
-// layout whose pictures cannot be had; otherwise opens the window with the command line's
-// settings and picture and returns the status it ends with.
+// Refuses, with one line on err and status 2, a picture (--underlay) that cannot be opened or
+// does not begin as a file of its kind, and a layout whose pictures cannot be had; otherwise
+// opens the window with the command line's settings, which then reads the picture as its Open
+// command does, and returns the status it ends with.
 int RunWindow(const TCommandLine& commandLine, std::ostream& err);

@@ -4,6 +4,7 @@
 #include "GuiMain.h"
 
 #include "CommandLine.h"
+#include "DaySettingsOf.h"
 #include "Messages.h"
 #include "ProcessThreads.h"
 #include "ProgramOutput.h"
@@ -27,18 +28,33 @@ std::string ProgramFolder() {
     return program.substr(0, program.rfind('/'));
 }
 
-// The Qt part installed beside the program (share its install tree), or in the build tree
-// next to it. Only these two absolute places are looked at.
-std::string GuiPartPath() {
+// A module of the program installed beside it (in its install tree), or in the build tree at
+// `inBuild` from it. Only these two absolute places are looked at.
+std::string PartPath(const std::string& file, const std::string& inBuild) {
     const std::string folder = ProgramFolder();
-    for (const std::string& candidate :
-         {folder + "/" CALENDARX_GUI_FROM_BINDIR, folder + "/" CALENDARX_GUI_FILE})
+    const std::string installed = folder + "/" CALENDARX_PARTS_FROM_BINDIR "/" + file;
+    for (const std::string& candidate : {installed, folder + "/" + inBuild})
         if (access(candidate.c_str(), R_OK) == 0) return candidate;
-    return folder + "/" CALENDARX_GUI_FROM_BINDIR;
+    return installed;
+}
+
+// Reads an iCalendar days file with the module that links libical, loaded at the first such
+// file; when it cannot be loaded, the Qt part (which links libical too) does the run.
+void ReadICalendarWithModule(std::string_view text, const std::string& file, TUserDays& days) {
+    static const TICalendarReader reader = []() -> TICalendarReader {
+        const std::string path = PartPath(CALENDARX_ICAL_FILE, CALENDARX_ICAL_IN_BUILD);
+        void* part = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        using TEntry = TICalendarReader (*)();
+        const auto entry =
+            part ? reinterpret_cast<TEntry>(dlsym(part, "CalendarxICalendarReader")) : nullptr;
+        return entry ? entry() : nullptr;
+    }();
+    if (!reader) throw EQtPartRuns();
+    reader(text, file, days);
 }
 
 int RunGuiPart(int argc, char* argv[], const TCommandLine& commandLine) {
-    const std::string path = GuiPartPath();
+    const std::string path = PartPath(CALENDARX_GUI_FILE, CALENDARX_GUI_FILE);
     void* part = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto entry = part ? reinterpret_cast<TGuiEntry>(dlsym(part, kGuiEntryName)) : nullptr;
     if (!entry) {
@@ -63,9 +79,12 @@ int Run(int argc, char* argv[]) {
     TDescriptorSink standardOutput(STDOUT_FILENO);
     if (commandLine.Help) return PrintText(standardOutput, HelpText(), std::cerr);
     if (commandLine.Version) return PrintText(standardOutput, VersionText(), std::cerr);
+    // Each days file is opened once, whichever part runs: a pipe has its bytes only once.
+    ReadDaysFiles(commandLine.Holidays);
     if (RunsWithoutQt(commandLine)) {
         // Nothing when the Qt part must do the run to do it as it always has.
-        if (const auto status = RunWithoutQt(commandLine, standardOutput, std::cerr))
+        if (const auto status =
+                RunWithoutQt(commandLine, standardOutput, std::cerr, ReadICalendarWithModule))
             return *status;
     }
     return RunGuiPart(argc, argv, commandLine);

@@ -1,10 +1,13 @@
-// PNG encoding of calendar pictures: the encoder of the exports against Qt's writer.
+// PNG encoding of calendar pictures: the encoder of the exports against Qt's writer; and the
+// window's Calculate over a large photo fitted to the sheet, scaled at every Calculate or kept.
 #include "ApplyCommandLine.h"
-#include "CommandLineRequests.h"
+#include "Calculate.h"
 #include "CommandLine.h"
+#include "CommandLineRequests.h"
 #include "PngEncoder.h"
 
 #include "CalendarX.h"
+#include "WindowFonts.h"
 
 #include <QBuffer>
 #include <QStringList>
@@ -66,5 +69,25 @@ BENCHMARK_CAPTURE(EncodePng, window_initial_12, kWindowInitial)
 BENCHMARK_CAPTURE(QtPngWriter, window_initial_12, kWindowInitial)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Calculate after Calculate over a 6000 x 4000 photo covering the sheet; range(0) 1 keeps the
+// fitted picture from one Calculate to the next, as the window does.
+void FittedCalculate(benchmark::State& state) {
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    TUnderlayFitter fitter;
+    const TUnderlayFitting fitting{photo, TUnderlayFit::Cover,
+                                   state.range(0) != 0 ? &fitter : nullptr};
+    TCalendarX calendar;
+    PrepareCalendar(calendar, TextBoxFont());
+    const auto valueOf = [](const TWindowSetting& setting) {
+        return setting.Property == cpCalendarOnly ? 0 : setting.InitialValue();
+    };
+    for (auto _ : state) {
+        (void)_;
+        benchmark::DoNotOptimize(Calculate(calendar, valueOf, TextBoxFont(), fitting));
+    }
+}
+BENCHMARK(FittedCalculate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

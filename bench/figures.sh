@@ -17,6 +17,10 @@ runs_table=(
   "A3, two years, 1200 dpi|--start-year 2027 --count 24 --col-c 2 --paper A3 --dpi 1200 --pdf OUT.pdf|"
   "largest layout --info|$largest --info|"
   "largest layout --png|$largest --png OUT.png|"
+  "designed wall calendar, 12 pages|--design wall --style japanese --start-year 2027 --count 12 --pdf OUT.pdf|pcal 1 2027 12 | ps2pdf - OUT.pdf"
+  "designed year on A1|--design year --paper A1 --start-year 2027 --pdf OUT.pdf|"
+  "designed wall, 12 photos of 4000 x 3000|--design wall --photos PHOTOS --start-year 2027 --pdf OUT.pdf|"
+  "designed wall page --png at 300 dpi|--design wall --start-year 2027 --count 1 --dpi 300 --png OUT.png|"
   "144 months --png (4 x 3 pages, 3 x 4 sheet)|--start-year 2027 --count 144 --row-b 4 --col-b 3 --row-c 3 --col-c 4 --png OUT.png|pcal -w 1 2027 144 | gs -q -sDEVICE=png16m -r100 -o OUT%d.png -"
 )
 
@@ -37,8 +41,12 @@ measure() {
 
 echo "| run | now | before (REF) | pcal + Ghostscript |"
 echo "|---|---|---|---|"
+# The photos of the designed wall (bench/MakeDesignPhotos.cpp).
+photos="$work/photos"
+"$(dirname "$program")/../bench/make_design_photos" "$photos" 2>/dev/null
 for entry in "${runs_table[@]}"; do
   IFS='|' read -r title options peer <<<"$entry"
+  options=${options//PHOTOS/$photos}
   out="$work/out"
   now=$(measure now "$program ${options//OUT/$out}" "$out")
   before="–"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints the reader figures: for each file of bench/MakeReaderFiles.cpp (and a device, and a
-# bitmap header of random bytes), the result, the time and the memory of one reading in a process
+# Prints the reader figures: for each file of bench/MakeReaderFiles.cpp and of tests/data/hostile
+# (and a device, and a bitmap header of random bytes), the result, the time and the memory of one reading in a process
 # of its own; the 6000 x 4000 photo against djpeg (libjpeg-turbo-progs; best of 5); and the EMF
 # against the WMF of the same drawing (best of 5). Run after scripts/build.sh.
 set -euo pipefail
@@ -9,6 +9,7 @@ files=build/reader-files
 build/bench/make_reader_files "$files"
 ln -sf /dev/zero "$files/zero.bmp"
 { printf 'BM'; head -c 200 /dev/urandom; } >"$files/random-header.bmp"
+cp tests/data/hostile/*.{bmp,ico,wmf} "$files/"
 export QT_QPA_PLATFORM=offscreen
 
 printf '%-30s %9s  %s\n' file bytes 'time, memory added by the reading, result'

@@ -92,6 +92,10 @@ void CheckOutputs(const TCommandLine& result, const std::set<std::string>& given
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
                     {"--text-encoding", "--text"}));
+    if (result.Settings[cpLines] == 0 && given.count("--line-width"))
+        throw ECommandLineError(
+            Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
+                    {"--line-width", "--lines"}));
     if (result.Exports() && !result.Underlay && given.count("--underlay-fit"))
         throw ECommandLineError(
             Message(QT_TRANSLATE_NOOP("CommandLine", "%1 has no effect without %2"),
@@ -149,7 +153,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, std::in
     if (!yearGiven && result.Exports()) result.Settings[cpStartYear] = currentYear;
 
     CheckStartPoint(parse);
-    CheckPrintOptions(result.Print, parsed.Given);
+    FinishDesign(parse, parsed.Given);
+    CheckPrintOptions(result.Print, parsed.Given, result.Design.Kind.has_value());
     CheckHolidayOptions(result);
     CheckAlmanacOptions(result);
     FinishStyle(parse, parsed.Given);

@@ -8,7 +8,10 @@
 #include "PrintOptions.h"
 #include "WindowSettings.h"
 
+#include "DesignRequest.h"
+
 #include "CalendarStyle.h"
+#include "DaysFile.h"
 #include "HolidayLaw.h"
 #include "UnderlayFitKind.h"
 
@@ -32,8 +35,11 @@ using TPropertyValues = std::array<std::int32_t, cpPropertyCount>;
 struct THolidayRequest {
     THolidayLaw Law = THolidayLaw::BuiltIn;
     std::vector<std::string> DaysFiles; // in the order given
-    bool List = false;                  // --list-holidays, to standard output
-    bool Json = false;                  // the listing as JSON
+    // What ReadDaysFiles (DaySettingsOf.h) read of each, in the same order, so that each file
+    // is opened once whichever part of the program runs; empty until then.
+    std::vector<TDaysFileContents> Contents;
+    bool List = false; // --list-holidays, to standard output
+    bool Json = false; // the listing as JSON
 };
 
 // The font asked for: of the text box, and of the calendar.
@@ -62,6 +68,8 @@ struct TCommandLine {
     // that the window shows it in place of the look it remembers.
     TCalendarStyle Style;
     bool StyleGiven = false;
+    // A designed calendar in place of the grid in --pdf, --svg and --png.
+    TDesignRequest Design;
     bool Verbose = false; // the time of each stage on standard error
     bool Help = false;
     bool Version = false;

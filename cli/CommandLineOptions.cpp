@@ -27,5 +27,6 @@ TOptionTable CommandLineOptions(TCommandLineParse& parse) {
     return {LayoutOptions(parse),      SwitchOptions(parse),      FontOptions(parse),
             PictureOptions(parse),     OutputOptionGroup(parse),  PrintOptionGroup(parse),
             HolidayOptionGroup(parse), AlmanacOptionGroup(parse), StyleOptionGroup(parse),
+            DesignOptionGroup(parse),
             InformationOptions(parse)};
 }

@@ -39,7 +39,12 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse);
 TOptionGroup HolidayOptionGroup(TCommandLineParse& parse);
 TOptionGroup StyleOptionGroup(TCommandLineParse& parse);
 TOptionGroup AlmanacOptionGroup(TCommandLineParse& parse);
+TOptionGroup DesignOptionGroup(TCommandLineParse& parse);
 
+// The checks of the design options that need all of them: each only with --design and the
+// designs it acts on, --design only with an export that draws; and the desk's paper when none
+// is given. Raises ECommandLineError.
+void FinishDesign(TCommandLineParse& parse, const std::set<std::string>& given);
 // The checks of the holiday options that need all of them: --json only with a list.
 // Raises ECommandLineError.
 void CheckHolidayOptions(const TCommandLine& result);

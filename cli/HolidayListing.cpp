@@ -3,7 +3,9 @@
 #include "DaySource.h"
 #include "TextConversions.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -49,14 +51,47 @@ TListedMonths ListedMonths(const TCommandLine& commandLine, const TSheetPlan& pl
     return PlacedMonths(plan);
 }
 
+namespace {
+
+// A name for a field of a tab-separated line (Shift-JIS): each control character (a tab, a line
+// end, NUL, U+001A ...) a space. The second byte of a double-byte character is never one.
+std::string FieldText(std::string_view name) {
+    std::string field(name);
+    for (char& c : field)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+    return field;
+}
+
+} // namespace
+
 std::string HolidayListText(const TListedMonths& months, const TMonthDaysOf& monthDays,
                             TTextEncoding encoding) {
     std::string text;
     const char* end = encoding == TTextEncoding::Cp932 ? "\r\n" : "\n";
-    ForEachListedDay(months, monthDays, [&](const std::string& date, const TNamedDay& day) {
-        text +=
-            date + "\t" + std::string(day.Name) + "\t" + std::string(DayKindName(day.Kind)) + end;
+    // One line a day: the names of every source joined, each once; the kind the one whose colour
+    // the day takes (a user's day over a holiday), else the first's.
+    std::string date;
+    std::vector<std::string> names;
+    TDayKind kind = TDayKind::Weekday;
+    const auto flush = [&] {
+        if (names.empty()) return;
+        std::string joined;
+        for (const std::string& name : names)
+            joined += (joined.empty() ? "" : " / ") + name;
+        text += date + "\t" + joined + "\t" + std::string(DayKindName(kind)) + end;
+        names.clear();
+    };
+    ForEachListedDay(months, monthDays, [&](const std::string& on, const TNamedDay& day) {
+        if (on != date) {
+            flush();
+            date = on;
+            kind = day.Kind;
+        }
+        if (day.Kind == TDayKind::User) kind = TDayKind::User;
+        const std::string name = FieldText(day.Name);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     });
+    flush();
     if (encoding == TTextEncoding::Cp932) return text;
     return SjisToUtf8(text);
 }
@@ -82,7 +117,7 @@ std::string JsonString(std::string_view utf8) {
         if (c == '"' || c == '\\') {
             json += '\\';
             json += c;
-        } else if (byte < 0x20) {
+        } else if (byte < 0x20 || byte == 0x7F) {
             constexpr char kHex[] = "0123456789abcdef";
             json += "\\u00";
             json += kHex[byte >> 4];

@@ -28,7 +28,9 @@ TListedMonths MonthsOfYears(std::int32_t first, std::int32_t last);
 TListedMonths ListedMonths(const TCommandLine& commandLine, const TSheetPlan& plan);
 
 // One line a day, "2027-01-01<TAB>元日<TAB>national": in UTF-8 ending in LF, or in Shift-JIS
-// ending in CR LF.
+// ending in CR LF. A day that several sources (or events) name is one line, "元日 / 会社休業日",
+// of the kind whose colour it takes (user over a holiday); control characters in names are
+// spaces.
 std::string HolidayListText(const TListedMonths& months, const TMonthDaysOf& monthDays,
                             TTextEncoding encoding);
 // The same as a JSON array of {"date", "name", "kind", "source"} objects, one a line, UTF-8.

@@ -78,8 +78,14 @@ void TStagedFile::Write(std::string_view data) {
         Fail(FPath, Message(QT_TRANSLATE_NOOP("CommandLine", "Existing file %1 is not writable"),
                             {FPath}));
     Open(exists);
-    // A file without a name takes permissions only once it is open.
-    if (exists) (void)fchmod(FDescriptor, ReplacedPermissions(FFinal, existing));
+    // A file without a name takes permissions only once it is open. Its owner and group, where
+    // this process may give them (root; its own group), before the mode, which a change of owner
+    // may clear.
+    if (exists) {
+        if (fchown(FDescriptor, existing.st_uid, existing.st_gid) != 0)
+            (void)fchown(FDescriptor, static_cast<uid_t>(-1), existing.st_gid);
+        (void)fchmod(FDescriptor, ReplacedPermissions(FFinal, existing));
+    }
     if (!WriteAll(FDescriptor, data)) FailWithErrno(FPath);
 }
 

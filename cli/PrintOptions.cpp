@@ -15,9 +15,10 @@ namespace {
 
 // B4 and B5 in the JIS sizes (257 x 364 and 182 x 257 mm) that Japanese users mean.
 const std::vector<TChoice<TPaper>> kPapers = {
-    {"A5", TPaper::A5},       {"A4", TPaper::A4},    {"A3", TPaper::A3},
-    {"B5", TPaper::JisB5},    {"B4", TPaper::JisB4}, {"Letter", TPaper::Letter},
-    {"Legal", TPaper::Legal},
+    {"A5", TPaper::A5},         {"A4", TPaper::A4},         {"A3", TPaper::A3},
+    {"B5", TPaper::JisB5},      {"B4", TPaper::JisB4},      {"Letter", TPaper::Letter},
+    {"Legal", TPaper::Legal},   {"A2", TPaper::A2},         {"A1", TPaper::A1},
+    {"hagaki", TPaper::Hagaki}, {"はがき", TPaper::Hagaki},
 };
 
 const std::vector<TChoice<TPaperOrientation>> kOrientations = {
@@ -62,7 +63,8 @@ TPaperSize PaperSize(TPaper paper) {
     constexpr TPaperSize kSizes[] = {
         {"A5", 148, 210},        {"A4", 210, 297},     {"A3", 297, 420},
         {"JIS B5", 182, 257},    {"JIS B4", 257, 364}, {"Letter", 215.9, 279.4},
-        {"Legal", 215.9, 355.6},
+        {"Legal", 215.9, 355.6}, {"A2", 420, 594},     {"A1", 594, 841},
+        {"はがき", 100, 148},
     };
     return kSizes[static_cast<std::size_t>(paper)];
 }
@@ -141,8 +143,9 @@ TOptionGroup PrintOptionGroup(TCommandLineParse& parse) {
     return group;
 }
 
-void CheckPrintOptions(const TPrintOptions& options, const std::set<std::string>& given) {
-    if (!options.PdfFile)
+void CheckPrintOptions(const TPrintOptions& options, const std::set<std::string>& given,
+                       bool designed) {
+    if (!options.PdfFile && !designed)
         for (const char* option : kPageOptions)
             if (given.count(option))
                 throw ECommandLineError(

@@ -6,8 +6,9 @@
 #include <set>
 #include <string>
 
-// The papers in the order of their sizes' tables (PaperSize, the PDF writer's ids).
-enum class TPaper { A5, A4, A3, JisB5, JisB4, Letter, Legal };
+// The papers in the order of their sizes' tables (PaperSize, the PDF writer's ids); はがき is the
+// Japanese postcard, 100 x 148 mm.
+enum class TPaper { A5, A4, A3, JisB5, JisB4, Letter, Legal, A2, A1, Hagaki };
 enum class TPaperOrientation { Auto, Portrait, Landscape };
 
 // A paper's name and its portrait size in millimetres.
@@ -42,6 +43,8 @@ struct TPrintOptions {
     TPrintRequest Settings;
 };
 
-// The checks that need all the options (`given` by name): the paper options only with --pdf,
-// a margin that leaves room on the paper. Raises ECommandLineError.
-void CheckPrintOptions(const TPrintOptions& options, const std::set<std::string>& given);
+// The checks that need all the options (`given` by name): the paper options only with --pdf
+// (or any export of a design: `designed`), a margin that leaves room on the paper. Raises
+// ECommandLineError.
+void CheckPrintOptions(const TPrintOptions& options, const std::set<std::string>& given,
+                       bool designed = false);

@@ -12,8 +12,10 @@ TProgramDoc ProgramDoc() {
         Message(QT_TRANSLATE_NOOP(
             "CommandLine",
             "Lays out a calendar of many months in the Japanese manner, as text and as a picture "
-            "with Sundays and national holidays in red. With --text, --png, --pdf or --info it "
-            "writes them and exits, needing no display; otherwise it opens the window with the "
+            "with Sundays and national holidays in red. With --text, --png, --pdf, --svg, --info "
+            "or "
+            "--list-holidays it writes them and exits, needing no display; otherwise it opens the "
+            "window with the "
             "settings given. YEAR, and MONTH before it, give the first month; an export without "
             "them starts in January of this year. A PICTURE file (by its extension, or any file "
             "that exists) is drawn over, as with --underlay.")),

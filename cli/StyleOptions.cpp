@@ -50,12 +50,12 @@ TOption ColourOption(const std::string& name, const std::string& help,
             }};
 }
 
-// YYYY-MM-DD of a day that exists.
+// YYYY-MM-DD of a day that exists, of a year a days file may write too.
 std::optional<TCivilDate> DateNamed(const std::string& text) {
     std::int32_t ymd[3] = {};
     if (!ReadNumbers(text, '-', {{4, 4}, {2, 2}, {2, 2}}, ymd)) return std::nullopt;
     const TCivilDate date{ymd[0], ymd[1], ymd[2]};
-    if (date.Year < 1 || !IsValidDate(date)) return std::nullopt;
+    if (!IsDaysFileDate(date)) return std::nullopt;
     return date;
 }
 
@@ -142,7 +142,8 @@ TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
          .ValueOptional = true,
          .Kind = TValueKind::Text,
          .Help = Message(QT_TRANSLATE_NOOP(
-             "CommandLine", "frame today's cell in the picture, or the cell of DATE (YYYY-MM-DD)")),
+             "CommandLine", "frame today's cell in the picture, or the cell of DATE (YYYY-MM-DD, "
+                            "years 0001 to 9999)")),
          .Apply = [&style](TOptionArgs& args) {
              const std::optional<std::string> text = args.OptionalValue(LooksLikeDate);
              if (!text) {

@@ -16,7 +16,6 @@
 #include "DayBook.h"
 #include "DaySettings.h"
 #include "DaysFile.h"
-#include "DaysText.h"
 #include "SheetMetrics.h"
 #include "SheetPlan.h"
 #include "SheetText.h"
@@ -25,11 +24,7 @@
 #include "UserDays.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -50,44 +45,16 @@ bool PicturesSurelyFit(const TLayoutSettings& layout, std::int32_t fontPixels) {
     return std::all_of(pictures.begin(), pictures.end(), PictureFits);
 }
 
-// The Qt part's run, which the program hands the command line to.
-class EQtPartRuns : public std::exception {};
-
-// Never called: iCalendar files go to the Qt part before they are parsed.
+// Without a reader of its own, an iCalendar file goes to the Qt part before it is parsed.
 void ICalendarInQtPart(std::string_view, const std::string&, TUserDays&) { throw EQtPartRuns(); }
 
-// The bytes of a regular file, up to one past kMaxDaysFileBytes; EQtPartRuns for anything the
-// Qt part's QFile reports (or reads) in its own way.
-std::string DaysFileBytes(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) throw EQtPartRuns();
-    std::string bytes;
-    struct stat status {};
-    bool failed = fstat(file, &status) != 0 || !S_ISREG(status.st_mode);
-    while (!failed && bytes.size() <= static_cast<std::size_t>(kMaxDaysFileBytes)) {
-        char buffer[65536];
-        const std::size_t wanted =
-            std::min(sizeof buffer, static_cast<std::size_t>(kMaxDaysFileBytes) + 1 - bytes.size());
-        const ssize_t got = read(file, buffer, wanted);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed = true;
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(file);
-    if (failed) throw EQtPartRuns();
-    return bytes;
-}
-
-// As the Qt part's LoadDaySettings (HolidayOptions.h) reads them. The file's name, as Qt
-// decodes it, is the bytes given when they are UTF-8.
-TDaySettings LoadDaySettings(const THolidayRequest& request) {
-    return DaySettingsOf(request, [](const std::string& path) {
+// As the Qt part's LoadDaySettings (HolidayOptions.h) reads them, from the contents read once.
+// The file's name, as Qt decodes it, is the bytes given when they are UTF-8.
+TDaySettings LoadDaySettings(const THolidayRequest& request, TICalendarReader readICalendar) {
+    return DaySettingsOf(request, [readICalendar](const std::string& path,
+                                                  const TDaysFileContents& contents) {
         if (!IsWholeUtf8(path)) throw EQtPartRuns();
-        const std::string bytes = DaysFileBytes(path);
-        CheckDaysFileSize(path, static_cast<std::int64_t>(bytes.size()));
-        if (IsICalendarText(bytes)) throw EQtPartRuns();
-        return ParseDaysFile(path, bytes, ICalendarInQtPart);
+        return DaysFileOf(path, contents, readICalendar ? readICalendar : ICalendarInQtPart);
     });
 }
 
@@ -141,7 +108,7 @@ bool RunsWithoutQt(const TCommandLine& commandLine) {
 }
 
 std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
-                                std::ostream& err) {
+                                std::ostream& err, TICalendarReader readICalendar) {
     if (commandLine.ListAlmanac) {
         const TSheetPlan plan(CalculatedLayout(commandLine.Settings),
                               TSheetPlan::LaidOutCount(CalculatedLayout(commandLine.Settings)));
@@ -171,7 +138,7 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
         if (!IsWholeUtf8(path)) return std::nullopt;
         // Days files that cannot be used are the command line's fault, as in the Qt part.
         try {
-            days.SetSettings(LoadDaySettings(commandLine.Holidays));
+            days.SetSettings(LoadDaySettings(commandLine.Holidays, readICalendar));
         } catch (const EDaysFileError& e) {
             ReportError(err, e.what());
             return kExitUsage;

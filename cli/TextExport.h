@@ -5,8 +5,10 @@
 #include "ByteSink.h"
 #include "CommandLine.h"
 
+#include "DaysFile.h"
 #include "LayoutSettings.h"
 
+#include <exception>
 #include <optional>
 #include <ostream>
 
@@ -26,7 +28,10 @@ bool RunsWithoutQt(const TCommandLine& commandLine);
 // text into its file (WriteOutputs, as the Qt part writes it) or `out`, or the holiday list to
 // `out`, in the encoding asked for, closing `out`. Returns the exit status (1 when writing fails,
 // 2 for a days file refused), or nothing, having written nothing, when the Qt part must do the
-// run to do it as it always has: a days file that cannot be read (Qt words the reason), an
-// iCalendar file (libical is not loaded), a name or a text whose conversion the C library might
-// make otherwise than Qt (TextConversions.h).
-std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out, std::ostream& err);
+// run to do it as it always has: a days file's name that is not UTF-8, or an iCalendar file
+// that `readICalendar` cannot read (none given, or it raises EQtPartRuns).
+std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out, std::ostream& err,
+                                TICalendarReader readICalendar = nullptr);
+
+// Raised where the Qt part must do the run.
+class EQtPartRuns : public std::exception {};

@@ -14,7 +14,7 @@ void TMonthDays::Start(std::int32_t year, std::int32_t month, std::int32_t lengt
 }
 
 void TMonthDays::Add(const TNamedDay& day) {
-    if (!InMonth(day.Day) || FNamed.size() >= UINT16_MAX) return;
+    if (!InMonth(day.Day)) return;
     const auto at = static_cast<std::size_t>(day.Day);
     FNamed.insert(FNamed.begin() + FFirstNamed[at + 1], day);
     for (std::size_t d = at + 1; d < FFirstNamed.size(); ++d)

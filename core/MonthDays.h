@@ -75,5 +75,5 @@ class TMonthDays {
     std::vector<TDayAlmanac> FAlmanac; // days 1 to the length, once one is set
     // For each day (index 1 to 31), where its named days begin in FNamed, and where they end
     // (the next day's beginning).
-    std::array<std::uint16_t, 33> FFirstNamed{};
+    std::array<std::uint32_t, 33> FFirstNamed{};
 };

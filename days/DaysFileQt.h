@@ -1,6 +1,5 @@
-// Days files as the window and the Qt part read them: through QFile, whose reasons for a file
-// that cannot be read (in the user's language once Qt's translations are in) the program has
-// always given.
+// Days files as the window names them: by a QString, read on their bytes (DaysFile.h) with
+// iCalendar through libical.
 #pragma once
 
 #include "DaysFile.h"

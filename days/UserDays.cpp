@@ -41,7 +41,7 @@ std::size_t TUserDays::Count() const {
 }
 
 void TUserDays::AddRuns(const TRunList& runs, std::int64_t first, std::int64_t last,
-                        TMonthDays& month) const {
+                        std::vector<TDayName>& named) const {
     // None is longer than the longest: the runs that can reach the month begin at most that
     // many days before it.
     auto it = std::lower_bound(runs.Runs.begin(), runs.Runs.end(), first - runs.Longest,
@@ -50,8 +50,7 @@ void TUserDays::AddRuns(const TRunList& runs, std::int64_t first, std::int64_t l
         const std::int64_t from = std::max(it->First, first);
         const std::int64_t to = std::min(it->Last, last);
         for (std::int64_t d = from; d <= to; ++d)
-            month.Add({static_cast<std::int32_t>(d - first + 1), TDayKind::User,
-                       FNames[it->NameIndex], this});
+            named.push_back({static_cast<std::int32_t>(d - first + 1), it->NameIndex});
     }
 }
 
@@ -74,9 +73,15 @@ void TUserDays::AddDays(TMonthDays& month, TDateRules& /*dates*/) const {
     const std::int64_t first = DayNumber({year, month.Month(), 1});
     const std::int64_t last = first + length - 1;
     FRuns.Sort();
-    AddRuns(FRuns, first, last, month);
+    std::vector<TDayName> named;
+    AddRuns(FRuns, first, last, named);
     for (const TYearly& yearly : FYearly)
         if (yearly.Month == month.Month() && yearly.Day <= length)
-            month.Add({yearly.Day, TDayKind::User, FNames[yearly.NameIndex], this});
-    if (!FRecurring.empty()) AddRuns(RecurringRunsIn(year), first, last, month);
+            named.push_back({yearly.Day, yearly.NameIndex});
+    if (!FRecurring.empty()) AddRuns(RecurringRunsIn(year), first, last, named);
+    // By date, each date's in the order above: the month then adds each at its end.
+    std::stable_sort(named.begin(), named.end(),
+                     [](const TDayName& a, const TDayName& b) { return a.Day < b.Day; });
+    for (const TDayName& day : named)
+        month.Add({day.Day, TDayKind::User, FNames[day.NameIndex], this});
 }

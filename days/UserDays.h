@@ -20,7 +20,8 @@ class TDayRecurrence {
     TDayRecurrence& operator=(const TDayRecurrence&) = delete;
     virtual ~TDayRecurrence() = default;
 
-    // Calls `run` with the first and last day number of every run that overlaps `year`.
+    // Calls `run` with the first and last day number of every run that overlaps `year`, in
+    // order; runs that overlap are one.
     virtual void RunsIn(std::int32_t year,
                         const std::function<void(std::int64_t, std::int64_t)>& run) const = 0;
 };
@@ -67,9 +68,15 @@ class TUserDays final : public TDaySource {
         std::size_t NameIndex;
     };
 
+    // A day of the month and the name it has.
+    struct TDayName {
+        std::int32_t Day;
+        std::size_t NameIndex;
+    };
+
     std::size_t Keep(std::string name);
     void AddRuns(const TRunList& runs, std::int64_t first, std::int64_t last,
-                 TMonthDays& month) const;
+                 std::vector<TDayName>& named) const;
     const TRunList& RecurringRunsIn(std::int32_t year) const;
 
     std::string FName;

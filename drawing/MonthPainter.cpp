@@ -127,20 +127,23 @@ void TMonthPainter::PaintGrid(const TMonthInk& ink) {
         FCanvas.LineTo(line.X2, line.Y2);
     }
     if (ink.Today) {
-        // Two pixels inside the cell's edges, clear of its grid lines.
+        // A pixel inside the cell's edges, clear of its grid lines and of its digits. A line
+        // leaves out its last pixel: each edge is drawn one further, corners included.
         FCanvas.SetPenColor(ink.TodayColor);
         const TRect& r = *ink.Today;
-        for (int inset = 1; inset <= 2; ++inset) {
-            const int left = r.Left + inset;
-            const int top = r.Top + inset;
-            const int right = r.Right - inset;
-            const int bottom = r.Bottom - inset;
-            if (right <= left || bottom <= top) break;
-            FCanvas.MoveTo(left, top);
-            FCanvas.LineTo(right, top);
-            FCanvas.LineTo(right, bottom);
-            FCanvas.LineTo(left, bottom);
-            FCanvas.LineTo(left, top);
+        const int left = r.Left + 1;
+        const int top = r.Top + 1;
+        const int right = r.Right - 1;
+        const int bottom = r.Bottom - 1;
+        if (left < right && top < bottom) {
+            for (const int y : {top, bottom}) {
+                FCanvas.MoveTo(left, y);
+                FCanvas.LineTo(right + 1, y);
+            }
+            for (const int x : {left, right}) {
+                FCanvas.MoveTo(x, top);
+                FCanvas.LineTo(x, bottom + 1);
+            }
         }
     }
     FCanvas.SetPenColor(clBlack);

@@ -41,11 +41,14 @@ TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
         fitting.Fit != TUnderlayFit::None && !fitting.Picture.isNull() && !calendar.CalendarOnly();
     QImage fitted;
     const auto fit = [&](const TSheetMetrics& metrics) {
-        fitted = FitUnderlay(fitting.Picture, SheetSize(calendar.LayoutSettings(), metrics),
-                             fitting.Fit);
+        const QSize sheet = SheetSize(calendar.LayoutSettings(), metrics);
+        fitted = fitting.Fitter ? fitting.Fitter->Fitted(fitting.Picture, sheet, fitting.Fit)
+                                : FitUnderlay(fitting.Picture, sheet, fitting.Fit);
         TBitmap picture;
         picture.Assign(fitted);
         calendar.Picture().Assign(picture);
+        // The new picture comes with a canvas of its own.
+        calendar.Canvas().Font().Assign(textBoxFont);
     };
     // Drawing pictures, the picture must be in place first; else the one redraw gives the sheet.
     const bool before = fits && calendar.DrawsPictures();

@@ -27,6 +27,8 @@ struct TCalculation {
 struct TUnderlayFitting {
     QImage Picture; // as opened; null for none
     TUnderlayFit Fit = TUnderlayFit::None;
+    // Keeps the fitted picture from one Calculate to the next; none scales it anew each time.
+    TUnderlayFitter* Fitter = nullptr;
 };
 
 // The calendar as the window's first showing leaves it for its first Calculate: AutoSize on, and

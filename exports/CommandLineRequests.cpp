@@ -13,8 +13,8 @@ TFont RequestedFont(const TFontRequest& request) {
 TPrintSettings RequestedPrintSettings(const TPrintRequest& request) {
     // In the order of TPaper and TPaperOrientation.
     constexpr QPageSize::PageSizeId kPapers[] = {
-        QPageSize::A5,    QPageSize::A4,     QPageSize::A3,   QPageSize::JisB5,
-        QPageSize::JisB4, QPageSize::Letter, QPageSize::Legal};
+        QPageSize::A5,     QPageSize::A4,    QPageSize::A3, QPageSize::JisB5, QPageSize::JisB4,
+        QPageSize::Letter, QPageSize::Legal, QPageSize::A2, QPageSize::A1,    QPageSize::Postcard};
     constexpr TPrintOrientation kOrientations[] = {
         TPrintOrientation::Auto, TPrintOrientation::Portrait, TPrintOrientation::Landscape};
     TPrintSettings settings;

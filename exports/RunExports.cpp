@@ -12,6 +12,7 @@
 #include "OutputTarget.h"
 #include "PdfExport.h"
 #include "QtFiles.h"
+#include "RunDesign.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
 #include "SheetTextExport.h"
@@ -96,8 +97,10 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const TFont font = RequestedFont(commandLine.Font);
         font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
-        // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
-        calendar.SetDrawsPictures(commandLine.PngFile.has_value());
+        // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone,
+        // and so does every export of a design.
+        const bool designed = commandLine.Design.Kind.has_value();
+        calendar.SetDrawsPictures(commandLine.PngFile.has_value() && !designed);
         // Fitted to the sheet, a photo stands upright; at its own size it lies as stored.
         const QImage fitted = commandLine.UnderlayFit == TUnderlayFit::None
                                   ? back.Image()
@@ -116,7 +119,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                 QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
                                               ? SheetTextCp932(calculation.SheetLines)
                                               : SheetTextUtf8(calculation.SheetLines)));
-        if (commandLine.PngFile)
+        if (commandLine.PngFile && !designed)
             encoded.emplace_back(FileName(*commandLine.PngFile),
                                  PictureAsPng(CalendarPicture(calendar)));
         if (commandLine.Info)
@@ -125,13 +128,22 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const QImage underlay = layout.Settings().CalendarOnly   ? QImage()
                                 : !calculation.Underlay.isNull() ? calculation.Underlay
                                                                  : back.Image();
-        if (commandLine.Print.PdfFile)
+        if (designed) {
+            try {
+                for (auto& design : DesignExports(commandLine, layout, err))
+                    encoded.push_back(std::move(design));
+            } catch (const ECommandLineError& e) {
+                ReportError(err, e.what());
+                return kExitUsage;
+            }
+        }
+        if (commandLine.Print.PdfFile && !designed)
             encoded.emplace_back(
                 FileName(*commandLine.Print.PdfFile),
                 PdfFromCalendar(layout, font, underlay,
                                 RequestedPrintSettings(commandLine.Print.Settings),
                                 underlay.isNull() ? QByteArray() : JpegFile(commandLine)));
-        if (commandLine.Print.SvgFile)
+        if (commandLine.Print.SvgFile && !designed)
             encoded.emplace_back(FileName(*commandLine.Print.SvgFile),
                                  SvgFromCalendar(layout, font, underlay));
         if (commandLine.Holidays.List)

@@ -47,6 +47,17 @@ QImage FitUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit) {
     return result;
 }
 
+QImage TUnderlayFitter::Fitted(const QImage& picture, QSize sheet, TUnderlayFit fit) {
+    if (fit == TUnderlayFit::None) return picture;
+    if (FFitted.isNull() || picture.cacheKey() != FPicture || sheet != FSheet || fit != FFit) {
+        FFitted = FitUnderlay(picture, sheet, fit);
+        FPicture = picture.cacheKey();
+        FSheet = sheet;
+        FFit = fit;
+    }
+    return FFitted;
+}
+
 QImage OrientedPicture(const QImage& stored, int orientation) {
     const auto turned = [&stored] { return stored.transformed(QTransform().rotate(90)); };
     switch (orientation) {

@@ -19,6 +19,19 @@ std::optional<TUnderlayFit> UnderlayFitNamed(const QString& name);
 // proportions kept and centred.
 QImage FitUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit);
 
+// FitUnderlay, keeping the last picture it made: asked again for the same picture (the same
+// pixels, not a copy of them changed since), fit and sheet size, it answers that one unscaled.
+class TUnderlayFitter {
+  public:
+    QImage Fitted(const QImage& picture, QSize sheet, TUnderlayFit fit);
+
+  private:
+    qint64 FPicture = 0; // the picture's cacheKey
+    QSize FSheet;
+    TUnderlayFit FFit = TUnderlayFit::None;
+    QImage FFitted;
+};
+
 // The stored pixels of a photo turned and mirrored as its EXIF orientation (1 to 8) says to
 // show it upright; any other value leaves them as they are.
 QImage OrientedPicture(const QImage& stored, int orientation);

@@ -64,6 +64,26 @@ int main(int argc, char** argv) {
     ok &= Write(bmpIco, "indexed.bmp",
                 BmpFile(Sample(6, 4).convertToFormat(QImage::Format_Indexed8)));
     ok &= Write(bmpIco, "icon.ico", IcoFile({Sample(16, 16), Sample(32, 32)}));
+    // An RLE8 bitmap of runs, a delta, pixels as they stand and line ends.
+    QByteArray rle("BM");
+    const auto put = [](QByteArray& out, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const QByteArray codes("\x04\x01\x00\x00\x00\x02\x01\x01\x00\x03\x01\x00\x01\x00"
+                           "\x00\x00\x04\x00\x00\x01",
+                           20);
+    put(rle, 14 + 40 + 8 + static_cast<std::uint32_t>(codes.size()), 4);
+    put(rle, 0, 4);
+    put(rle, 14 + 40 + 8, 4);
+    for (const std::uint32_t v : {40u, 4u, 4u})
+        put(rle, v, 4);
+    put(rle, 1, 2);
+    put(rle, 8, 2);
+    for (const std::uint32_t v :
+         {1u, static_cast<std::uint32_t>(codes.size()), 0u, 0u, 2u, 0u, 0x00FF0000u, 0x0000FF00u})
+        put(rle, v, 4);
+    ok &= Write(bmpIco, "rle8.bmp", rle + codes);
 
     const QString emf = root + "/fuzz_emf";
     TEmfBuilder drawing(2000, 1000);
@@ -77,6 +97,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i)
         rectangles.Rectangle(0, 0, 1000, 1000);
     ok &= Write(emf, "rectangles.emf", rectangles.Finish());
+    // Open polylines, and bitmaps under raster operations other than a copy.
+    TEmfBuilder operations(5000, 3000);
+    operations.Record(4, {0, 0, 100, 100, 3, 10, 10, 50, 90, 90, 10});
+    operations.Record(27, {10, 10}).Record(89, {0, 0, 100, 100, 2, 0x005A0032, 0x000A005A});
+    operations.SolidBrush(1, qRgb(255, 0, 255)).Select(1);
+    for (const std::uint32_t rop : {0x008800C6u, 0x00660046u, 0x005A0049u, 0x00550009u})
+        operations.StretchImage(10, 10, 40, 30, Sample(4, 3), rop);
+    ok &= Write(emf, "operations.emf", operations.Finish());
 
     const QString wmf = root + "/fuzz_wmf";
     TWmfBuilder shapes(0, 0, 400, 200, 96);
@@ -106,6 +134,13 @@ int main(int argc, char** argv) {
     TWmfBuilder scaled(0, 0, 8, 8, 96);
     scaled.StretchDib(0, 0, 4000, 4000, Sample(2, 2));
     ok &= Write(wmf, "scaled-dib.wmf", scaled.Finish());
+    // Without the placeable header, its size from its window; bitmaps and PATBLT under raster
+    // operations.
+    TWmfBuilder plain(0, 0, 1, 1, 96);
+    plain.WindowOrigin(0, 0).WindowExtent(200, 100).SolidBrush(qRgb(0, 0, 255)).Select(0);
+    plain.Rectangle(10, 10, 190, 90).StretchDib(20, 20, 60, 40, Sample(4, 2), 0x00660046);
+    plain.Record(0x061D, {0x0049, 0x005A, 30, 40, 50, 100});
+    ok &= Write(wmf, "plain.wmf", plain.Finish().mid(22));
 
     const QString intconv = root + "/fuzz_intconv";
     const char* numbers[] = {"0",   "-2147483648", "2147483647", "  42", "$7fffFFFF", "0x10",

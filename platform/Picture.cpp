@@ -20,6 +20,23 @@ std::vector<TFileFormat>::iterator FindFormat(const QString& extension) {
                         [&](const TFileFormat& f) { return f.Extension == key; });
 }
 
+std::vector<std::pair<QString, THeadCheck>>& Heads() {
+    static std::vector<std::pair<QString, THeadCheck>> heads;
+    return heads;
+}
+
+void DropHead(const QString& extension) {
+    const QString key = extension.toLower();
+    std::erase_if(Heads(), [&](const auto& head) { return head.first == key; });
+}
+
+THeadCheck HeadCheckOf(const QString& extension) {
+    const QString key = extension.toLower();
+    for (const auto& [name, check] : Heads())
+        if (name == key) return check;
+    return {};
+}
+
 } // namespace
 
 TBitmap& TPicture::Bitmap() {
@@ -66,6 +83,17 @@ std::unique_ptr<TGraphic> TPicture::ReadGraphic(const TGraphicReader& reader,
     return graphic;
 }
 
+void TPicture::CheckFileHead(const QString& fileName) {
+    const TGraphicReader reader = ReaderFor(fileName);
+    const THeadCheck head = HeadCheckOf(FileExtension(fileName));
+    const std::optional<QByteArray> bytes = ReadPictureFileHead(fileName, kHeadBytes);
+    if (!bytes || !head || head(QByteArrayView(*bytes))) return;
+    TReadBudget budget;
+    (void)reader(QByteArrayView(*bytes), budget);
+    throw EInvalidGraphic(Message(QT_TRANSLATE_NOOP("Picture", "Cannot read the picture: %1"),
+                                  {Printable(fileName.toStdString())}));
+}
+
 void TPicture::LoadFromFile(const QString& fileName) {
     const TGraphicReader reader = ReaderFor(fileName);
     TReadBudget budget;
@@ -73,6 +101,7 @@ void TPicture::LoadFromFile(const QString& fileName) {
 }
 
 void TPicture::RegisterFileFormat(const TFileFormat& format) {
+    DropHead(format.Extension);
     TFileFormat entry = format;
     entry.Extension = entry.Extension.toLower();
     if (const auto it = FindFormat(entry.Extension); it != Registry().end())
@@ -81,7 +110,14 @@ void TPicture::RegisterFileFormat(const TFileFormat& format) {
         Registry().push_back(std::move(entry));
 }
 
+void TPicture::RegisterFileHead(const QString& extension, THeadCheck check) {
+    DropHead(extension);
+    if (FindFormat(extension) != Registry().end())
+        Heads().emplace_back(extension.toLower(), std::move(check));
+}
+
 void TPicture::UnregisterFileFormat(const QString& extension) {
+    DropHead(extension);
     if (const auto it = FindFormat(extension); it != Registry().end()) Registry().erase(it);
 }
 

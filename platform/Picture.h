@@ -24,6 +24,10 @@ struct TFileFormat {
     TGraphicReader Reader;
 };
 
+// Whether the first bytes of a file (TPicture::kHeadBytes, or all of a shorter file) can begin
+// a file of a format.
+using THeadCheck = std::function<bool(QByteArrayView head)>;
+
 class TPicture {
   public:
     TGraphic* Graphic() const { return FGraphic.get(); }
@@ -51,6 +55,13 @@ class TPicture {
     static std::unique_ptr<TGraphic> ReadGraphic(const TGraphicReader& reader,
                                                  const QString& fileName, TReadBudget& budget);
 
+    // A quick look at a file before it is read: raises as LoadFromFile does for an extension no
+    // reader claims and for a file that cannot be opened or is too large, and as the reader
+    // does when the file's first bytes are not of its format's kind (the reader then reads them
+    // alone).
+    static void CheckFileHead(const QString& fileName);
+    static constexpr qsizetype kHeadBytes = 4096;
+
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
 
@@ -58,6 +69,9 @@ class TPicture {
     // replaces its reader. Done at program start, on the GUI thread.
     static void RegisterFileFormat(const TFileFormat& format);
     static void UnregisterFileFormat(const QString& extension);
+    // The head check of a registered format (CheckFileHead); registering the format again, or
+    // none, drops it.
+    static void RegisterFileHead(const QString& extension, THeadCheck check);
     static const std::vector<TFileFormat>& FileFormats();
     // The extension as LoadFromFile takes it: after the last dot of the file name, as written.
     static QString FileExtension(const QString& fileName);

@@ -59,26 +59,63 @@ class TFileDescriptor {
 
 } // namespace
 
-QByteArray ReadPictureFile(const QString& fileName, TReadBudget& budget) {
-    const std::string fullName = Printable(QFileInfo(fileName).absoluteFilePath().toStdString());
-    const auto cannotOpen = [&] {
+namespace {
+
+// A picture file opened for reading, refused as ReadPictureFile refuses it before any byte is
+// read.
+struct TOpenedPictureFile {
+    TOpenedPictureFile(const QString& fileName, std::int64_t maxBytes)
+        : FullName(Printable(QFileInfo(fileName).absoluteFilePath().toStdString())),
+          // Not blocking in open: a FIFO without a writer opens at once and reads as empty.
+          File(::open(SystemName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (File.Get() < 0 || ::fstat(File.Get(), &Status) != 0 || S_ISDIR(Status.st_mode))
+            throw CannotOpen();
+        if (S_ISREG(Status.st_mode) && Status.st_size > maxBytes)
+            throw TooLarge(Message(QT_TRANSLATE_NOOP("Picture", "%1 bytes"),
+                                   {std::to_string(Status.st_size)}));
+    }
+    EFOpenError CannotOpen() const {
         return EFOpenError(
-            Message(QT_TRANSLATE_NOOP("Picture", "Cannot open file %1"), {fullName}));
-    };
-    const auto tooLarge = [&](const std::string& size) {
+            Message(QT_TRANSLATE_NOOP("Picture", "Cannot open file %1"), {FullName}));
+    }
+    EInvalidGraphic TooLarge(const std::string& size) const {
         return EInvalidGraphic(
-            Message(QT_TRANSLATE_NOOP("Picture", "File %1 is too large (%2)"), {fullName, size}));
-    };
-    // Not blocking in open: a FIFO without a writer opens at once and reads as empty.
-    const TFileDescriptor file(
-        ::open(SystemName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode))
-        throw cannotOpen();
+            Message(QT_TRANSLATE_NOOP("Picture", "File %1 is too large (%2)"), {FullName, size}));
+    }
+
+    std::string FullName;
+    TFileDescriptor File;
+    struct stat Status {};
+};
+
+} // namespace
+
+std::optional<QByteArray> ReadPictureFileHead(const QString& fileName, qsizetype bytes) {
+    const TOpenedPictureFile opened(fileName, TReadLimits{}.MaxFileBytes);
+    if (!S_ISREG(opened.Status.st_mode)) return std::nullopt;
+    QByteArray head(bytes, '\0');
+    qsizetype at = 0;
+    while (at < bytes) {
+        const ssize_t got =
+            ::pread(opened.File.Get(), head.data() + at, static_cast<std::size_t>(bytes - at), at);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw opened.CannotOpen();
+        }
+        at += got;
+    }
+    head.resize(at);
+    return head;
+}
+
+QByteArray ReadPictureFile(const QString& fileName, TReadBudget& budget) {
     const std::int64_t maxBytes = budget.Limits().MaxFileBytes;
-    if (S_ISREG(status.st_mode) && status.st_size > maxBytes)
-        throw tooLarge(
-            Message(QT_TRANSLATE_NOOP("Picture", "%1 bytes"), {std::to_string(status.st_size)}));
+    const TOpenedPictureFile opened(fileName, maxBytes);
+    const TFileDescriptor& file = opened.File;
+    const struct stat& status = opened.Status;
+    const auto cannotOpen = [&] { return opened.CannotOpen(); };
+    const auto tooLarge = [&](const std::string& size) { return opened.TooLarge(size); };
 
     QByteArray data;
     if (S_ISREG(status.st_mode)) data.reserve(static_cast<qsizetype>(status.st_size));

@@ -34,6 +34,11 @@ void TReadBudget::DeclarePicture(std::int64_t width, std::int64_t height) {
     CheckPictureSize(width, height, FLimits.MaxPicturePixels);
     FPicturePixels = Area(width, height);
     ChargeMemory(4 * FPicturePixels);
+    if (!ChargeWork(FLimits.WorkPerPicturePixel * static_cast<double>(FPicturePixels)))
+        throw EOutOfResources(
+            Message(QT_TRANSLATE_NOOP("Picture", "The picture is too large for a file of %1 "
+                                                 "bytes: %2 x %3 pixels"),
+                    {std::to_string(FBytesRead), std::to_string(width), std::to_string(height)}));
 }
 
 void TReadBudget::DeclareBitmap(std::int64_t width, std::int64_t height) {

@@ -22,6 +22,10 @@ struct TReadLimits {
     // Work in units of about a pixel filled: a fixed part and a part for each byte read.
     double BaseWork = double(std::int64_t{1} << 29);
     double WorkPerByte = 48;
+    // The work of each pixel of the picture declared, charged before it is allocated: made
+    // (filled or decoded), drawn into the bitmap the calendar is drawn over, and that bitmap's
+    // copy.
+    double WorkPerPicturePixel = 3;
     // Objects a metafile may hold at once, and drawing states it may save.
     std::int64_t MaxObjects = 65535;
     std::int64_t MaxSavedStates = 1024;
@@ -45,7 +49,8 @@ class TReadBudget {
     std::int64_t BytesRead() const { return FBytesRead; }
 
     // The picture a reader will make, once its header has been checked as a whole: raises
-    // EOutOfResources naming the size past MaxPicturePixels, and charges its 4 bytes a pixel.
+    // EOutOfResources naming the size past MaxPicturePixels, charges its 4 bytes a pixel, and
+    // its work, raising EOutOfResources when the file is too small for that much.
     void DeclarePicture(std::int64_t width, std::int64_t height);
     // Any other bitmap the file holds (a metafile's DIB, an icon's image), by its declared size:
     // raises EOutOfResources naming the size past MaxPicturePixels; its memory is charged.

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -48,7 +49,64 @@ std::array<uchar, 256> WideningTable(int bits) {
     return table;
 }
 
+// Whether the RLE codes reach the last of `height` rows before they end (4 bits a pixel for
+// RLE4): a line end or a delta moves to later rows, the end of the bitmap stops.
+bool RleReachesLastRow(const unsigned char* p, std::uint64_t size, std::int64_t height, bool rle4) {
+    std::uint64_t at = 0;
+    std::int64_t row = 0;
+    while (at + 1 < size && row < height) {
+        const unsigned count = p[at], code = p[at + 1];
+        at += 2;
+        if (count > 0) continue; // a run
+        if (code == 0) {         // end of line
+            ++row;
+        } else if (code == 1) { // end of bitmap
+            break;
+        } else if (code == 2) { // delta: right, then up
+            if (at + 1 >= size) break;
+            row += p[at + 1];
+            at += 2;
+        } else { // `code` pixels as they stand, padded to a whole word
+            const std::uint64_t bytes = rle4 ? (code + 1) / 2 : code;
+            at += (bytes + 1) & ~std::uint64_t{1};
+        }
+    }
+    return row >= height - 1;
+}
+
 } // namespace
+
+bool BitsFitHeader(const TDibHeader& header, const unsigned char* bits, std::uint64_t size) {
+    if (header.Compression == kRle8 || header.Compression == kRle4)
+        return RleReachesLastRow(bits, size, header.Height, header.Compression == kRle4);
+    const std::uint64_t rowBits = static_cast<std::uint64_t>(header.Width) * header.BitCount;
+    const std::uint64_t stride = (rowBits + 31) / 32 * 4;
+    return size >= stride * static_cast<std::uint64_t>(header.Height - 1) + (rowBits + 7) / 8;
+}
+
+QByteArray QtBitmapFile(const unsigned char* header, std::size_t headerBytes,
+                        const TDibHeader& fields, const unsigned char* bits,
+                        std::size_t bitsBytes) {
+    constexpr std::uint32_t kV4HeaderSize = 108;
+    const bool widened = fields.HeaderSize == 52 || fields.HeaderSize == 56;
+    const std::size_t infoBytes = widened ? kV4HeaderSize : fields.HeaderSize;
+    const std::size_t rest = headerBytes - fields.HeaderSize; // masks and colour table
+    const std::size_t offset = kBitmapFileHeaderSize + infoBytes + rest;
+    QByteArray file(static_cast<qsizetype>(offset), '\0');
+    file.reserve(static_cast<qsizetype>(offset + bitsBytes));
+    file[0] = 'B';
+    file[1] = 'M';
+    PutU32(file.data() + 2, static_cast<std::uint32_t>(offset + bitsBytes));
+    PutU32(file.data() + 10, static_cast<std::uint32_t>(offset));
+    char* info = file.data() + kBitmapFileHeaderSize;
+    // The 52- and 56-byte headers are the 40-byte one and the red, green, blue (and alpha)
+    // masks, as the 108-byte one begins; the rest of that (colour space) stays 0.
+    std::memcpy(info, header, fields.HeaderSize);
+    if (widened) PutU32(info, kV4HeaderSize);
+    std::memcpy(info + infoBytes, header + fields.HeaderSize, rest);
+    file.append(reinterpret_cast<const char*>(bits), static_cast<qsizetype>(bitsBytes));
+    return file;
+}
 
 std::optional<TDibHeader> ReadDibHeader(const TLittleEndian& bytes, std::size_t offset) {
     TDibHeader h;
@@ -136,16 +194,15 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
     budget.NoteCodedData(static_cast<std::int64_t>(size));
     if (header->BitsOffset > size) return {};
     budget.DeclareBitmap(header->Width, header->Height);
+    const auto bitsOffset = static_cast<std::size_t>(header->BitsOffset);
+    if (!BitsFitHeader(*header, dib.Data() + bitsOffset, size - bitsOffset)) {
+        budget.ReleaseMemory(4 * header->Width * header->Height);
+        return {};
+    }
 
-    // Qt's reader takes the DIB as a bitmap file: "BM", the file's size, 4 reserved bytes, the
-    // offset of the bits.
-    char fileHeader[kBitmapFileHeaderSize] = {'B', 'M'};
-    PutU32(fileHeader + 2, static_cast<std::uint32_t>(kBitmapFileHeaderSize + size));
-    PutU32(fileHeader + 10, static_cast<std::uint32_t>(kBitmapFileHeaderSize + header->BitsOffset));
-    QByteArray file;
-    file.reserve(static_cast<qsizetype>(size) + qsizetype{kBitmapFileHeaderSize});
-    file.append(fileHeader, kBitmapFileHeaderSize);
-    file.append(reinterpret_cast<const char*>(dib.Data()), static_cast<qsizetype>(size));
+    // Qt's reader takes the DIB as a bitmap file.
+    QByteArray file =
+        QtBitmapFile(dib.Data(), bitsOffset, *header, dib.Data() + bitsOffset, size - bitsOffset);
     // Only Qt's bitmap decoder: a DIB that it refuses is not tried as some other format.
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
@@ -158,5 +215,10 @@ QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t siz
         return {};
     }
     ScaleNarrowChannels(image, *header);
+    // Indices past the colour table become black here, before a brush or a drawing reads the
+    // table with them.
+    if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
+        image.format() == QImage::Format_MonoLSB)
+        image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }

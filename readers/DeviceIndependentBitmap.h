@@ -30,6 +30,17 @@ struct TDibHeader {
 // bit count and a compression that goes with it, sides that are not 0. Nothing otherwise.
 std::optional<TDibHeader> ReadDibHeader(const TLittleEndian& bytes, std::size_t offset);
 
+// Whether `bits` (`size` bytes) hold the whole picture the header declares: every row of an
+// uncompressed bitmap (the last one's padding may be missing), RLE codes that reach the last row
+// before they end. A bitmap that declares more is damaged, however small its picture.
+bool BitsFitHeader(const TDibHeader& header, const unsigned char* bits, std::uint64_t size);
+
+// A bitmap file as Qt's decoder reads it from a DIB's header (with its masks and colour table,
+// `headerBytes` long) and its bits: a header Qt does not know (the 52- and 56-byte ones, whose
+// masks it would not read) is given as the 108-byte one with the same masks.
+QByteArray QtBitmapFile(const unsigned char* header, std::size_t headerBytes,
+                        const TDibHeader& fields, const unsigned char* bits, std::size_t bitsBytes);
+
 // Qt's bitmap decoder scales channels of fewer than 8 bits by shifting (5-bit white comes out
 // 248); this rescales them so that the largest value is 255, as the masks of `header` say.
 void ScaleNarrowChannels(QImage& image, const TDibHeader& header);

@@ -102,7 +102,6 @@ constexpr std::uint32_t ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004, ETO_GLYPH_IND
                         ETO_PDY = 0x2000;
 constexpr std::uint32_t TA_UPDATECP = 0x0001;
 constexpr std::uint32_t PS_GEOMETRIC = 0x00010000;
-constexpr std::uint32_t kBlackness = 0x00000042, kWhiteness = 0x00FF0062;
 // The fixed part of an EMRTEXT: reference point, count, string offset, options, rectangle and
 // advances offset.
 constexpr std::size_t kEmrTextBytes = 40;
@@ -444,7 +443,8 @@ void TEmfPlayer::CreateFont(const TEmfRecord& r) {
     // underline, strike-out, charset, 4 more bytes, the face name (32 UTF-16 units)
     TGdiFont font;
     font.Height = r.I32(12);
-    font.Escapement = r.I32(20);
+    // Tenths of a degree: a whole turn's remainder, which any value has.
+    font.Escapement = r.I32(20) % 3600;
     font.Weight = r.I32(28);
     r.Need(32, 8);
     const TLittleEndian& b = r.Bytes();
@@ -558,7 +558,12 @@ void TEmfPlayer::Points(const TEmfRecord& r, bool wide, bool closed, bool bezier
         if (bezier) {
             FGdi.DrawPath(Transform().map(path), false, true, PenScale());
         } else {
-            FGdi.DrawPolyline(Transform().map(path.toFillPolygon()), PenScale());
+            // The points as they stand: a fill polygon would join the last to the first.
+            QPolygonF line;
+            line.reserve(path.elementCount());
+            for (int e = 0; e < path.elementCount(); ++e)
+                line.append(path.elementAt(e));
+            FGdi.DrawPolyline(Transform().map(line), PenScale());
         }
         return;
     }
@@ -777,7 +782,7 @@ QImage TEmfPlayer::RecordDib(const TEmfRecord& r, std::size_t headerField) {
 }
 
 void TEmfPlayer::DrawDib(const QImage& image, const QRectF& logicalTarget, QRectF source,
-                         bool bottomUp, bool fromBottom) {
+                         bool bottomUp, bool fromBottom, std::uint32_t rop) {
     // Bottom-up DIBs of the DIB records count the source's y from their bottom row.
     if (bottomUp && fromBottom) source.moveTop(image.height() - source.top() - source.height());
     const QTransform t = Transform();
@@ -789,36 +794,25 @@ void TEmfPlayer::DrawDib(const QImage& image, const QRectF& logicalTarget, QRect
         if (mirrorX) source.moveLeft(image.width() - source.left() - source.width());
         if (mirrorY) source.moveTop(image.height() - source.top() - source.height());
     }
-    FGdi.DrawImage(QRectF(a, b).normalized(), drawn, source);
+    FGdi.DrawImage(QRectF(a, b).normalized(), drawn, source, rop);
     FGdi.ReleaseBitmap(image);
 }
 
 void TEmfPlayer::Blt(const TEmfRecord& r, bool stretch) {
     // bounds, destination x, y, width, height, raster operation, source x, y, transform,
     // background colour, usage, the DIB's offsets and sizes, [source width, height]
+    // (an alpha blend keeps its blend function where the others have their raster operation)
     const QRectF target(r.I32(24), r.I32(28), r.I32(32), r.I32(36));
-    const std::uint32_t rop = r.U32(40);
+    const std::uint32_t rop = r.Type() == EMR_ALPHABLEND ? kSrcCopy : r.U32(40);
     if (r.U32(88) == 0) {
-        // No source: the destination is filled by the raster operation's pattern.
-        const QColor color = rop == kBlackness   ? QColor(Qt::black)
-                             : rop == kWhiteness ? QColor(Qt::white)
-                                                 : FState.Brush.Color;
-        if (FState.Brush.IsNull() && rop != kBlackness && rop != kWhiteness) return;
-        QPainterPath path;
-        path.addRect(MapRect(target));
-        const TGdiBrush brush = FState.Brush;
-        const TGdiPen pen = FState.Pen;
-        FState.Brush.Color = color;
-        FState.Pen.Style = 5;
-        FGdi.DrawPath(path, true, false, PenScale());
-        FState.Brush = brush;
-        FState.Pen = pen;
+        // No source: the destination is made from the brush and itself.
+        FGdi.PatBlt(MapRect(target), rop);
         return;
     }
     const QImage image = RecordDib(r, 84);
     if (image.isNull()) return;
     const QSizeF sourceSize = stretch ? QSizeF(r.I32(100), r.I32(104)) : target.size();
-    DrawDib(image, target, QRectF(QPointF(r.I32(44), r.I32(48)), sourceSize), false, false);
+    DrawDib(image, target, QRectF(QPointF(r.I32(44), r.I32(48)), sourceSize), false, false, rop);
 }
 
 void TEmfPlayer::StretchDiBits(const TEmfRecord& r) {
@@ -830,7 +824,7 @@ void TEmfPlayer::StretchDiBits(const TEmfRecord& r) {
     const QRectF source(r.I32(32), r.I32(36), r.I32(40), r.I32(44));
     const std::optional<TDibHeader> header =
         ReadDibHeader(TLittleEndian(r.Bytes().Data() + r.U32(48), r.U32(52)), 0);
-    DrawDib(image, target, source, header && header->BottomUp, true);
+    DrawDib(image, target, source, header && header->BottomUp, true, r.U32(68));
 }
 
 void TEmfPlayer::SetDiBitsToDevice(const TEmfRecord& r) {
@@ -842,7 +836,7 @@ void TEmfPlayer::SetDiBitsToDevice(const TEmfRecord& r) {
     const QRectF source(r.I32(32), r.I32(36), r.I32(40), r.I32(44));
     const std::optional<TDibHeader> header =
         ReadDibHeader(TLittleEndian(r.Bytes().Data() + r.U32(48), r.U32(52)), 0);
-    DrawDib(image, target, source, header && header->BottomUp, true);
+    DrawDib(image, target, source, header && header->BottomUp, true, kSrcCopy);
 }
 
 } // namespace Readers

@@ -61,7 +61,7 @@ class TEmfPlayer {
     void StretchDiBits(const TEmfRecord& record);
     void SetDiBitsToDevice(const TEmfRecord& record);
     void DrawDib(const QImage& image, const QRectF& logicalTarget, QRectF source, bool bottomUp,
-                 bool fromBottom);
+                 bool fromBottom, std::uint32_t rop);
 
     TGdiPainter FGdi;
     TGdiState& FState;

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "LittleEndian.h"
 #include "Messages.h"
+#include "PixelGraphic.h"
 
 #include <QGlyphRun>
 #include <QRawFont>
@@ -74,6 +75,16 @@ double ScanlineCrossings(const QPainterPath& path) {
     return crossings;
 }
 
+// The length of the path's outline (curves by their control polygon, which is never shorter).
+double OutlineLength(const QPainterPath& path) {
+    double length = 0;
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!e.isMoveTo()) length += QLineF(path.elementAt(i - 1), e).length();
+    }
+    return length;
+}
+
 double Area(const QRectF& rect) {
     return std::max(0.0, rect.width()) * std::max(0.0, rect.height());
 }
@@ -110,7 +121,8 @@ void RaiseTooMuchDrawing() {
 }
 
 TGdiPainter::TGdiPainter(QImage& image, TReadBudget& budget)
-    : FPainter(&image), FDevice(0, 0, image.width(), image.height()), FBudget(budget) {
+    : FImage(image), FPainter(&image), FDevice(0, 0, image.width(), image.height()),
+      FBudget(budget) {
     FPainter.setRenderHint(QPainter::Antialiasing, false);
     ApplyClip();
 }
@@ -181,12 +193,14 @@ bool TGdiPainter::UseRop2() {
 void TGdiPainter::DrawPath(const QPainterPath& path, bool fill, bool stroke, double penScale) {
     const bool pen = stroke && !State.Pen.IsNull();
     const bool brush = fill && !State.Brush.IsNull();
-    const double width = pen ? State.Pen.DeviceWidth(penScale) : 0;
-    const QRectF bounds =
-        path.controlPointRect().adjusted(-width / 2, -width / 2, width / 2, width / 2);
-    SpendArea(bounds);
-    Spend(static_cast<double>(path.elementCount()) * (kElementWork + width));
-    if (brush) Spend(ScanlineCrossings(path) * kCrossingWork);
+    // The outline by its length times the pen's width and one; the fill by the area it covers
+    // on the picture and the rows its edges cross.
+    Spend(static_cast<double>(path.elementCount()) * kElementWork);
+    if (pen) Spend(OutlineLength(path) * (State.Pen.DeviceWidth(penScale) + 1));
+    if (brush) {
+        SpendArea(path.controlPointRect());
+        Spend(ScanlineCrossings(path) * kCrossingWork);
+    }
     if ((!pen && !brush) || !UseRop2()) return;
     FPainter.setPen(pen ? State.Pen.ToQPen(penScale) : QPen(Qt::NoPen));
     FPainter.setBrush(brush ? State.Brush.ToQBrush() : QBrush(Qt::NoBrush));
@@ -194,10 +208,14 @@ void TGdiPainter::DrawPath(const QPainterPath& path, bool fill, bool stroke, dou
 }
 
 void TGdiPainter::DrawPolyline(const QPolygonF& points, double penScale) {
-    const double width = State.Pen.IsNull() ? 0 : State.Pen.DeviceWidth(penScale);
-    SpendArea(points.boundingRect().adjusted(-width / 2, -width / 2, width / 2, width / 2));
-    Spend(static_cast<double>(points.size()) * (kElementWork + width));
-    if (State.Pen.IsNull() || !UseRop2()) return;
+    // Its length times the pen's width and one.
+    Spend(static_cast<double>(points.size()) * kElementWork);
+    if (State.Pen.IsNull()) return;
+    double length = 0;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        length += QLineF(points[i - 1], points[i]).length();
+    Spend(length * (State.Pen.DeviceWidth(penScale) + 1));
+    if (!UseRop2()) return;
     FPainter.setPen(State.Pen.ToQPen(penScale));
     FPainter.setBrush(Qt::NoBrush);
     FPainter.drawPolyline(points);
@@ -327,10 +345,94 @@ double TGdiPainter::DrawText(const TTextRun& run) {
     return width;
 }
 
-void TGdiPainter::DrawImage(const QRectF& target, const QImage& image, const QRectF& source) {
+namespace {
+
+// The operation index of a ternary raster operation: its truth table over pattern (4), source
+// (2) and destination (1).
+unsigned OperationIndex(std::uint32_t rop) { return (rop >> 16) & 0xFFu; }
+
+constexpr unsigned kCopySource = 0xCC, kKeepDestination = 0xAA;
+
+// Whether the operation's result depends on the pattern, on the source.
+bool UsesPattern(unsigned operation) { return ((operation >> 4) & 0x0Fu) != (operation & 0x0Fu); }
+bool UsesSource(unsigned operation) { return ((operation >> 2) & 0x33u) != (operation & 0x33u); }
+
+// The operation on each bit of the three pixels.
+QRgb Combine(unsigned operation, QRgb p, QRgb s, QRgb d) {
+    QRgb result = 0;
+    for (unsigned i = 0; i < 8; ++i) {
+        if (!(operation & (1u << i))) continue;
+        result |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    }
+    return result | 0xFF000000u;
+}
+
+} // namespace
+
+void TGdiPainter::DrawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                            std::uint32_t rop) {
     Spend(Area(target.normalized()));
-    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    FPainter.drawImage(target, image, source);
+    const unsigned operation = OperationIndex(rop);
+    if (operation == kCopySource) {
+        FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        FPainter.drawImage(target, image, source);
+        return;
+    }
+    CombineRaster(target, &image, source, operation);
+}
+
+void TGdiPainter::PatBlt(const QRectF& target, std::uint32_t rop) {
+    Spend(Area(target.normalized()));
+    CombineRaster(target, nullptr, {}, OperationIndex(rop));
+}
+
+void TGdiPainter::CombineRaster(const QRectF& target, const QImage* image, const QRectF& source,
+                                unsigned operation) {
+    const QRect area = target.normalized().toAlignedRect().intersected(FImage.rect());
+    if (area.isEmpty() || operation == kKeepDestination) return;
+    const bool usesPattern = UsesPattern(operation), usesSource = UsesSource(operation) && image;
+    // In bands of rows, so that the pattern, the source and the result need little memory.
+    constexpr int kBandRows = 64;
+    const std::int64_t bandBytes = std::int64_t{3} * 4 * area.width() * kBandRows;
+    FBudget.ChargeMemory(bandBytes);
+    FPainter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        const QRect band(area.left(), top, area.width(),
+                         std::min(kBandRows, area.bottom() + 1 - top));
+        const auto layer = [&] {
+            QImage pixels = AllocatePixels(band.width(), band.height(), QImage::Format_RGB32);
+            pixels.fill(Qt::black);
+            return pixels;
+        };
+        QImage pattern, sourcePixels;
+        if (usesPattern) {
+            pattern = layer();
+            if (!State.Brush.IsNull()) {
+                QPainter p(&pattern);
+                p.setBrushOrigin(-band.topLeft());
+                p.fillRect(pattern.rect(), State.Brush.ToQBrush());
+            }
+        }
+        if (usesSource) {
+            sourcePixels = layer();
+            QPainter p(&sourcePixels);
+            p.translate(-band.topLeft());
+            p.drawImage(target, *image, source);
+        }
+        QImage result = FImage.copy(band).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < band.height(); ++y) {
+            auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+            const auto* p =
+                usesPattern ? reinterpret_cast<const QRgb*>(pattern.constScanLine(y)) : nullptr;
+            const auto* s =
+                usesSource ? reinterpret_cast<const QRgb*>(sourcePixels.constScanLine(y)) : nullptr;
+            for (int x = 0; x < band.width(); ++x)
+                out[x] = Combine(operation, p ? p[x] : 0, s ? s[x] : 0, out[x]);
+        }
+        // Through the clip, as every drawing.
+        FPainter.drawImage(band.topLeft(), result);
+    }
+    FBudget.ReleaseMemory(bandBytes);
 }
 
 QImage TGdiPainter::DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size) {

@@ -23,6 +23,8 @@ namespace Readers {
 
 // SETROP2's R2_COPYPEN, a device context's raster operation at the start.
 inline constexpr int kR2CopyPen = 13;
+// BitBlt's SRCCOPY.
+inline constexpr std::uint32_t kSrcCopy = 0x00CC0020;
 
 // Logical units to device pixels: the world transform (enhanced metafiles), then the window
 // onto the viewport under the map mode.
@@ -97,8 +99,13 @@ class TGdiPainter {
     void FillRect(const QRectF& rect, const QColor& color);
     // Draws the text and answers its width in device pixels.
     double DrawText(const TTextRun& run);
-    // `image` (whose decoding was charged) scaled onto `target`, which is charged whole.
-    void DrawImage(const QRectF& target, const QImage& image, const QRectF& source);
+    // `image` (whose decoding was charged) scaled onto `target`, which is charged whole, under
+    // the ternary raster operation `rop` of BitBlt (SRCCOPY, SRCAND, PATINVERT ...).
+    void DrawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                   std::uint32_t rop = kSrcCopy);
+    // `target` under a raster operation of the brush and what is there (PatBlt, and the bitmap
+    // records without a bitmap).
+    void PatBlt(const QRectF& target, std::uint32_t rop);
     // A DIB as a metafile record keeps it: decoded and charged, or a null image.
     QImage DecodeDib(const TLittleEndian& bytes, std::size_t offset, std::size_t size);
     // Gives back the memory of a decoded DIB that a record no longer holds.
@@ -108,6 +115,11 @@ class TGdiPainter {
     // The raster operation for pens and brushes; false when it draws nothing (R2_NOP).
     bool UseRop2();
     void ApplyClip();
+    // The device pixels of `target` made from the pattern, `image` (or none) and themselves by
+    // the operation index `operation`.
+    void CombineRaster(const QRectF& target, const QImage* image, const QRectF& source,
+                       unsigned operation);
+    QImage& FImage;
     QPainter FPainter;
     QRectF FDevice;
     TReadBudget& FBudget;

@@ -1,10 +1,12 @@
 #include "Icon.h"
 
+#include "DeviceIndependentBitmap.h"
 #include "Exceptions.h"
 #include "LittleEndian.h"
 #include "Messages.h"
 #include "QtImageDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <png.h>
 
@@ -27,6 +29,23 @@ QByteArrayView FirstPng(QByteArrayView data) {
     if (!bytes.Has(offset, size) || size < sizeof kSignature) return {};
     if (std::memcmp(bytes.Data() + offset, kSignature, sizeof kSignature) != 0) return {};
     return data.sliced(offset, size);
+}
+
+// Whether the first image of the directory, when it is a DIB, holds the bits its header
+// declares (whose height counts the mask's rows too).
+bool FirstDibFits(QByteArrayView data) {
+    const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),
+                              static_cast<std::size_t>(data.size()));
+    if (!bytes.Has(kDirectoryBytes, kEntryBytes)) return true;
+    const std::uint32_t size = bytes.U32(kDirectoryBytes + 8);
+    const std::uint32_t offset = bytes.U32(kDirectoryBytes + 12);
+    if (!bytes.Has(offset, size)) return false;
+    const TLittleEndian image(bytes.Data() + offset, size);
+    std::optional<TDibHeader> header = ReadDibHeader(image, 0);
+    if (!header) return true;
+    header->Height = std::max<std::int64_t>(header->Height / 2, 1);
+    return header->BitsOffset <= size &&
+           BitsFitHeader(*header, image.Data() + header->BitsOffset, size - header->BitsOffset);
 }
 
 // libpng's simplified reading, which keeps its errors to itself instead of printing them.
@@ -54,6 +73,7 @@ QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
 std::unique_ptr<TIcon> ReadIcon(QByteArrayView data, TReadBudget& budget) {
     if (const QByteArrayView png = FirstPng(data); !png.isEmpty())
         return std::make_unique<TIcon>(DecodePng(png, budget));
+    if (!FirstDibFits(data)) throw EInvalidGraphic(Damaged());
     const QSize size = SizeWithQt(data, "ico", Damaged());
     budget.DeclarePicture(size.width(), size.height());
     return std::make_unique<TIcon>(DecodeWithQt(data, "ico", Damaged()));

@@ -4,6 +4,7 @@
 #include "WmfPlayer.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -24,7 +25,45 @@ std::uint16_t PlaceableHeaderChecksum(const TLittleEndian& bytes) {
     return checksum;
 }
 
+namespace {
+
+// A Windows metafile without the placeable header: its size is the window its records set
+// first (SETWINDOWEXT, from SETWINDOWORG), one logical unit a pixel (96 per inch).
+std::unique_ptr<TMetafile> ReadStandardMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
+    constexpr std::uint16_t kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C;
+    constexpr std::size_t kHeaderBytes = 18;
+    QPoint origin;
+    std::optional<QPoint> extent;
+    for (std::size_t at = kHeaderBytes; !extent && bytes.Has(at, 6);) {
+        const std::uint64_t words = bytes.U32(at);
+        if (words < 3 || !bytes.Has(at, words * 2)) break;
+        const std::uint16_t function = bytes.U16(at + 4);
+        if (function == 0) break;
+        if ((function == kSetWindowOrg || function == kSetWindowExt) && words >= 5) {
+            const QPoint point(bytes.I16(at + 8), bytes.I16(at + 6));
+            if (function == kSetWindowOrg)
+                origin = point;
+            else if (point.x() != 0 && point.y() != 0)
+                extent = point;
+        }
+        at += static_cast<std::size_t>(words * 2);
+        budget.CheckCancelled();
+    }
+    if (!extent) RaiseBadMetafile();
+    QImage image = MetafileCanvas(std::abs(extent->x()), std::abs(extent->y()), budget);
+    {
+        const TQtWarningsMuted muted;
+        Readers::TWmfPlayer player(image, budget, origin, *extent);
+        player.Play(bytes);
+    }
+    return std::make_unique<TMetafile>(std::move(image));
+}
+
+} // namespace
+
 std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
+    if (bytes.U32(0) != kPlaceableKey && Readers::TWmfPlayer::IsHeader(bytes))
+        return ReadStandardMetafile(bytes, budget);
     if (!bytes.Has(0, kPlaceableHeaderSize) || bytes.U32(0) != kPlaceableKey) RaiseBadMetafile();
     if (PlaceableHeaderChecksum(bytes) != bytes.U16(20)) RaiseBadMetafile();
     const int unitsPerInch = bytes.U16(14);

@@ -14,7 +14,9 @@ class TQtReader {
         : FBytes(QByteArray::fromRawData(data.data(), data.size())), FBuffer(&FBytes),
           FReader(&FBuffer, format) {
         FBuffer.open(QIODevice::ReadOnly);
+        // Only the decoder of `format`: bytes of another format are not handed to its plugin.
         FReader.setDecideFormatFromContent(false);
+        FReader.setAutoDetectImageFormat(false);
     }
     QImageReader& operator*() { return FReader; }
     QImageReader* operator->() { return &FReader; }

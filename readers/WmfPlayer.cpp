@@ -51,6 +51,7 @@ enum : std::uint16_t {
     META_ARC = 0x0817,
     META_PIE = 0x081A,
     META_CHORD = 0x0830,
+    META_PATBLT = 0x061D,
     META_DIBBITBLT = 0x0940,
     META_EXTTEXTOUT = 0x0A32,
     META_DIBSTRETCHBLT = 0x0B41,
@@ -219,11 +220,27 @@ void TWmfPlayer::PlayRecord(const TWmfRecord& r) {
         DrawDib(r, 3, 11);
         break;
     case META_DIBSTRETCHBLT:
-        // Without a bitmap (14 words) it only fills; that is not drawn.
-        if (r.Words() > 11) DrawDib(r, 2, 10);
+        // Without a bitmap: rop, source height, width, y, x, a reserved word, destination
+        // height, width, y, x.
+        if (r.Words() > 11)
+            DrawDib(r, 2, 10);
+        else
+            FGdi.PatBlt(
+                MapRect(r.Word(10), r.Word(9), r.Word(10) + r.Word(8), r.Word(9) + r.Word(7)),
+                r.DoubleWord(0));
         break;
     case META_DIBBITBLT:
-        if (r.Words() > 9) DrawDibBitBlt(r);
+        // Without a bitmap: rop, a reserved word, height, width, y, x.
+        if (r.Words() > 9)
+            DrawDibBitBlt(r);
+        else
+            FGdi.PatBlt(MapRect(r.Word(6), r.Word(5), r.Word(6) + r.Word(4), r.Word(5) + r.Word(3)),
+                        r.DoubleWord(0));
+        break;
+    case META_PATBLT:
+        // rop, height, width, y, x
+        FGdi.PatBlt(MapRect(r.Word(5), r.Word(4), r.Word(5) + r.Word(3), r.Word(4) + r.Word(2)),
+                    r.DoubleWord(0));
         break;
     default:
         break; // not drawn here
@@ -443,8 +460,8 @@ QImage TWmfPlayer::DecodeRecordDib(const TLittleEndian& bits) {
 }
 
 void TWmfPlayer::DrawDib(const TWmfRecord& r, std::size_t srcHeight, std::size_t dib) {
-    // From `srcHeight`: source height, width, y, x, destination height, width, y, x. Every
-    // raster operation is drawn as a copy.
+    // From `srcHeight`: source height, width, y, x, destination height, width, y, x; the raster
+    // operation first.
     const int sh = r.Word(srcHeight), sw = r.Word(srcHeight + 1);
     const int sy = r.Word(srcHeight + 2), sx = r.Word(srcHeight + 3);
     const int dh = r.Word(srcHeight + 4), dw = r.Word(srcHeight + 5);
@@ -462,7 +479,7 @@ void TWmfPlayer::DrawDib(const TWmfRecord& r, std::size_t srcHeight, std::size_t
     QRectF source(sx, top, sw, sh);
     if (mirrorX) source.moveLeft(image.width() - sx - sw);
     if (mirrorY) source.moveTop(image.height() - top - sh);
-    FGdi.DrawImage(target, image, source);
+    FGdi.DrawImage(target, image, source, r.DoubleWord(0));
     FGdi.ReleaseBitmap(image);
 }
 
@@ -475,7 +492,7 @@ void TWmfPlayer::DrawDibBitBlt(const TWmfRecord& r) {
     if (image.isNull()) return;
     const QRectF target = MapRect(dxp, dy, dxp + w, dy + h);
     const int top = ReadDibHeader(bits, 0)->BottomUp ? image.height() - sy - h : sy;
-    FGdi.DrawImage(target, image, QRectF(sx, top, w, h));
+    FGdi.DrawImage(target, image, QRectF(sx, top, w, h), r.DoubleWord(0));
     FGdi.ReleaseBitmap(image);
 }
 

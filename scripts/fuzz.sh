@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in
-# build-fuzz/, writes the seed corpus (the seed generator's files and the picture fixtures of
-# tests/data/pictures), and runs each target for SECONDS (default 60), all at once, one process
+# build-fuzz/, writes the seed corpus (the seed generator's files and the real and hostile
+# picture files of tests/data: pictures/, metafiles/, hostile/), and runs each target for SECONDS (default 60), all at once, one process
 # each, on inputs up to 1 MB. A crash, a unit over 5 s or over 1 GB is a finding: it goes to
 # build-fuzz/artifacts/<target>/ (kept between runs; the summary counts this run's) and fails the
 # run. Each log goes to build-fuzz/logs/<target>.log; the corpus grows in build-fuzz/corpus/.
@@ -35,7 +35,7 @@ export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 "$build/fuzz/make_fuzz_seeds" "$build/seeds"
 for pair in jpg:fuzz_jpeg gif:fuzz_gif bmp:fuzz_bmp_ico ico:fuzz_bmp_ico emf:fuzz_emf wmf:fuzz_wmf; do
-  for f in tests/data/pictures/*."${pair%%:*}"; do
+  for f in tests/data/{pictures,metafiles,hostile}/*."${pair%%:*}"; do
     [ -e "$f" ] && cp "$f" "$build/seeds/${pair#*:}/"
   done
 done

@@ -11,6 +11,8 @@ repo="$(cd "$(dirname "$0")/.." && pwd)"
   if [ ! -f build/CMakeCache.txt ]; then
     cmake --preset default -DCALENDARX_TESTS=OFF -DCALENDARX_BENCH=OFF >/dev/null
   fi
-  cmake --build --preset default -j "${CALENDARX_JOBS:-$(nproc)}" --target calendarx
+  # With the manual page and the completion, which `cmake --install build` installs.
+  cmake --build --preset default -j "${CALENDARX_JOBS:-$(nproc)}" \
+    --target calendarx calendarx_doc_files
 ) >&2
 exec "$repo/build/app/calendarx" "$@"

@@ -16,7 +16,7 @@ program=(
 )
 tests=(
   libgtest-dev libbenchmark-dev libpng-dev poppler-utils librsvg2-bin hyperfine
-  xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file gcal ncal
+  xvfb xauth desktop-file-utils appstream man-db bash-completion dpkg-dev file lintian gcal ncal
   # The metafile tests compare with LibreOffice, which draws Arial in Liberation Sans.
   fonts-liberation2
   # The C library's Japanese messages, and the ja_JP locale's source for localedef.

@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;Calendars of many months in the Japanese manner, as text and as a picture: Sundays and Japanese national holidays in red.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3. Qt is used under the GNU Lesser General Public License version 3 (About Qt in the Help menu).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;日本式の複数月カレンダーをテキストと画像で作成します。日曜日と国民の祝日は赤で表示します。&lt;/p&gt;&lt;p&gt;Qt %2 でビルド、Qt %3 で動作中。Qt は GNU Lesser General Public License 第 3 版の下で使用しています (ヘルプメニューの「Qt について」)。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>About calendarx</source>
         <translation>calendarx のバージョン情報</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;Calendars of many months in the Japanese manner, as text and as a picture: Sundays and Japanese national holidays in red.&lt;/p&gt;&lt;p&gt;Copyright %4. Free software under the %5 licence (/usr/share/doc/calendarx/copyright).&lt;/p&gt;&lt;p&gt;Built with Qt %2, running on Qt %3. Qt is used under the GNU Lesser General Public License version 3 (About Qt in the Help menu).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;calendarx %1&lt;/h3&gt;&lt;p&gt;日本式の複数月カレンダーをテキストと画像で作成します。日曜日と国民の祝日は赤で表示します。&lt;/p&gt;&lt;p&gt;Copyright %4. %5 ライセンスのフリーソフトウェアです (/usr/share/doc/calendarx/copyright)。&lt;/p&gt;&lt;p&gt;Qt %2 でビルド、Qt %3 で動作中。Qt は GNU Lesser General Public License 第 3 版の下で使用しています (ヘルプメニューの「Qt について」)。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -100,10 +100,6 @@
     <message>
         <source>Exit status: %1</source>
         <translation>終了ステータス: %1</translation>
-    </message>
-    <message>
-        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf or --info</source>
-        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--info でディスプレイなしに書き出してください</translation>
     </message>
     <message>
         <source>%1 needs a value (%2)</source>
@@ -428,10 +424,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>[オプション]... [[MONTH] YEAR] [PICTURE]</translation>
     </message>
     <message>
-        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf or --info it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
-        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--info があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
-    </message>
-    <message>
         <source>the holidays of 2019 as they were, with their names</source>
         <translation>2019 年の祝日を当時のとおり名前付きで</translation>
     </message>
@@ -480,10 +472,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>plain: 1、kanji: 1月</translation>
     </message>
     <message>
-        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD)</source>
-        <translation>画像の今日の枠、または DATE (YYYY-MM-DD) の枠を囲む</translation>
-    </message>
-    <message>
         <source>a date YYYY-MM-DD</source>
         <translation>YYYY-MM-DD の日付</translation>
     </message>
@@ -514,6 +502,134 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Existing file %1 is not writable</source>
         <translation>既存のファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Designed calendars</source>
+        <translation>デザインしたカレンダー</translation>
+    </message>
+    <message>
+        <source>--design draws its pages into --pdf (a page each), --svg (the pages one under another) and --png (a file a page, NAME-01.png, NAME-02.png ... beside NAME.png, or the pages one under another on standard output) at --dpi; the paper options apply to each. desk takes hagaki landscape unless --paper or --orientation say otherwise.</source>
+        <translation>--design はページを --pdf(1 ページずつ)、--svg(ページを縦に並べて)、--png(1 ページ 1 ファイル: NAME.png の隣に NAME-01.png、NAME-02.png …、標準出力にはページを縦に並べて)に --dpi で描きます。用紙のオプションはどれにも効きます。desk は --paper か --orientation の指定がなければはがきの横置きです。</translation>
+    </message>
+    <message>
+        <source>wall: a month a page, large numbers and the names of the days in their boxes; desk: the same compact, for a desk stand; year: the months on one page with their holidays listed; planner: a month a page, a line a day to write in</source>
+        <translation>wall: 1 ページに 1 か月、大きな日付と枠内の祝日名; desk: 同じものを卓上用に小さく; year: 1 ページに全部の月と祝日の一覧; planner: 1 ページに 1 か月、1 日 1 行の書き込み欄</translation>
+    </message>
+    <message>
+        <source>the day numbers at the left of their boxes or in the middle (wall, desk)</source>
+        <translation>日付を枠の左か中央に(wall, desk)</translation>
+    </message>
+    <message>
+        <source>ISO week numbers beside the weeks (wall, desk)</source>
+        <translation>週の横に ISO 週番号(wall, desk)</translation>
+    </message>
+    <message>
+        <source>the days of the months before and after in the first and last week, grey (wall, desk)</source>
+        <translation>最初と最後の週に前後の月の日を灰色で(wall, desk)</translation>
+    </message>
+    <message>
+        <source>lines to write on in the day boxes (wall, desk)</source>
+        <translation>日の枠に書き込み用の罫線(wall, desk)</translation>
+    </message>
+    <message>
+        <source>the year&apos;s 干支 in the title (year)</source>
+        <translation>題に年の干支(year)</translation>
+    </message>
+    <message>
+        <source>months across the page (year); by default 2, 3, 4 or 6 as the page&apos;s shape suits</source>
+        <translation>横に並べる月の数(year)。既定はページの形に合わせて 2、3、4、6 のどれか</translation>
+    </message>
+    <message>
+        <source>a photo above the month (wall, desk): once for every page, or once for each page in turn; JPEG, PNG, BMP or GIF</source>
+        <translation>月の上の写真(wall, desk): 1 回ならすべてのページに、何回も指定すればページごとに順に; JPEG、PNG、BMP、GIF</translation>
+    </message>
+    <message>
+        <source>the photos of a folder, one a page in the order of their names, from the first again when there are fewer than pages</source>
+        <translation>フォルダーの写真を名前順に 1 ページ 1 枚、ページより少なければ最初からくり返して</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s share of the page height</source>
+        <translation>ページの高さのうち写真の占める割合</translation>
+    </message>
+    <message>
+        <source>cover: the photo fills its area, cut to it; contain: the whole photo inside its area</source>
+        <translation>cover: 写真で欄を埋め、はみ出しは切る; contain: 写真全体を欄の中に</translation>
+    </message>
+    <message>
+        <source>the family of the month names and titles</source>
+        <translation>月の名前と題のフォント</translation>
+    </message>
+    <message>
+        <source>the family of the day and month numbers</source>
+        <translation>日付と月の数字のフォント</translation>
+    </message>
+    <message>
+        <source>the family of the names of days, the heads and small print</source>
+        <translation>祝日名、曜日の見出し、小さな文字のフォント</translation>
+    </message>
+    <message>
+        <source>%1 and %2 both give the photos; give one of them</source>
+        <translation>%1 と %2 の両方が写真を指定しています。どちらか一方にしてください</translation>
+    </message>
+    <message>
+        <source>--design %1: the paper is too small for the %2 (%3 x %4 mm, at least %5 x %6 mm needed); choose a larger paper or a smaller margin</source>
+        <translation>--design %1: 用紙が小さすぎて%2が入りません(%3 x %4 mm、%5 x %6 mm 以上が必要)。大きな用紙か小さな余白を選んでください</translation>
+    </message>
+    <message>
+        <source>--months-across %1: more than the %2 months laid out</source>
+        <translation>--months-across %1: 並べる %2 か月より多すぎます</translation>
+    </message>
+    <message>
+        <source>--months-across %1: the months would be %2 x %3 mm, less than %4 x %4 mm</source>
+        <translation>--months-across %1: 月の大きさが %2 x %3 mm になり、%4 x %4 mm に足りません</translation>
+    </message>
+    <message>
+        <source>--photos: %1 is not a folder</source>
+        <translation>--photos: %1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>--photos: %1 holds no JPEG, PNG, BMP or GIF</source>
+        <translation>--photos: %1 には JPEG、PNG、BMP、GIF がありません</translation>
+    </message>
+    <message>
+        <source>the PNG file is damaged</source>
+        <translation>PNG ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>ファイルに画像がありません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the design&apos;s fonts have no %1; they are drawn in another font</source>
+        <translation>デザインのフォントに %1 がありません。別のフォントで描きます</translation>
+    </message>
+    <message>
+        <source>day boxes</source>
+        <translation>日の枠</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>lines of the days</source>
+        <translation>日の行</translation>
+    </message>
+    <message>
+        <source>month below the photo</source>
+        <translation>写真の下の月</translation>
+    </message>
+    <message>
+        <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set); run it under xvfb-run, or export without a display with --text, --png, --pdf, --svg, --info or --list-holidays</source>
+        <translation>ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。xvfb-run の下で実行するか、--text、--png、--pdf、--svg、--info、--list-holidays でディスプレイなしに書き出してください</translation>
+    </message>
+    <message>
+        <source>Lays out a calendar of many months in the Japanese manner, as text and as a picture with Sundays and national holidays in red. With --text, --png, --pdf, --svg, --info or --list-holidays it writes them and exits, needing no display; otherwise it opens the window with the settings given. YEAR, and MONTH before it, give the first month; an export without them starts in January of this year. A PICTURE file (by its extension, or any file that exists) is drawn over, as with --underlay.</source>
+        <translation>日本式の複数月カレンダーを、テキストと、日曜と祝日を赤にした画像で作ります。--text、--png、--pdf、--svg、--info、--list-holidays があればディスプレイなしに書き出して終了し、なければ指定した設定でウィンドウを開きます。YEAR とその前の MONTH は最初の月です。指定がなければ書き出しは今年の 1 月から始まります。PICTURE の画像ファイル (拡張子で判断、または存在するファイル) には、--underlay と同じくカレンダーを重ねて描きます。</translation>
     </message>
     <message>
         <source>a year or FROM-TO, years from 0 to 2147483647, at most 10000 of them</source>
@@ -554,6 +670,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>the year&apos;s 干支 after the year title (2027 丁未), where it fits</source>
         <translation>年の題の後に年の干支 (2027 丁未)、収まるとき</translation>
+    </message>
+    <message>
+        <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD, years 0001 to 9999)</source>
+        <translation>画像の今日の枠、または DATE (YYYY-MM-DD、0001 年から 9999 年) の枠を囲む</translation>
     </message>
 </context>
 <context>
@@ -605,6 +725,38 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>%1: %2 is neither YYYY-MM-DD nor MM-DD</source>
         <translation>%1: %2 は YYYY-MM-DD でも MM-DD でもありません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可されていません</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開かれたファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやディレクトリはありません</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>ディレクトリを開こうとしました</translation>
+    </message>
+    <message>
+        <source>%1: UTF-16 text; a days file is UTF-8 or Shift-JIS</source>
+        <translation>%1: UTF-16 のテキストです。休日ファイルは UTF-8 か Shift-JIS です</translation>
+    </message>
+    <message>
+        <source>%1: a rule by month or year, or by parts of them, repeats days from a DTSTART up to %2 only</source>
+        <translation>%1: 月・年ごとの規則や BY 指定のある規則は、DTSTART が %2 年までのときだけ日を繰り返します</translation>
+    </message>
+    <message>
+        <source>%1: ends before the END:VCALENDAR of its calendar</source>
+        <translation>%1: カレンダーの END:VCALENDAR の前で終わっています</translation>
     </message>
 </context>
 <context>
@@ -684,6 +836,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Reading the picture takes too much memory: %1 bytes (at most %2 bytes)</source>
         <translation>画像を読むためのメモリが多すぎます: %1 バイト (上限 %2 バイト)</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a file of %1 bytes: %2 x %3 pixels</source>
+        <translation>%1 バイトのファイルには大きすぎる画像です: %2 x %3 ピクセル</translation>
     </message>
 </context>
 <context>
@@ -827,10 +983,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>画像をコピー(&amp;C)</translation>
     </message>
     <message>
-        <source>Save Text as &amp;UTF-8...</source>
-        <translation>テキストを UTF-8 で保存(&amp;U)...</translation>
-    </message>
-    <message>
         <source>Save Text as Shift-&amp;JIS...</source>
         <translation>テキストを Shift-JIS で保存(&amp;J)...</translation>
     </message>
@@ -886,6 +1038,30 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>&amp;Almanac (暦注)</source>
         <translation>暦注(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt...</source>
+        <translation>フォント(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Save Text as UTF-&amp;8...</source>
+        <translation>テキストを UTF-8 で保存(&amp;8)...</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is narrower than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の幅がシート (%3 x %4) より狭く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The picture (%1 x %2) is shorter than the sheet (%3 x %4); months cut off: %5. View &gt; Fit the Picture &gt; Cover the Sheet scales it.</source>
+        <translation>画像 (%1 x %2) の高さがシート (%3 x %4) より低く、%5 か月分が切れています。表示 &gt; 画像の合わせ方 &gt; シートを覆う で拡大できます。</translation>
+    </message>
+    <message>
+        <source>The choices cannot be stored for the next start</source>
+        <translation>選んだ設定を次回のために保存できません</translation>
+    </message>
 </context>
 <context>
     <name>THolidayMenu</name>
@@ -902,16 +1078,16 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>休日ファイルを開く(&amp;O)...</translation>
     </message>
     <message>
-        <source>&amp;Remove Days Files</source>
-        <translation>休日ファイルを外す(&amp;R)</translation>
-    </message>
-    <message>
         <source>Open Days File</source>
         <translation>休日ファイルを開く</translation>
     </message>
     <message>
         <source>Days files|*.csv;*.txt;*.ics|CSV|*.csv|Text|*.txt|iCalendar|*.ics|All files|*.*</source>
         <translation>休日ファイル|*.csv;*.txt;*.ics|CSV|*.csv|テキスト|*.txt|iCalendar|*.ics|全てのファイル|*.*</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Days Files</source>
+        <translation>休日ファイルを外す(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -971,10 +1147,6 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>&amp;Holiday Colour...</source>
         <translation>祝日の色(&amp;H)...</translation>
-    </message>
-    <message>
-        <source>Colour of &amp;Your Days...</source>
-        <translation>休日ファイルの日の色(&amp;Y)...</translation>
     </message>
     <message>
         <source>&amp;Ink...</source>
@@ -1051,6 +1223,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>&amp;Moon Phases (満月)</source>
         <translation>月相 (満月)(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Colour of Your Day&amp;s...</source>
+        <translation>休日ファイルの日の色(&amp;S)...</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ void ReadCabinetOfficeCsv(std::string_view text, const std::string& file, TUserD
             throw EDaysFileError(
                 Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is not a line of YYYY/M/D,name"),
                         {Where(file, number), Shown(Trimmed(line))}));
-        if (!IsValidDate(date))
+        if (!IsDaysFileDate(date))
             throw EDaysFileError(
                 Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is not a date"),
                         {Where(file, number), Shown(Trimmed(line.substr(0, comma)))}));

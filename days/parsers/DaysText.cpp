@@ -16,7 +16,23 @@ std::string_view WithoutMark(std::string_view bytes) {
 
 } // namespace
 
-bool IsUtf8Text(std::string_view bytes) { return IsUtf8(WithoutMark(bytes)); }
+bool IsDaysFileDate(const TCivilDate& date) {
+    return date.Year >= kFirstDaysFileYear && date.Year <= kLastDaysFileYear && IsValidDate(date);
+}
+
+bool IsUtf8Text(std::string_view bytes) {
+    if (bytes.substr(0, 3) == kUtf8Mark) return IsUtf8(WithoutMark(bytes));
+    // Bytes beyond ASCII all of A1 to DF are half-width katakana in Shift-JIS ("ﾊｲ" is CA B2),
+    // which UTF-8 reads as pairs of Latin, Greek, Cyrillic ... letters: a Japanese editor reads
+    // them as Shift-JIS, and so does the program.
+    const bool halfWidthKana = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF);
+    });
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return (ascii || !halfWidthKana) && IsUtf8(bytes);
+}
 
 std::string DaysTextAsSjis(std::string_view bytes) {
     if (!IsUtf8Text(bytes)) return std::string(bytes);
@@ -34,14 +50,14 @@ bool IsICalendarText(std::string_view bytes) {
 
 void ForEachLine(std::string_view text,
                  const std::function<void(std::int32_t number, std::string_view line)>& line) {
+    // A line ends in CR LF, LF or CR alone (as older Mac editors end them).
     std::int32_t number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view current = text.substr(0, end);
-        if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
-        line(++number, current);
+        const std::size_t end = text.find_first_of("\r\n");
+        line(++number, text.substr(0, end));
         if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
     }
 }
 

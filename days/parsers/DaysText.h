@@ -2,13 +2,23 @@
 // lines numbered from 1.
 #pragma once
 
+#include "CivilDate.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+// The years of the dates that days files (and --today) write: four digits, from 1.
+inline constexpr std::int32_t kFirstDaysFileYear = 1;
+inline constexpr std::int32_t kLastDaysFileYear = 9999;
+
+// Whether the date exists and has one of those years.
+bool IsDaysFileDate(const TCivilDate& date);
+
 // Whether the bytes are UTF-8 (after an optional byte-order mark); Shift-JIS text with any
-// character beyond ASCII almost never is.
+// character beyond ASCII almost never is. Without the mark, text whose bytes beyond ASCII are
+// all half-width katakana in Shift-JIS is Shift-JIS.
 bool IsUtf8Text(std::string_view bytes);
 
 // The text in Shift-JIS: UTF-8 converted (without its byte-order mark), anything else taken as
@@ -18,7 +28,7 @@ std::string DaysTextAsSjis(std::string_view bytes);
 // Whether the bytes begin (after blanks and a byte-order mark) with BEGIN:VCALENDAR.
 bool IsICalendarText(std::string_view bytes);
 
-// Calls `line` with each line's number and text, without its CR LF or LF.
+// Calls `line` with each line's number and text, without its CR LF, LF or CR.
 void ForEachLine(std::string_view text,
                  const std::function<void(std::int32_t number, std::string_view line)>& line);
 

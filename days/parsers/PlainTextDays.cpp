@@ -18,7 +18,7 @@ void ReadPlainTextDays(std::string_view text, const std::string& file, TUserDays
         std::int32_t md[2] = {};
         if (ReadNumbers(date, '-', {{4, 4}, {1, 2}, {1, 2}}, ymd)) {
             const TCivilDate day{ymd[0], ymd[1], ymd[2]};
-            if (!IsValidDate(day))
+            if (!IsDaysFileDate(day))
                 throw EDaysFileError(Message(QT_TRANSLATE_NOOP("DaysFile", "%1: %2 is not a date"),
                                              {Where(file, number), Shown(date)}));
             days.AddDate(day, name);

@@ -1,7 +1,7 @@
 # Installs the build into a folder of its own and checks what a desktop needs is there (the
 # manual page and the bash completion where man and bash-completion look for them too), and
 # that the program is installed once, stripped, with a RUNPATH of absolute folders only:
-# cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
+# cmake -DBUILD_DIR=... -DLIBDIR=... -DPREFIX=... -P CheckInstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/Runpath.cmake)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -10,14 +10,16 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
+set(CMAKE_INSTALL_LIBDIR "${LIBDIR}") # the build's, which script mode cannot tell
 include(GNUInstallDirs)
 set(program "${PREFIX}/${CMAKE_INSTALL_BINDIR}/calendarx")
-set(part "${PREFIX}/${CMAKE_INSTALL_LIBDIR}/calendarx/calendarx-gui.so")
+set(part "${PREFIX}/${LIBDIR}/calendarx/calendarx-gui.so")
+set(ical "${PREFIX}/${LIBDIR}/calendarx/calendarx-ical.so")
 set(desktop "${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/calendarx.desktop")
 set(icon "${PREFIX}/${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/calendarx.svg")
 set(manual "${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/calendarx.1.gz")
 set(completion "${PREFIX}/${CMAKE_INSTALL_DATADIR}/bash-completion/completions/calendarx")
-foreach(path IN ITEMS "${program}" "${part}" "${desktop}" "${icon}" "${manual}" "${completion}")
+foreach(path IN ITEMS "${program}" "${part}" "${ical}" "${desktop}" "${icon}" "${manual}" "${completion}")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -27,14 +29,14 @@ list(LENGTH installed times)
 if(NOT times EQUAL 1)
   message(FATAL_ERROR "the program is installed ${times} times")
 endif()
-foreach(binary IN ITEMS "${program}" "${part}")
+foreach(binary IN ITEMS "${program}" "${part}" "${ical}")
   calendarx_check_runpath("${binary}")
   execute_process(COMMAND readelf -S "${binary}" OUTPUT_VARIABLE sections)
   if(sections MATCHES "\\.debug_|\\.symtab")
     message(FATAL_ERROR "${binary} is installed unstripped")
   endif()
 endforeach()
-file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${program}" MODULES "${part}"
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${program}" MODULES "${part}" "${ical}"
   UNRESOLVED_DEPENDENCIES_VAR missing)
 if(missing)
   message(FATAL_ERROR "the installed program lacks ${missing}")

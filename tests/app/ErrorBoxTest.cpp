@@ -1,7 +1,9 @@
 // The error box's caption and text.
 #include "ErrorBox.h"
+#include "Frame.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -72,4 +74,26 @@ TEST(ErrorBox, ALongMessageWrapsAndShowsWhole) {
         // What shows reads as the message: nothing but invisible break points added.
         EXPECT_EQ(label->text().remove(QChar(0x200B)), TErrorBox::Text(message));
     }
+}
+
+// A box is shown over the program's window also when no window is active, as right after a
+// file dialog has closed; over a modal dialog while one shows; over nothing once the window is
+// gone.
+TEST(ErrorBox, ABoxIsParentedToTheWindowWhenNoneIsActive) {
+    auto form = std::make_unique<TFrameForm>();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(TErrorBox::Parent(), form.get());
+    {
+        const std::unique_ptr<QMessageBox> box =
+            TErrorBox::Create(QStringLiteral("error"), TErrorBox::Parent());
+        EXPECT_EQ(box->parentWidget(), form.get());
+    }
+
+    auto* dialog = new QDialog(form.get());
+    dialog->setModal(true);
+    dialog->show();
+    EXPECT_EQ(TErrorBox::Parent(), dialog);
+    dialog->hide();
+    form.reset();
+    EXPECT_EQ(TErrorBox::Parent(), nullptr);
 }

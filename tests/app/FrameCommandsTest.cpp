@@ -209,7 +209,7 @@ TEST_F(FrameTest, ContextMenusOfferSavingCopyingAndPrinting) {
               QStringList({"&Save Picture...", "&Copy Picture", "&Print...", "&Export PDF..."}));
     const QStringList text = ContextMenuTexts(form.Memo1);
     EXPECT_GT(text.size(), 2); // the text box's own entries stay
-    EXPECT_TRUE(text.contains(QStringLiteral("Save Text as &UTF-8...")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Save Text as UTF-&8...")));
     EXPECT_TRUE(text.contains(QStringLiteral("Save Text as Shift-&JIS...")));
     EXPECT_TRUE(Boxes.empty());
 }

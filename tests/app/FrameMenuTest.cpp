@@ -50,8 +50,8 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
         QStringList({"OpenAction", "-", "SavePictureAction", "SaveTextAction", "ExportPdfAction",
                      "ExportSvgAction", "-", "PrintAction", "-", "QuitAction"}));
     EXPECT_EQ(menus.at("&Edit"), QStringList({"CopyPictureAction"}));
-    EXPECT_EQ(menus.at("&View"),
-              QStringList({"FitMenu", "HolidaysMenu", "StyleMenu", "AlmanacMenu"}));
+    EXPECT_EQ(menus.at("&View"), QStringList({"CalculateAction", "FontAction", "-", "FitMenu",
+                                              "HolidaysMenu", "StyleMenu", "AlmanacMenu"}));
     QStringList style;
     for (const QAction* action :
          form.findChild<QAction*>(QStringLiteral("StyleMenu"))->menu()->actions())
@@ -80,11 +80,17 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
     EXPECT_EQ(menus.at("&Help"), QStringList({"AboutAction", "AboutQtAction"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
-        {"OpenAction", "Ctrl+O"}, {"SavePictureAction", "Ctrl+S"},
-        {"SaveTextAction", ""},   {"ExportPdfAction", "Ctrl+Shift+E"},
-        {"ExportSvgAction", ""},  {"PrintAction", "Ctrl+P"},
-        {"QuitAction", "Ctrl+Q"}, {"CopyPictureAction", "Ctrl+C"},
+        {"OpenAction", "Ctrl+O"},
+        {"SavePictureAction", "Ctrl+S"},
+        {"SaveTextAction", ""},
+        {"ExportPdfAction", "Ctrl+Shift+E"},
+        {"ExportSvgAction", ""},
+        {"PrintAction", "Ctrl+P"},
+        {"QuitAction", "Ctrl+Q"},
+        {"CopyPictureAction", "Ctrl+C"},
         {"AboutAction", ""},
+        {"CalculateAction", "F5"},
+        {"FontAction", "Ctrl+Shift+F"},
     };
     for (const auto& [name, keys] : shortcuts)
         EXPECT_EQ(ActionNamed(form, name).shortcut(), QKeySequence(QString::fromLatin1(keys)))
@@ -146,6 +152,9 @@ TEST_F(FrameTest, MenuEntriesRunWhatTheirShortcutsRun) {
     // The About box names the program's version and Qt's.
     EXPECT_TRUE(AboutText().contains(QStringLiteral(CALENDARX_VERSION)));
     EXPECT_TRUE(AboutText().contains(QString::fromLatin1(qVersion())));
+    // ... and the program's copyright and licence.
+    EXPECT_TRUE(AboutText().contains(QStringLiteral("Copyright 2026 the calendarx developers")));
+    EXPECT_TRUE(AboutText().contains(QStringLiteral("MIT licence")));
     QString aboutTitle;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -161,4 +170,42 @@ TEST_F(FrameTest, MenuEntriesRunWhatTheirShortcutsRun) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(form.Memo1, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form.isVisible());
+}
+
+// Calculate and Font from the menu run what the buttons run.
+TEST_F(FrameTest, CalculateAndFontAreInTheMenu) {
+    TFrameForm& form = Show();
+    form.Edit1->setText("2031");
+    Calculates = 0;
+    ActionNamed(form, "CalculateAction").trigger();
+    EXPECT_EQ(Calculates, 1);
+    EXPECT_EQ(Calendar().StartYear(), 2031);
+    int asked = 0;
+    form.FontDialog1.Chooser = [&](TFont& font) {
+        ++asked;
+        font.SetHeight(-14);
+        return true;
+    };
+    ActionNamed(form, "FontAction").trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Calculates, 2);
+    EXPECT_EQ(form.Memo1->Font().Height(), -14);
+    EXPECT_TRUE(Boxes.empty());
+}
+
+// At its smallest the window still shows every control of the panel whole.
+TEST_F(FrameTest, EveryControlIsWithinTheWindowAtItsMinimumSize) {
+    TFrameForm& form = Show();
+    form.resize(1, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(form.size(), form.minimumSize());
+    const QRect client = form.rect();
+    for (const QWidget* control : form.Panel1->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->parentWidget() != form.Panel1) continue;
+        const QRect place(control->mapTo(&form, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(client.contains(place))
+            << control->objectName().toStdString() << " at " << place.x() << "," << place.y() << " "
+            << place.width() << "x" << place.height() << " beyond " << client.width() << "x"
+            << client.height();
+    }
 }

@@ -5,7 +5,12 @@
 #include "DayToolTip.h"
 #include "StyleMenu.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -223,6 +228,55 @@ TEST(WindowStyleSettings, ValuesThatCannotBeReadLeaveTheirPartDefault) {
     settings.remove(QStringLiteral("Style"));
 }
 
+// A switch is read as written ("true" or "false"); anything else is a value that cannot be read.
+TEST(WindowStyleSettings, SwitchesOtherThanTrueOrFalseStayOff) {
+    const struct {
+        const char* Stored;
+        bool Read;
+    } cases[] = {{"true", true}, {"false", false}, {"maybe", false}, {"2", false},
+                 {"", false},    {"TRUE", false},  {"yes", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Style"));
+        settings.setValue(QStringLiteral("Notes"), QString::fromLatin1(c.Stored));
+        settings.setValue(QStringLiteral("MarkToday"), QString::fromLatin1(c.Stored));
+        settings.endGroup();
+        const TWindowStyle read = ReadWindowStyle(settings);
+        EXPECT_EQ(static_cast<bool>(read.Style.Notes), c.Read);
+        EXPECT_EQ(read.MarkToday, c.Read);
+        settings.remove(QStringLiteral("Style"));
+    }
+}
+
+// Where the settings cannot be written, the first choice says so in the status bar, once; the
+// choice itself is still in force.
+TEST_F(WindowStyle, AChoiceThatCannotBeStoredSaysSoInTheStatusBar) {
+    QTemporaryDir dir;
+    // The settings' folder is a file: nothing can be written under it, also as root.
+    QFile(dir.filePath("calendarx")).open(QIODevice::WriteOnly);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    const auto restore = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("XDG_CONFIG_HOME"));
+    });
+    Show(StartingIn(2027));
+    EXPECT_FALSE(Form->statusBar()->isVisible());
+    Menu().SaturdaysBlueAction()->trigger();
+    EXPECT_TRUE(Calendar().Style().SaturdayColor);
+    EXPECT_TRUE(Form->statusBar()->isVisible());
+    const QList<QLabel*> notes =
+        Form->statusBar()->findChildren<QLabel*>(QStringLiteral("SettingsNote"));
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0]->isVisible());
+    EXPECT_EQ(notes[0]->text(), QStringLiteral("The choices cannot be stored for the next start"));
+    // A Calculate and a further choice leave the one note.
+    Form->Button1->click();
+    Menu().SetNotes(true);
+    EXPECT_TRUE(Form->statusBar()->isVisible());
+    EXPECT_EQ(Form->statusBar()->findChildren<QLabel*>(QStringLiteral("SettingsNote")).size(), 1);
+    EXPECT_TRUE(Boxes.empty());
+}
 } // namespace
 
 namespace {

@@ -2,7 +2,7 @@
 // Japanese under a Japanese locale. Loading happens once a process, so the first test owns its
 // process's locale; the second installs translators of its own and removes them again.
 #include "Translations.h"
-#include "Frame.h"
+#include "FrameFixture.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 TEST(Translations, JapaneseLocaleGivesQtsDialogsInJapanese) {
@@ -105,4 +106,64 @@ TEST(Translations, JapaneseHasNoUnfinishedText) {
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(unfinished.isEmpty()) << unfinished.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The letters after "&" in the entries of a menu, upper case, with the entries that have each.
+std::map<QChar, QStringList> Mnemonics(const QStringList& entries) {
+    std::map<QChar, QStringList> letters;
+    for (const QString& entry : entries) {
+        const QString text = entry.section(QLatin1Char('\t'), 0, 0);
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&')) continue;
+            if (text[i + 1] != QLatin1Char('&')) letters[text[i + 1].toUpper()].append(entry);
+            ++i;
+        }
+    }
+    return letters;
+}
+
+// The menus that share a letter, each with its entries; every submenu is walked.
+void RepeatedMnemonics(const QString& menu, const QStringList& entries, QStringList& repeated) {
+    for (const auto& [letter, having] : Mnemonics(entries))
+        if (having.size() > 1) repeated.append(menu + ": " + having.join(QStringLiteral(", ")));
+}
+void RepeatedMnemonics(const QMenu& menu, QStringList& repeated) {
+    QStringList entries;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) continue;
+        entries.append(action->text());
+        if (action->menu()) RepeatedMnemonics(*action->menu(), repeated);
+    }
+    RepeatedMnemonics(menu.title(), entries, repeated);
+}
+
+QStringList RepeatedMnemonics(TFrameForm& form) {
+    QStringList repeated;
+    QStringList bar;
+    for (const QAction* menu : form.menuBar()->actions()) {
+        bar.append(menu->text());
+        RepeatedMnemonics(*menu->menu(), repeated);
+    }
+    RepeatedMnemonics(QStringLiteral("menu bar"), bar, repeated);
+    RepeatedMnemonics(QStringLiteral("text box"), ContextMenuTexts(form.Memo1), repeated);
+    RepeatedMnemonics(QStringLiteral("picture"), ContextMenuTexts(form.CalendarX1), repeated);
+    return repeated;
+}
+
+} // namespace
+
+// In every menu, the menu bar's and the context menus, each letter underlined once, in English
+// and in Japanese.
+TEST(Translations, NoMenuRepeatsAMnemonic) {
+    {
+        TFrameForm form;
+        const QStringList repeated = RepeatedMnemonics(form);
+        EXPECT_TRUE(repeated.isEmpty()) << repeated.join(QLatin1Char('\n')).toStdString();
+    }
+    const TJapanese japanese;
+    TFrameForm form;
+    const QStringList repeated = RepeatedMnemonics(form);
+    EXPECT_TRUE(repeated.isEmpty()) << repeated.join(QLatin1Char('\n')).toStdString();
 }

@@ -59,6 +59,15 @@ const TWindowStart kStarts[] = {
      2,
      "calendarx: --underlay: ビットマップイメージが不正です\n",
      false},
+    // A look at its first bytes before the window: a GIF named .jpg is no JPEG.
+    {"UnderlayNotOfItsKind",
+     {"--underlay", "photo.jpg"},
+     {},
+     2,
+     "calendarx: --underlay: JPEG error #*",
+     false},
+    // Damaged past its header: read by the window, which says so in its error box.
+    {"UnderlayDamagedPastItsHeader", {"--underlay", "cut.bmp"}, {}, 0, "", true},
     {"UnderlayOfUnknownFormat",
      {"--underlay", "photo.png"},
      {},
@@ -71,6 +80,12 @@ const TWindowStart kStarts[] = {
      {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", "/nonexistent/calendarx:0"}},
      1,
      "calendarx: cannot open display /nonexistent/calendarx:0\n",
+     false},
+    {"NoXServerInJapanese",
+     {},
+     {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", "/nonexistent/calendarx:0"}, {"LANG", "ja_JP.UTF-8"}},
+     1,
+     "calendarx: ディスプレイ /nonexistent/calendarx:0 を開けません\n",
      false},
     {"NoWaylandServer",
      {},
@@ -107,9 +122,12 @@ TEST_P(WindowStart, Case) {
     const TWindowStart& c = GetParam();
     QTemporaryDir dir;
     WriteFile(dir.filePath("damaged.bmp"), "BM not a bitmap");
+    WriteFile(dir.filePath("photo.jpg"), "GIF89a\x01\x00\x01\x00\x00\x00\x00;");
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(kPhoto);
     photo.save(dir.filePath("photo.png"), "PNG");
+    photo.save(dir.filePath("cut.bmp"), "BMP");
+    QFile(dir.filePath("cut.bmp")).resize(200);
     // As in a desktop session; libwayland says so on its own otherwise.
     TEnvironment environment = {{"XDG_RUNTIME_DIR", dir.path()}};
     environment.insert(environment.end(), c.Environment.begin(), c.Environment.end());

@@ -180,6 +180,57 @@ INSTANTIATE_TEST_SUITE_P(
                        })}),
     [](const testing::TestParamInfo<StyleCase>& info) { return info.param.Name; });
 
+// Today's frame is a closed rectangle, corners included, a pixel clear of its digits, with the grid
+// and without, in cells of one line and of more.
+TEST(StyleToday, TheFrameIsClosedAndClearOfTheDigits) {
+    const struct {
+        const char* Name;
+        int DayW, DayH;
+        bool Lines;
+    } cases[] = {{"Plain", 3, 1, false}, {"Grid", 3, 1, true}, {"Tall", 4, 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestCalendar cal;
+        // 15 January 2027, a day of the days file: the frame in its colour, the digits too, and
+        // nothing else.
+        Draw(cal, {"", 2027, 1, 1, 1, 1, c.DayW, c.DayH, 2, c.Lines,
+                   With(TCalendarStyle{},
+                        [](TCalendarStyle& s) {
+                            s.Today = TCivilDate{2027, 1, 15};
+                            s.DaysColor = 0x00A050;
+                        }),
+                   "2027-01-15 closed\n"});
+        const QImage image = cal.Picture().Bitmap().Image();
+        const auto ink = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0x00A050; };
+        QRect frame;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (ink(x, y)) frame |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(frame.isEmpty());
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            EXPECT_TRUE(ink(x, frame.top())) << x;
+            EXPECT_TRUE(ink(x, frame.bottom())) << x;
+        }
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            EXPECT_TRUE(ink(frame.left(), y)) << y;
+            EXPECT_TRUE(ink(frame.right(), y)) << y;
+        }
+        // Nothing on the ring just inside it: the digits keep clear.
+        const QRect ring = frame.adjusted(1, 1, -1, -1);
+        int touching = 0;
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            touching += ink(x, ring.top()) + ink(x, ring.bottom());
+        for (int y = ring.top() + 1; y < ring.bottom(); ++y)
+            touching += ink(ring.left(), y) + ink(ring.right(), y);
+        EXPECT_EQ(touching, 0);
+        int digits = 0;
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                digits += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_GT(digits, 20); // the digits are there, within it
+    }
+}
+
 // The day under the pointer (the tooltip's) is the one the Monday-first picture shows there.
 TEST(StyleHitTest, DayUnderThePointerInMondayFirstColumns) {
     TestCalendar cal;

@@ -1,5 +1,6 @@
 // Monday-first columns, notes cut to the cell, colours by name and the colour of each kind of day.
 #include "CellNote.h"
+#include "MonthDays.h"
 #include "ColorNames.h"
 #include "LayoutSettings.h"
 #include "MonthInk.h"
@@ -76,6 +77,16 @@ TEST(CellNote, CutBetweenWholeCharacters) {
     // Single-byte characters and a lone lead byte at the end take one column each.
     EXPECT_EQ(CutToColumns("Day 1", 3), "Day");
     EXPECT_EQ(CutToColumns(std::string("A\x93"), 2), std::string("A\x93"));
+}
+
+// A name's control characters (an iCalendar line end, a tab, U+001A) are spaces in its cell: the
+// text's lines stay whole.
+TEST(CellNote, ControlCharactersAreSpaces) {
+    TMonthDays days;
+    days.Start(2027, 1, 31, 6);
+    days.Add({5, TDayKind::User, "d\ne\tf\x1A\x7F"});
+    const std::vector<std::string> lines = CellNoteLines(days, 5, TNoteFields::Holidays(), 4, 3);
+    EXPECT_EQ(lines, (std::vector<std::string>{"d e ", "f  "}));
 }
 
 TEST(ColorNames, NamesQtKnowsAndHexadecimal) {

@@ -45,4 +45,17 @@ TEST(MonthDays, NamedDaysByDateInTheOrderAdded) {
     EXPECT_TRUE(days.NamedDays().empty());
 }
 
+// A month keeps every name it is given, however many.
+TEST(MonthDays, KeepsMoreNamesThanA16BitIndexCounts) {
+    TMonthDays days;
+    days.Start(2027, 1, 31, 6);
+    constexpr std::size_t kNames = 70000;
+    for (std::size_t i = 0; i < kNames; ++i)
+        days.Add({static_cast<std::int32_t>(i % 31) + 1, TDayKind::User, "x"});
+    days.Add({31, TDayKind::User, "last"});
+    EXPECT_EQ(days.NamedDays().size(), kNames + 1);
+    EXPECT_EQ(days.NamedOn(1).size(), (kNames + 30) / 31);
+    EXPECT_EQ(days.NamedOn(31).back().Name, "last");
+}
+
 } // namespace

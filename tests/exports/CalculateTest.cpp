@@ -134,3 +134,63 @@ TEST(Calculate, ARefusedRedrawLeavesDrawingOffAndChangesNothing) {
     EXPECT_EQ(calendar.SheetLines().Lines(), first.SheetLines.Lines());
     EXPECT_EQ(calendar.Picture().Bitmap().Image(), picture);
 }
+
+// A picture fitted to the sheet replaces the calendar's picture, and with it its canvas: the
+// calendar is still drawn in the text box's font, on a sheet measured for it, whatever the fit.
+TEST(Calculate, AFittedPictureIsDrawnOverInTheTextBoxFont) {
+    TFont large = StoredFont(QStringLiteral("IPAMincho"), 24);
+    large.SetStyle(fsBold);
+    QImage photo(1200, 900, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    for (const TUnderlayFit fit : {TUnderlayFit::Cover, TUnderlayFit::Contain}) {
+        SCOPED_TRACE(UnderlayFitName(fit).toStdString());
+        TCalendarX plain;
+        PrepareCalendar(plain, large);
+        TWindowControls controls;
+        controls.Texts = {{cpCalendarOnly, "1"}};
+        Calculate(plain, controls.Reader(), large);
+
+        TCalendarX fitted;
+        PrepareCalendar(fitted, large);
+        controls.Texts = {{cpCalendarOnly, "0"}};
+        const TCalculation result = Calculate(fitted, controls.Reader(), large, {photo, fit});
+        EXPECT_EQ(fitted.Canvas().Font().Name(), large.Name());
+        EXPECT_TRUE(fitted.Canvas().Font().Bold());
+        EXPECT_EQ(fitted.CharWidth(), plain.CharWidth());
+        EXPECT_EQ(fitted.CharHeight(), plain.CharHeight());
+        EXPECT_EQ(result.Underlay.size(), QSize(10 + plain.SheetWidth(), 10 + plain.SheetHeight()));
+        // The ink as on the white sheet, pixel for pixel.
+        const QImage expected = plain.Picture().Bitmap().Image();
+        const QImage drawn = fitted.Picture().Bitmap().Image();
+        ASSERT_EQ(drawn.size(), expected.size());
+        int inked = 0;
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if ((expected.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    ++inked;
+                    differing +=
+                        (drawn.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+                }
+        EXPECT_GT(inked, 1000);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// Calculate after Calculate with the same picture and sheet scales the picture once.
+TEST(Calculate, AFitterKeepsTheFittedPictureFromOneCalculateToTheNext) {
+    QImage photo(1200, 900, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    TCalendarX calendar;
+    PrepareCalendar(calendar, TextBoxFont());
+    TWindowControls controls;
+    controls.Texts = {{cpCalendarOnly, "0"}};
+    TUnderlayFitter fitter;
+    const TUnderlayFitting fitting{photo, TUnderlayFit::Cover, &fitter};
+    const TCalculation first = Calculate(calendar, controls.Reader(), TextBoxFont(), fitting);
+    const TCalculation second = Calculate(calendar, controls.Reader(), TextBoxFont(), fitting);
+    EXPECT_EQ(second.Underlay.cacheKey(), first.Underlay.cacheKey());
+    controls.Texts[cpDayW] = "4";
+    const TCalculation third = Calculate(calendar, controls.Reader(), TextBoxFont(), fitting);
+    EXPECT_NE(third.Underlay.size(), first.Underlay.size());
+}

@@ -195,6 +195,14 @@ TEST(CommandLine, HelpListsEveryOptionWithItsDefault) {
     EXPECT_EQ(help.find("Shift-JIS text"), std::string::npos);
 }
 
+// The first paragraph names every option that writes and exits without a display.
+TEST(CommandLine, HelpsFirstParagraphNamesEveryExport) {
+    const std::string help = HelpText();
+    const std::string first = help.substr(0, help.find("\n\n"));
+    for (const char* option : {"--text", "--png", "--pdf", "--svg", "--info", "--list-holidays"})
+        EXPECT_NE(first.find(option), std::string::npos) << option << " in " << first;
+}
+
 // An 80-column terminal shows every line whole; the groups come in their order.
 TEST(CommandLine, HelpFitsEightyColumnsInGroups) {
     const QStringList lines = QString::fromStdString(HelpText()).split('\n');
@@ -376,6 +384,14 @@ TEST(CommandLine, RefusalsSayWhatWasWrong) {
     }
 }
 
+// Grid lines have a width only where they are drawn.
+TEST(CommandLine, LineWidthWithoutLinesIsRefused) {
+    EXPECT_EQ(Refusal(List({"--line-width", "0.5", "--pdf", "a.pdf"})),
+              "--line-width has no effect without --lines");
+    EXPECT_EQ(Refusal(List({"--line-width", "0.5", "--pdf", "a.pdf", "--lines"})), "parsed");
+    EXPECT_EQ(Refusal(List({"--pdf", "a.pdf"})), "parsed");
+}
+
 // An option that would change nothing is refused rather than ignored.
 TEST(CommandLine, OptionsWithoutTheirExportAreRefused) {
     const std::pair<std::vector<const char*>, const char*> cases[] = {
@@ -384,7 +400,8 @@ TEST(CommandLine, OptionsWithoutTheirExportAreRefused) {
         {{"--margin", "5", "--text", "-"}, "--margin has no effect without --pdf"},
         {{"--orientation", "landscape"}, "--orientation has no effect without --pdf"},
         {{"--pdf-pages", "--info"}, "--pdf-pages has no effect without --pdf"},
-        {{"--line-width", "0.5", "--svg", "a.svg"}, "--line-width has no effect without --pdf"},
+        {{"--line-width", "0.5", "--lines", "--svg", "a.svg"},
+         "--line-width has no effect without --pdf"},
         {{"--text-encoding", "sjis", "--png", "a.png"},
          "--text-encoding has no effect without --text"},
     };

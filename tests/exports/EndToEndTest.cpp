@@ -36,7 +36,8 @@ TEST(Program, WindowWithoutADisplaySaysSo) {
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_EQ(run.Err.rfind("calendarx: no display is available", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("xvfb-run"), std::string::npos);
-    EXPECT_NE(run.Err.find("--png"), std::string::npos);
+    for (const char* option : {"--text", "--png", "--pdf", "--svg", "--info", "--list-holidays"})
+        EXPECT_NE(run.Err.find(option), std::string::npos) << option;
     EXPECT_EQ(run.Out, "");
 }
 
@@ -226,8 +227,7 @@ TEST(Program, TextWithoutQtIsTheEnginesText) {
 
 // The holiday list, and the sheet text with days files, written without Qt are what the Qt part
 // writes, byte for byte, messages and status included; what the program cannot do exactly without
-// Qt (an iCalendar file, a file that cannot be read, text whose conversion might differ) it
-// leaves to the Qt part.
+// Qt (an iCalendar file, text whose conversion might differ) it leaves to the Qt part.
 TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
     QTemporaryDir dir;
     const QString days = QStringLiteral(CALENDARX_TEST_DATA "/days/");
@@ -283,16 +283,21 @@ TEST(Program, HolidaysWithoutQtAreTheQtPartsHolidays) {
         {{"--text", "-", "2019", "--holidays", "history", "--notes", "--day-h", "2", "--day-w", "9",
           "--week-start", "monday"},
          false},
-        {{"--list-holidays", "2027", "--days", days + "company.ics", "--json"}, true},
-        {{"--text", "-", "2027", "--days", days + "company.ics"}, true},
-        {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, true},
-        {{"--list-holidays", "2027", "--days", dir.path()}, true},
+        {{"--list-holidays", "2027", "--days", days + "company.ics", "--json"}, false},
+        {{"--text", "-", "2027", "--days", days + "company.ics"}, false},
+        {{"--list-holidays", "2027", "--days", dir.filePath("missing.txt")}, false},
+        {{"--list-holidays", "2027", "--days", dir.path()}, false},
         {{"--list-holidays", "2027", "--days", cutAtEnd}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const auto [libraries, run] = LoadedLibraries(c.arguments);
         EXPECT_EQ(libraries.contains(QStringLiteral("libQt6Core.so.6")), c.qtPart);
+        // libical (and ICU) only for an iCalendar file, from a module of its own.
+        if (!c.qtPart) {
+            EXPECT_EQ(libraries.contains(QStringLiteral("libical.so.3")),
+                      c.arguments.join(' ').contains(QLatin1String(".ics")));
+        }
         const TRunResult qt = RunInProcess(c.arguments);
         EXPECT_EQ(run.Status, qt.Status);
         EXPECT_EQ(run.Out, qt.Out);

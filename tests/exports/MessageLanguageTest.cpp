@@ -94,6 +94,11 @@ TEST(ProgramLanguage, EverySentenceIsInOneLanguage) {
          "calendarx: --days %D/none.txt: cannot be read: No such file or directory\n",
          "calendarx: --days %D/none.txt: 読めません: "
          "そのようなファイルやディレクトリはありません\n"},
+        {"a days file that is a folder",
+         {"--days", "%D", "--list-holidays"},
+         {},
+         "calendarx: --days %D: cannot be read: file to open is a directory\n",
+         "calendarx: --days %D: 読めません: ディレクトリを開こうとしました\n"},
         {"a date that does not exist, without Qt",
          {"--days", "days.txt", "--text", "-"},
          {},

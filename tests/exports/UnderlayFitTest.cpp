@@ -134,3 +134,27 @@ TEST(UnderlayFit, EachExifOrientationShowsThePhotoUpright) {
                 EXPECT_EQ(shown.pixel(x, y), stored.pixel(c.Stored(x, y))) << x << "," << y;
     }
 }
+
+// The fitter scales a picture once for each fit and sheet size: asked again, it answers the
+// picture it made (the same pixels); a new sheet size, fit or picture is scaled anew.
+TEST(UnderlayFit, TheFitterScalesOncePerPictureFitAndSheet) {
+    const QImage photo = Halves({1200, 900});
+    TUnderlayFitter fitter;
+    const QImage first = fitter.Fitted(photo, {610, 650}, TUnderlayFit::Cover);
+    EXPECT_EQ(first, FitUnderlay(photo, {610, 650}, TUnderlayFit::Cover));
+    EXPECT_EQ(fitter.Fitted(photo, {610, 650}, TUnderlayFit::Cover).cacheKey(), first.cacheKey());
+    EXPECT_EQ(fitter.Fitted(QImage(photo), {610, 650}, TUnderlayFit::Cover).cacheKey(),
+              first.cacheKey()); // a copy that shares the pixels
+
+    const QImage larger = fitter.Fitted(photo, {1210, 650}, TUnderlayFit::Cover);
+    EXPECT_EQ(larger.size(), QSize(1210, 650));
+    const QImage contained = fitter.Fitted(photo, {1210, 650}, TUnderlayFit::Contain);
+    EXPECT_EQ(contained, FitUnderlay(photo, {1210, 650}, TUnderlayFit::Contain));
+    QImage changed = photo;
+    changed.setPixel(0, 0, kMark);
+    EXPECT_EQ(fitter.Fitted(changed, {1210, 650}, TUnderlayFit::Contain),
+              FitUnderlay(changed, {1210, 650}, TUnderlayFit::Contain));
+    EXPECT_NE(fitter.Fitted(changed, {1210, 650}, TUnderlayFit::Contain).cacheKey(),
+              contained.cacheKey());
+    EXPECT_EQ(fitter.Fitted(photo, {610, 650}, TUnderlayFit::None).cacheKey(), photo.cacheKey());
+}

@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Bitmap image is not valid"},
         DamagedCase{"IconThatIsABitmap", "bmp.ico", BmpFile(Quarters(4, 4)),
                     "Icon image is not valid"},
+        DamagedCase{
+            "IconThatIsAGif", "gif.ico",
+            GifFile(2, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 0, {{0, 0, 2, 2, {0, 1, 1, 0}}}),
+            "Icon image is not valid"},
         DamagedCase{"IconGarbage", "bad.ico", "this is no icon", "Icon image is not valid"},
         DamagedCase{
             "IconTruncated", "cut.ico",
@@ -198,6 +202,101 @@ TEST_F(BitmapIconTest, ADibWhosePaletteDoesNotFitIsRefused) {
         const QImage drawn = Rendered();
         EXPECT_EQ(CountNear(drawn, drawn.rect(), qRgb(255, 255, 255), 0), 400);
     }
+}
+
+// Bitmaps whose header is the 40-byte one followed by its red, green and blue masks (52 bytes)
+// and its alpha mask (56 bytes), as image editors write 32-bit bitmaps with alpha.
+TEST_F(BitmapIconTest, BitmapsWithTheMaskHeadersOpen) {
+    const QRgb colors[] = {qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0)};
+    for (const std::uint32_t headerSize : {52u, 56u}) {
+        SCOPED_TRACE(headerSize);
+        QByteArray dib;
+        for (const std::uint32_t v : {headerSize, 2u, 2u})
+            Put(dib, v, 4);
+        Put(dib, 1, 2);
+        Put(dib, 32, 2);
+        for (const std::uint32_t v :
+             {3u, 16u, 3780u, 3780u, 0u, 0u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu})
+            Put(dib, v, 4);
+        if (headerSize == 56) Put(dib, 0xFF000000u, 4);
+        for (const QRgb c : colors) // bottom row first
+            Put(dib, c, 4);
+        QByteArray bmp("BM");
+        Put(bmp, 14 + static_cast<std::uint32_t>(dib.size()), 4);
+        Put(bmp, 0, 4);
+        Put(bmp, 14 + headerSize, 4);
+        Load("masks.bmp", bmp + dib);
+        const QImage drawn = Rendered();
+        ASSERT_EQ(drawn.size(), QSize(2, 2));
+        EXPECT_EQ(drawn.pixel(0, 1), colors[0]);
+        EXPECT_EQ(drawn.pixel(1, 1), colors[1]);
+        EXPECT_EQ(drawn.pixel(0, 0), colors[2]);
+        EXPECT_EQ(drawn.pixel(1, 0), colors[3]);
+    }
+}
+
+// Bitmaps hold every pixel they declare (raw rows; RLE codes that reach the last row): a few
+// bytes declaring a large picture are damaged, and refused before anything is decoded. The same
+// headers with their bits open.
+TEST_F(BitmapIconTest, BitmapsWhoseBitsAreShorterThanTheirPictureAreDamaged) {
+    const auto bitmap = [](std::int32_t width, std::int32_t height, int bits, std::uint32_t rle,
+                           const QByteArray& data) {
+        QByteArray dib;
+        for (const std::uint32_t v :
+             {40u, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})
+            Put(dib, v, 4);
+        Put(dib, 1, 2);
+        Put(dib, static_cast<std::uint32_t>(bits), 2);
+        for (const std::uint32_t v : {rle, static_cast<std::uint32_t>(data.size()), 3780u, 3780u})
+            Put(dib, v, 4);
+        const std::uint32_t colors = bits <= 8 ? 1u << bits : 0;
+        Put(dib, colors, 4);
+        Put(dib, 0, 4);
+        for (std::uint32_t i = 0; i < colors; ++i)
+            Put(dib, i == 1 ? 0x00FF0000u : 0x00FFFFFFu, 4);
+        return BmpFileOf(dib + data, static_cast<int>(colors));
+    };
+    const auto rleRows = [](int rows) {
+        QByteArray codes;
+        for (int i = 0; i < rows; ++i)
+            codes.append(QByteArray("\x04\x01\x00\x00", 4)); // 4 red pixels, end of line
+        return codes + QByteArray("\x00\x01", 2);
+    };
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        bool Opens;
+    } cases[] = {
+        {"1-bit 16384 x 16384 in 64 bytes", bitmap(16384, 16384, 1, 0, QByteArray(64, '\xAA')),
+         false},
+        {"top-down 16384 x 16384 in 64 bytes", bitmap(16384, -16384, 24, 0, QByteArray(64, 'x')),
+         false},
+        {"RLE8 16384 x 16384 that ends at once", bitmap(16384, 16384, 8, 1, "\x00\x01"), false},
+        {"RLE8 of 4 rows that ends after 2", bitmap(4, 4, 8, 1, rleRows(2)), false},
+        {"RLE8 of 4 rows", bitmap(4, 4, 8, 1, rleRows(4)), true},
+        {"RLE8 of 4 rows without its last line end", bitmap(4, 4, 8, 1, rleRows(4).left(14)), true},
+        {"1-bit 4 x 4 without the last row's padding", bitmap(4, 4, 1, 0, QByteArray(13, '\x50')),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(LoadError("bits.bmp", c.Bytes), c.Opens ? "" : "Bitmap image is not valid");
+        if (c.Opens) {
+            EXPECT_EQ(Rendered().pixel(1, 1), qRgb(255, 0, 0));
+        }
+    }
+}
+
+// An icon's first image holds the bits its header declares too.
+TEST_F(BitmapIconTest, AnIconWhoseImageIsShorterThanItsHeaderDeclaresIsDamaged) {
+    QByteArray ico = IcoFile({Quarters(16, 16).convertToFormat(QImage::Format_ARGB32)});
+    ASSERT_EQ(LoadError("whole.ico", ico), "");
+    const qsizetype dib = 6 + 16;
+    for (const qsizetype at : {dib + 4, dib + 8}) { // 16384 x 16384, the mask's rows counted
+        ico[at] = 0;
+        ico[at + 1] = at == dib + 4 ? '\x40' : '\x80';
+    }
+    EXPECT_EQ(LoadError("short.ico", ico), "Icon image is not valid");
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "Exceptions.h"
 #include "Metafile.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
+
 namespace {
 
 void PutLe32(QByteArray& bytes, qsizetype at, std::uint32_t v) {
@@ -77,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"GifFrame", "frame.gif", GifScreen(4, 4, 65535, 65535), "65535 x 65535"},
         HugeCase{"PlaceableFrame", "huge.wmf", TWmfBuilder(0, 0, 32767, 32767, 1).Finish(),
                  "3145632 x 3145632"},
+        // Pictures as large as the limit from a few bytes: more work than such a file may cost.
+        HugeCase{"PlaceableBlank", "blank.wmf", TWmfBuilder(0, 0, 16384, 16384, 96).Finish(),
+                 "16384 x 16384"},
+        HugeCase{"GifScreenOfAFewBytes", "screen.gif", GifScreen(16384, 16384, 4, 4),
+                 "16384 x 16384"},
         HugeCase{"PlaceableBitmap", "dib.wmf",
                  TWmfBuilder(0, 0, 100, 100, 96).StretchDibDeclared(65535, 65535, 16).Finish(),
                  "65535 x 65535"},
@@ -154,6 +163,123 @@ TEST_F(WorkLimitTest, AFreedPlaceOfAFullObjectTableIsFilledNext) {
     wmf.Rectangle(0, 0, 20, 20);
     Load("objects.wmf", wmf.Finish());
     EXPECT_EQ(CountNear(Rendered(), QRect(0, 0, 20, 20), qRgb(255, 0, 0), 0), 400);
+}
+
+// The work a metafile's drawing record charges: the budget's work after reading the file, less
+// that after reading it with the record's type replaced by one nothing draws.
+double ChargeOf(const TWmfBuilder& setup, std::uint16_t function,
+                const std::vector<std::int16_t>& params) {
+    const auto workOf = [&](std::uint16_t type) {
+        TWmfBuilder wmf = setup;
+        const QByteArray bytes = wmf.Record(type, params).Finish();
+        TReadBudget budget;
+        ReadMetafile(QByteArrayView(bytes), budget);
+        return budget.WorkDone();
+    };
+    return workOf(function) - workOf(0x7777);
+}
+
+// Drawing is charged for what it draws: a line by its length times its pen's width and one, a
+// fill by the area it covers on the picture and the rows its edges cross, text by its box.
+TEST_F(WorkLimitTest, DrawingIsChargedForWhatItDraws) {
+    const auto picture = [](int penWidth, bool brush) {
+        TWmfBuilder wmf(0, 0, 2000, 1500, 96);
+        wmf.Pen(penWidth < 0 ? 5 : 0, std::max(penWidth, 0), qRgb(0, 0, 0)).Select(0);
+        if (brush)
+            wmf.SolidBrush(qRgb(255, 0, 0)).Select(1);
+        else
+            wmf.Record(0x02FC, {1, 0, 0, 0}).Select(1); // BS_NULL
+        wmf.Record(0x0214, {0, 0});                     // MOVETO 0, 0
+        return wmf;
+    };
+    QFont font;
+    font.setFamilies({"IPAGothic"});
+    font.setPixelSize(24);
+    const QFontMetricsF metrics(font);
+    TWmfBuilder text(0, 0, 2000, 1500, 96);
+    text.Font(-24, 0, "IPAGothic").Select(0).BackgroundMode(1);
+    const QByteArray word = "calendar";
+    std::vector<std::int16_t> textParams = {static_cast<std::int16_t>(word.size())};
+    for (qsizetype i = 0; i < word.size(); i += 2)
+        textParams.push_back(static_cast<std::int16_t>(word[i] | (word[i + 1] << 8)));
+    textParams.insert(textParams.end(), {100, 100});
+
+    const struct {
+        const char* Name;
+        TWmfBuilder Setup;
+        std::uint16_t Function;
+        std::vector<std::int16_t> Params;
+        double Expected;
+    } cases[] = {
+        {"diagonal of the picture, one-pixel pen",
+         picture(0, false),
+         0x0213,
+         {1500, 2000},
+         2 * 2500},
+        {"line of 1000 pixels, 9-pixel pen", picture(9, false), 0x0213, {0, 1000}, 10 * 1000},
+        {"V of two 500-pixel lines",
+         picture(1, false),
+         0x0325,
+         {3, 0, 0, 300, 400, 600, 0},
+         2 * 1000},
+        {"outline of a circle of 200 pixels", picture(0, false), 0x0418, {200, 200, 0, 0}, 2 * 628},
+        {"line without a pen", picture(-1, false), 0x0213, {1500, 2000}, 0},
+        {"filled rectangle of 400 x 300, no pen",
+         picture(-1, true),
+         0x041B,
+         {300, 400, 0, 0},
+         400 * 300 + 2 * 300 * 64},
+        {"filled rectangle half off the picture",
+         picture(-1, true),
+         0x041B,
+         {300, 2200, 0, 1800},
+         200 * 300 + 2 * 300 * 64},
+        {"text of 8 characters at 24 pixels", text, 0x0521, textParams,
+         metrics.horizontalAdvance(QString::fromLatin1(word)) * metrics.height() + 8 * 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double charge = ChargeOf(c.Setup, c.Function, c.Params);
+        EXPECT_NEAR(charge, c.Expected, 0.1 * c.Expected + 64) << charge;
+    }
+}
+
+QByteArray RandomLines(bool enhanced, int lines) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+    };
+    if (enhanced) {
+        // 2000 x 1500 pixels, a logical unit a pixel.
+        TEmfBuilder emf(52917, 39688, 1890, 1134, 500, 300);
+        for (int i = 0; i < lines; ++i) {
+            const std::uint32_t x = static_cast<std::uint32_t>(next(2000));
+            emf.Record(54, {x, static_cast<std::uint32_t>(next(1500))});
+        }
+        return emf.Finish();
+    }
+    TWmfBuilder wmf(0, 0, 2000, 1500, 96);
+    for (int i = 0; i < lines; ++i) {
+        const auto x = static_cast<std::int16_t>(next(2000));
+        wmf.Record(0x0213, {static_cast<std::int16_t>(next(1500)), x});
+    }
+    return wmf.Finish();
+}
+
+QByteArray DiagonalLines(int lines) {
+    TWmfBuilder wmf(0, 0, 2000, 1500, 96);
+    for (int i = 0; i < lines; ++i)
+        wmf.Record(0x0213, {static_cast<std::int16_t>(i % 2 ? 0 : 1500),
+                            static_cast<std::int16_t>(i % 2 ? 0 : 2000)});
+    return wmf.Finish();
+}
+
+// Lines across a picture cost their length, not the rectangle they span: these open.
+TEST_F(WorkLimitTest, LongThinLinesOpen) {
+    EXPECT_EQ(LoadError("diagonals.wmf", DiagonalLines(180)), "");
+    EXPECT_EQ(LoadError("random.wmf", RandomLines(false, 2000)), "");
+    EXPECT_EQ(LoadError("random.emf", RandomLines(true, 2000)), "");
 }
 
 } // namespace

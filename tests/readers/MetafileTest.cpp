@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <fontconfig/fontconfig.h>
+#include <limits>
 
 namespace {
 
@@ -369,8 +370,180 @@ INSTANTIATE_TEST_SUITE_P(
         BadMetafileCase{"RecordShorterThanItsHeader", RecordShorterThanItsHeader()},
         BadMetafileCase{"PolygonWithMorePointsThanItsRecord", PolygonWithMorePointsThanItsRecord()},
         BadMetafileCase{"TextLongerThanItsRecord", TextLongerThanItsRecord()},
+        BadMetafileCase{"WithoutPlaceableHeaderOrWindow",
+                        TWmfBuilder(0, 0, 20, 20, 96).Rectangle(0, 0, 5, 5).Finish().mid(22)},
         BadMetafileCase{"EnhancedWithoutEnd", EnhancedWithoutEnd()},
         BadMetafileCase{"EnhancedRecordPastTheEnd", EnhancedRecordPastTheEnd()}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+std::uint32_t Packed16(int x, int y) {
+    return static_cast<std::uint16_t>(x) | (std::uint32_t{static_cast<std::uint16_t>(y)} << 16);
+}
+
+struct PolylineCase {
+    const char* Name;
+    std::uint32_t Type;
+    bool Wide;
+    bool FromCurrent;
+    friend void PrintTo(const PolylineCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class OpenPolylineTest : public ReaderTest, public ::testing::WithParamInterface<PolylineCase> {};
+
+// A "V" from 10, 10 down to 50, 90 and up to 90, 10: nothing joins its two ends.
+TEST_P(OpenPolylineTest, StaysOpen) {
+    const PolylineCase& c = GetParam();
+    std::vector<QPoint> points = {{10, 10}, {50, 90}, {90, 10}};
+    TEmfBuilder emf = EmfAt96(5000, 3000);
+    if (c.FromCurrent) {
+        emf.Record(27, {10, 10}); // EMR_MOVETOEX
+        points.erase(points.begin());
+    }
+    std::vector<std::uint32_t> params = {0, 0, 100, 100, static_cast<std::uint32_t>(points.size())};
+    for (const QPoint& p : points) {
+        if (c.Wide) {
+            params.push_back(static_cast<std::uint32_t>(p.x()));
+            params.push_back(static_cast<std::uint32_t>(p.y()));
+        } else {
+            params.push_back(Packed16(p.x(), p.y()));
+        }
+    }
+    Load("v.emf", emf.Record(c.Type, params).Finish());
+    const QImage drawn = Rendered();
+    EXPECT_GT(CountDark(drawn, QRect(10, 10, 81, 81)), 100);
+    EXPECT_EQ(CountDark(drawn, QRect(20, 8, 61, 5)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, OpenPolylineTest,
+                         ::testing::Values(PolylineCase{"Polyline", 4, true, false},
+                                           PolylineCase{"Polyline16", 87, false, false},
+                                           PolylineCase{"PolylineTo", 6, true, true},
+                                           PolylineCase{"PolylineTo16", 89, false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Bitmaps are combined with what lies under them (yellow) and the brush (magenta) as their raster
+// operation says; the bitmap is cyan.
+TEST_F(MetafileTest, BitmapRecordsApplyTheirRasterOperation) {
+    constexpr QRgb kYellow = qRgb(255, 255, 0), kMagenta = qRgb(255, 0, 255),
+                   kCyan = qRgb(0, 255, 255);
+    const struct {
+        const char* Name;
+        std::uint32_t Rop;
+        QRgb Expected;
+    } cases[] = {
+        {"SRCCOPY", 0x00CC0020, kCyan},
+        {"SRCPAINT", 0x00EE0086, qRgb(255, 255, 255)},
+        {"SRCAND", 0x008800C6, qRgb(0, 255, 0)},
+        {"SRCINVERT", 0x00660046, qRgb(255, 0, 255)},
+        {"SRCERASE", 0x00440328, qRgb(0, 0, 255)},
+        {"NOTSRCCOPY", 0x00330008, qRgb(255, 0, 0)},
+        {"NOTSRCERASE", 0x001100A6, qRgb(0, 0, 0)},
+        {"MERGECOPY", 0x00C000CA, qRgb(0, 0, 255)},
+        {"MERGEPAINT", 0x00BB0226, kYellow},
+        {"PATCOPY", 0x00F00021, kMagenta},
+        {"PATPAINT", 0x00FB0A09, qRgb(255, 255, 255)},
+        {"PATINVERT", 0x005A0049, kCyan},
+        {"DSTINVERT", 0x00550009, qRgb(0, 0, 255)},
+        {"BLACKNESS", 0x00000042, qRgb(0, 0, 0)},
+        {"WHITENESS", 0x00FF0062, qRgb(255, 255, 255)},
+    };
+    QImage cyan(4, 4, QImage::Format_RGB32);
+    cyan.fill(kCyan);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEmfBuilder emf = EmfAt96(5000, 3000);
+        emf.SolidBrush(1, kYellow).Select(1).Rectangle(0, 0, 100, 100);
+        emf.SolidBrush(2, kMagenta).Select(2).StretchImage(20, 20, 40, 40, cyan, c.Rop);
+        Load("rop.emf", emf.Finish());
+        EXPECT_EQ(CountNear(Rendered(), QRect(20, 20, 40, 40), c.Expected, 0), 40 * 40);
+        EXPECT_EQ(Rendered().pixel(70, 70), kYellow);
+
+        TWmfBuilder wmf(0, 0, 100, 100, 96);
+        wmf.SolidBrush(kYellow).Select(0).Rectangle(0, 0, 100, 100);
+        wmf.SolidBrush(kMagenta).Select(1).StretchDib(20, 20, 40, 40, cyan, c.Rop);
+        Load("rop.wmf", wmf.Finish());
+        EXPECT_EQ(CountNear(Rendered(), QRect(20, 20, 40, 40), c.Expected, 0), 40 * 40);
+        EXPECT_EQ(Rendered().pixel(70, 70), kYellow);
+    }
+}
+
+// An escapement of INT_MIN tenths of a degree turns the text as its remainder of a full turn does.
+TEST_F(MetafileTest, AnyFontEscapementTurnsTheTextByItsRemainderOfAFullTurn) {
+    const auto text = [&](std::int32_t escapement) {
+        QByteArray emf = EmfAt96(5000, 3000)
+                             .Font(1, -24, "IPAGothic")
+                             .Select(1)
+                             .TextOut(90, 50, QStringLiteral("日本"))
+                             .Finish();
+        for (int i = 0; i < 4; ++i) // the font record's escapement
+            emf[108 + 20 + i] =
+                static_cast<char>((static_cast<std::uint32_t>(escapement) >> (8 * i)) & 0xFF);
+        Load("turned.emf", emf);
+        return Rendered();
+    };
+    const QImage turned = text(-848); // INT_MIN % 3600
+    EXPECT_GT(CountDark(turned, turned.rect()), 40);
+    EXPECT_NE(turned, text(0));
+    EXPECT_EQ(text(std::numeric_limits<std::int32_t>::min()), turned);
+}
+
+// Found by fuzzing: a pattern brush whose RLE bitmap holds colour indices past its two-colour
+// table made Qt read past the table while filling. Such indices are black.
+TEST_F(MetafileTest, PatternBrushIndicesPastTheColourTableAreBlack) {
+    QByteArray dib;
+    for (const std::uint32_t v : {40u, 8u, 8u})
+        for (int i = 0; i < 4; ++i)
+            dib.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    dib.append(QByteArray("\x01\x00\x08\x00\x01\x00\x00\x00", 8)); // planes, 8 bits, BI_RLE8
+    dib.append(QByteArray(12, '\0'));
+    dib.append(QByteArray("\x02\x00\x00\x00\x00\x00\x00\x00", 8)); // 2 colours used
+    dib.append(QByteArray("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8)); // red, green
+    for (int row = 0; row < 8; ++row)
+        dib.append(
+            QByteArray(row % 2 ? "\x04\xC8\x04\x01\x00\x00" : "\x08\xC8\x00\x00", row % 2 ? 6 : 4));
+    dib.append(QByteArray("\x00\x01", 2));
+    TWmfBuilder wmf(0, 0, 40, 40, 96);
+    wmf.RecordBytes(0x0142, QByteArray("\x05\x00\x00\x00", 4) + dib).Select(0);
+    wmf.Pen(5, 0, 0).Select(1).Rectangle(0, 0, 40, 40);
+    Load("pattern.wmf", wmf.Finish());
+    const QImage drawn = Rendered();
+    // Every other row holds four pixels past the table, then four green ones.
+    EXPECT_EQ(CountNear(drawn, drawn.rect(), qRgb(0, 0, 0), 0) +
+                  CountNear(drawn, drawn.rect(), qRgb(0, 255, 0), 0),
+              40 * 40);
+    EXPECT_EQ(CountNear(drawn, drawn.rect(), qRgb(0, 255, 0), 0), 40 * 40 / 4);
+}
+
+// Found by fuzzing: a 4096 x 4096 RLE pattern whose codes end at once (its pixels unset, past the
+// two-colour table), filled with, crashed in Qt's raster threads.
+TEST_F(MetafileTest, PatternBrushOfUnsetPixelsFills) {
+    QByteArray dib;
+    for (const std::uint32_t v : {40u, 4096u, 4096u})
+        for (int i = 0; i < 4; ++i)
+            dib.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    dib.append(QByteArray("\x01\x00\x08\x00\x01\x00\x00\x00", 8)); // planes, 8 bits, BI_RLE8
+    dib.append(QByteArray(12, '\0'));
+    dib.append(QByteArray("\x02\x00\x00\x00\x00\x00\x00\x00", 8)); // 2 colours used
+    dib.append(QByteArray("\x00\x00\xFF\x00\x00\xFF\x00\x00\x00\x01", 10));
+    TWmfBuilder wmf(0, 0, 400, 400, 96);
+    wmf.RecordBytes(0x0142, QByteArray("\x05\x00\x00\x00", 4) + dib).Select(0);
+    for (int i = 0; i < 20; ++i)
+        wmf.Rectangle(0, 0, 400, 400);
+    EXPECT_EQ(LoadError("pattern.wmf", wmf.Finish()), "");
+}
+
+// Without the placeable header (as LibreOffice writes some), the window the records set is the
+// picture, a logical unit a pixel.
+TEST_F(MetafileTest, AWindowsMetafileWithoutThePlaceableHeaderIsItsWindow) {
+    TWmfBuilder wmf(0, 0, 1, 1, 96);
+    wmf.WindowOrigin(-20, 10).WindowExtent(200, 100);
+    wmf.Pen(5, 0, 0).SolidBrush(kRed).Select(0).Select(1).Rectangle(80, 60, 180, 110);
+    Load("plain.wmf", wmf.Finish().mid(22));
+    EXPECT_EQ(QSize(Picture.Width(), Picture.Height()), QSize(200, 100));
+    const QImage drawn = Rendered();
+    EXPECT_EQ(CountNear(drawn, QRect(100, 50, 100, 50), kRed, 0), 100 * 50);
+    EXPECT_EQ(CountNear(drawn, QRect(0, 0, 100, 100), kWhite, 0), 100 * 100);
+    EXPECT_EQ(CountNear(drawn, QRect(100, 0, 100, 50), kWhite, 0), 100 * 50);
+}
 
 } // namespace

@@ -493,6 +493,30 @@ TEmfBuilder& TEmfBuilder::StretchDib(int x, int y, int width, int height, int di
     return *this;
 }
 
+TEmfBuilder& TEmfBuilder::StretchImage(int x, int y, int width, int height, const QImage& image,
+                                       std::uint32_t rop) {
+    const QByteArray dib = DibBytes(image);
+    QByteArray record;
+    PutU32(record, 81); // EMR_STRETCHDIBITS
+    PutU32(record, static_cast<std::uint32_t>(80 + dib.size()));
+    for (int i = 0; i < 4; ++i)
+        PutU32(record, 0);
+    for (int v : {x, y, 0, 0, image.width(), image.height()})
+        PutU32(record, static_cast<std::uint32_t>(v));
+    PutU32(record, 80); // header offset
+    PutU32(record, 40); // header bytes
+    PutU32(record, 120);
+    PutU32(record, static_cast<std::uint32_t>(dib.size() - 40));
+    PutU32(record, 0); // DIB_RGB_COLORS
+    PutU32(record, rop);
+    PutU32(record, static_cast<std::uint32_t>(width));
+    PutU32(record, static_cast<std::uint32_t>(height));
+    record.append(dib);
+    FRecords.append(record);
+    ++FCount;
+    return *this;
+}
+
 QByteArray TEmfBuilder::Finish() const {
     constexpr std::uint32_t kHeaderBytes = 108;
     QByteArray eof;
@@ -624,9 +648,10 @@ TWmfBuilder& TWmfBuilder::ExtTextOut(int x, int y, const QByteArray& bytes) {
     return RecordBytes(0x0A32, params);
 }
 
-TWmfBuilder& TWmfBuilder::StretchDib(int x, int y, int width, int height, const QImage& image) {
+TWmfBuilder& TWmfBuilder::StretchDib(int x, int y, int width, int height, const QImage& image,
+                                     std::uint32_t rop) {
     QByteArray params;
-    PutU32(params, 0x00CC0020);
+    PutU32(params, rop);
     for (int v : {0, image.height(), image.width(), 0, 0, height, width, y, x})
         PutU16(params, static_cast<std::uint16_t>(v));
     params.append(DibBytes(image));

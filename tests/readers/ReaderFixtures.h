@@ -54,6 +54,9 @@ class TEmfBuilder {
     TEmfBuilder& WindowExtent(int width, int height);
     TEmfBuilder& StretchDib(int x, int y, int width, int height, int dibWidth, int dibHeight,
                             std::uint32_t bitsBytes);
+    // EMR_STRETCHDIBITS of a 24-bit bottom-up DIB of `image` under raster operation `rop`.
+    TEmfBuilder& StretchImage(int x, int y, int width, int height, const QImage& image,
+                              std::uint32_t rop);
     QByteArray Finish() const;
 
   private:
@@ -85,7 +88,8 @@ class TWmfBuilder {
     TWmfBuilder& TextOut(int x, int y, const QByteArray& bytes);
     TWmfBuilder& ExtTextOut(int x, int y, const QByteArray& bytes);
     // STRETCHDIB of a 24-bit bottom-up DIB of `image` into the destination rectangle.
-    TWmfBuilder& StretchDib(int x, int y, int width, int height, const QImage& image);
+    TWmfBuilder& StretchDib(int x, int y, int width, int height, const QImage& image,
+                            std::uint32_t rop = 0x00CC0020);
     // A DIB record whose header declares the size but carries `bitsBytes` bytes of bits.
     TWmfBuilder& StretchDibDeclared(int dibWidth, int dibHeight, int bitsBytes);
     // Sets the placeable header's checksum wrong.

@@ -38,9 +38,9 @@ expect_among() { # a completion that must be offered, then the words
 }
 
 run_cases() {
-  expect $'--text\n--text-encoding' calendarx --te
+  expect $'--text\n--text-encoding\n--text-font' calendarx --te
   expect $'--no-lines' calendarx --no-l
-  expect $'A3\nA4\nA5' calendarx --paper A
+  expect $'A1\nA2\nA3\nA4\nA5' calendarx --paper A
   expect $'shift-jis\nshift_jis\nsjis' calendarx --pdf x.pdf --text-encoding s
   expect $'landscape' calendarx --orientation = l
   expect $'auto\nlandscape\nportrait' calendarx --orientation =

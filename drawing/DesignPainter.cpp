@@ -1,0 +1,55 @@
+#include "DesignPainter.h"
+
+#include <QColor>
+#include <QPen>
+
+namespace {
+
+QColor ColorOf(TColor color) { return QColor::fromRgb(static_cast<QRgb>(color)); }
+
+QRectF RectOf(const TMmRect& r) { return {r.X, r.Y, r.W, r.H}; }
+
+} // namespace
+
+void DrawDesignPage(QPainter& painter, const TDesignPage& page, const TDesignFonts& fonts,
+                    const std::vector<QImage>& photos, double unitsPerMillimetre) {
+    painter.save();
+    painter.scale(unitsPerMillimetre, unitsPerMillimetre);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(QRectF(0, 0, page.Width, page.Height), Qt::white);
+    for (const TDesignFill& fill : page.Fills)
+        painter.fillRect(RectOf(fill.Box), ColorOf(fill.Color));
+    for (std::size_t i = 0; i < page.Photos.size() && i < photos.size(); ++i) {
+        const TDesignPhoto& photo = page.Photos[i];
+        const QImage& image = photos[i];
+        if (image.isNull()) continue;
+        // The fitted photo fills its area's width or height and is centred in it.
+        const QRectF box = RectOf(photo.Box);
+        const double scale = std::min(box.width() / image.width(), box.height() / image.height());
+        const QSizeF drawn(image.width() * scale, image.height() * scale);
+        const QRectF target(box.x() + (box.width() - drawn.width()) / 2,
+                            box.y() + (box.height() - drawn.height()) / 2, drawn.width(),
+                            drawn.height());
+        painter.drawImage(target, image);
+    }
+    for (const TDesignLine& line : page.Lines) {
+        QPen pen(ColorOf(line.Color));
+        pen.setWidthF(line.Width);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
+    }
+    for (const TDesignText& text : page.Texts) {
+        painter.setPen(ColorOf(text.Color));
+        painter.setFont(fonts.Font(text.Role, text.Bold));
+        painter.save();
+        painter.translate(text.Box.X, text.Box.Y + fonts.Ascent(text.Role, text.Bold, text.Size));
+        const double scale = text.Size / TDesignFonts::kReferenceSize;
+        painter.scale(scale, scale);
+        painter.drawText(QPointF(0, 0), QString::fromStdString(text.Text));
+        painter.restore();
+    }
+    painter.restore();
+}
