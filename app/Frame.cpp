@@ -310,6 +310,9 @@ void TFrameForm::CreateMenus() {
     QMenu* style = FViewMenu->addMenu(tr("&Style"));
     style->menuAction()->setObjectName(QStringLiteral("StyleMenu"));
     FStyleMenu->AddTo(*style);
+    QMenu* almanac = FViewMenu->addMenu(tr("&Almanac (暦注)"));
+    almanac->menuAction()->setObjectName(QStringLiteral("AlmanacMenu"));
+    FStyleMenu->AddAlmanacTo(*almanac);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(FAboutAction);
     help->addAction(FAboutQtAction);

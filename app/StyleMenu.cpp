@@ -95,6 +95,23 @@ TStyleMenu::TStyleMenu(QWidget* window, const TCommandLine& commandLine,
     FMarkToday = NewTick("MarkTodayAction", tr("Mark &Today"), &TStyleMenu::SetMarkToday);
     FNotes = NewTick("NotesAction", tr("Holiday &Names in the Cells"), &TStyleMenu::SetNotes);
     FNotes->setToolTip(tr("Shown when DayH is 2 or more"));
+    const TEntry almanac[] = {
+        {"RokuyoAction", tr("&Rokuyo (大安)")},
+        {"LunarAction", tr("&Lunisolar Date (旧11/24)")},
+        {"SekkiAction", tr("&Solar Terms (冬至)")},
+        {"ZassetsuAction", tr("S&easonal Days (節分)")},
+        {"MoonAction", tr("&Moon Phases (満月)")},
+    };
+    for (std::size_t i = 0; i < FAlmanacFields.size(); ++i) {
+        QAction* action = NewAction(almanac[i].Name, almanac[i].Text);
+        action->setCheckable(true);
+        action->setToolTip(tr("Shown when DayH is 2 or more"));
+        const auto field = static_cast<TNoteField>(i + 1);
+        connect(action, &QAction::triggered, this, [this, field](bool checked) {
+            RunEventHandler([this, field, checked] { SetAlmanacField(field, checked); });
+        });
+        FAlmanacFields[i] = action;
+    }
     NewChoices(FWeekStarts,
                {{{"SundayFirstAction", tr("&Sunday")}, {"MondayFirstAction", tr("&Monday")}}},
                &TStyleMenu::SetWeekStart);
@@ -161,6 +178,12 @@ void TStyleMenu::NewChoices(std::array<QAction*, N>& actions, const std::array<T
     }
 }
 
+void TStyleMenu::AddAlmanacTo(QMenu& menu) {
+    menu.setToolTipsVisible(true);
+    for (QAction* action : FAlmanacFields)
+        menu.addAction(action);
+}
+
 void TStyleMenu::AddTo(QMenu& menu) {
     menu.setToolTipsVisible(true);
     menu.addAction(FSaturdaysBlue);
@@ -193,8 +216,13 @@ void TStyleMenu::ShowChosen() {
     const TCalendarStyle& style = FChosen.Style;
     FSaturdaysBlue->setChecked(style.SaturdayColor.has_value());
     FMarkToday->setChecked(FChosen.MarkToday);
-    FNotes->setChecked(std::find(style.Notes.Fields.begin(), style.Notes.Fields.end(),
-                                 TNoteField::Holiday) != style.Notes.Fields.end());
+    const auto shown = [&style](TNoteField field) {
+        return std::find(style.Notes.Fields.begin(), style.Notes.Fields.end(), field) !=
+               style.Notes.Fields.end();
+    };
+    FNotes->setChecked(shown(TNoteField::Holiday));
+    for (std::size_t i = 0; i < FAlmanacFields.size(); ++i)
+        FAlmanacFields[i]->setChecked(shown(static_cast<TNoteField>(i + 1)));
     FWeekStarts[Index(style.WeekStart)]->setChecked(true);
     FYearTitles[Index(style.YearTitle)]->setChecked(true);
     FMonthTitles[Index(style.MonthTitle)]->setChecked(true);
@@ -240,6 +268,19 @@ void TStyleMenu::SetNotes(bool notes) {
         std::erase(fields, TNoteField::Holiday);
         if (notes) fields.insert(fields.begin(), TNoteField::Holiday);
     });
+}
+
+void TStyleMenu::SetAlmanacField(TNoteField field, bool shown) {
+    Edit([field, shown](TWindowStyle& style) {
+        std::vector<TNoteField>& fields = style.Style.Notes.Fields;
+        std::erase(fields, field);
+        if (shown) fields.push_back(field);
+    });
+}
+
+QAction* TStyleMenu::AlmanacAction(TNoteField field) const {
+    const auto index = static_cast<std::size_t>(field);
+    return index >= 1 && index <= FAlmanacFields.size() ? FAlmanacFields[index - 1] : nullptr;
 }
 
 void TStyleMenu::ChooseColor(TStyleColor color) {

@@ -43,6 +43,8 @@ class TStyleMenu : public QObject {
 
     // Adds the entries, ticked as the look stands.
     void AddTo(QMenu& menu);
+    // Adds the fields of the almanac that the cells show, ticked as the look stands.
+    void AddAlmanacTo(QMenu& menu);
 
     const TWindowStyle& Chosen() const { return FChosen; }
     // The calendar's style for a Calculate on `today`: the command line's date of today while
@@ -56,6 +58,8 @@ class TStyleMenu : public QObject {
     void SetYearTitle(TYearTitle title);
     void SetMonthTitle(TMonthTitle title);
     void SetNotes(bool notes);
+    // Shows or hides a field of the almanac in the cells, after those shown.
+    void SetAlmanacField(TNoteField field, bool shown);
     // Asks for the colour, offering the one in force; a cancelled dialog changes nothing.
     void ChooseColor(TStyleColor color);
     void SetDefaultLook();
@@ -66,6 +70,8 @@ class TStyleMenu : public QObject {
     QAction* YearTitleAction(TYearTitle title) const;
     QAction* MonthTitleAction(TMonthTitle title) const;
     QAction* NotesAction() const { return FNotes; }
+    // The almanac's fields, 六曜 to the Moon's phase (TNoteField::Rokuyo on).
+    QAction* AlmanacAction(TNoteField field) const;
     QAction* ColorAction(TStyleColor color) const;
     QAction* DefaultLookAction() const { return FDefaultLook; }
 
@@ -108,7 +114,8 @@ class TStyleMenu : public QObject {
     std::array<QAction*, 3> FYearTitles{};  // by TYearTitle
     std::array<QAction*, 2> FMonthTitles{}; // by TMonthTitle
     QAction* FNotes = nullptr;
-    std::array<QAction*, kStyleColors.size()> FColors{}; // by TStyleColor
+    std::array<QAction*, kNoteFieldNames.size() - 1> FAlmanacFields{}; // from TNoteField::Rokuyo
+    std::array<QAction*, kStyleColors.size()> FColors{};               // by TStyleColor
     QAction* FDefaultLook = nullptr;
     std::vector<QActionGroup*> FGroups;
 };

@@ -102,6 +102,11 @@ TOptionGroup StyleOptionGroup(TCommandLineParse& parse) {
             "where the page's months span a change); both: 2027 令和9年; the number where it "
             "would not fit")),
         kYearTitles, "plain", style.YearTitle));
+    group.Options.push_back(
+        {.Name = "--year-kanshi",
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine", "the year's 干支 after the year title (2027 丁未), where it fits")),
+         .Apply = [&style](TOptionArgs&) { style.YearKanshi = true; }});
     group.Options.push_back(ChoiceOption(
         "--month-title", "FORM", Message(QT_TRANSLATE_NOOP("CommandLine", "plain: 1; kanji: 1月")),
         kMonthTitles, "plain", style.MonthTitle));
@@ -163,8 +168,8 @@ void FinishStyle(TCommandLineParse& parse, const std::set<std::string>& given) {
             StyleColor(style, rule.Kind) = colour;
         if (given.count(std::string("--") + rule.Option)) result.StyleGiven = true;
     }
-    for (const char* option :
-         {"--style", "--week-start", "--year-title", "--month-title", "--notes", "--today"})
+    for (const char* option : {"--style", "--week-start", "--year-title", "--year-kanshi",
+                               "--month-title", "--notes", "--today"})
         if (given.count(option)) result.StyleGiven = true;
 
     if (style.Notes && result.Settings[cpDayH] < 2)

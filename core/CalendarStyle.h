@@ -30,6 +30,8 @@ struct TCalendarStyle {
     TWeekStart WeekStart = TWeekStart::Sunday;
     TYearTitle YearTitle = TYearTitle::Plain;
     TMonthTitle MonthTitle = TMonthTitle::Plain;
+    // The year title followed by the year's 干支 ("2027 丁未"), where it fits.
+    bool YearKanshi = false;
     // What the lines below a day's number show (DayH 2 on): none, or its holidays' and user
     // days' names and the fields of its almanac.
     TNoteFields Notes;

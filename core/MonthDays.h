@@ -25,11 +25,11 @@ struct TNamedDay {
 
 // A day's almanac as its notes show it, Shift-JIS; a field the day lacks is empty.
 struct TDayAlmanac {
-    std::string Rokuyo;    // 大安
-    std::string Lunar;     // 旧11/24, 閏11/1
-    std::string SolarTerm; // 冬至
-    std::string Zassetsu;  // 節分, more than one separated by spaces
-    std::string Moon;      // 満月
+    std::string Rokuyo = {};    // 大安
+    std::string Lunar = {};     // 旧11/24, 閏11/1
+    std::string SolarTerm = {}; // 冬至
+    std::string Zassetsu = {};  // 節分, more than one separated by spaces
+    std::string Moon = {};      // 満月
 };
 
 class TMonthDays {

@@ -1,6 +1,8 @@
 #include "SheetText.h"
 
+#include "Kanshi.h"
 #include "MonthText.h"
+#include "TextConversions.h"
 #include "TextPaste.h"
 
 #include <string>
@@ -14,9 +16,15 @@ TMonthsOfYear TitleMonths(const TPlannedPage& page) {
 }
 
 void PastePageTitle(const TMonthsOfYear& months, std::int32_t pageCols, TStringList& pageLines,
-                    TYearTitle style) {
-    const std::string title = style == TYearTitle::Plain ? std::to_string(months.Year)
-                                                         : PageTitleText(months, style, pageCols);
+                    TYearTitle style, bool kanshi) {
+    std::string title = style == TYearTitle::Plain ? std::to_string(months.Year)
+                                                   : PageTitleText(months, style, pageCols);
+    if (kanshi) {
+        const std::string sign = " " + Utf8ToSjis(KanshiName(YearKanshi(months.Year)));
+        // As the title's forms fit: from the first column on.
+        const auto length = static_cast<std::int64_t>(title.size() + sign.size());
+        if ((std::int64_t{pageCols} - length) / 2 >= 1) title += sign;
+    }
     PasteText(title, &pageLines, {(pageCols - static_cast<std::int32_t>(title.size())) / 2, 0});
 }
 
@@ -30,7 +38,8 @@ void BuildSheetText(const TSheetPlan& plan, TDateRules& dates, TStringList& shee
     FillBlank(sheet, m.SheetRows, m.SheetCols);
     for (const TPlannedPage& page : plan.Pages()) {
         FillBlank(pageLines, m.PageRows, m.PageCols);
-        PastePageTitle(TitleMonths(page), m.PageCols, pageLines, s.Style.YearTitle);
+        PastePageTitle(TitleMonths(page), m.PageCols, pageLines, s.Style.YearTitle,
+                       s.Style.YearKanshi);
         if (visitor) visitor->PageStarted(page, pageLines);
         for (const TPlannedMonth& month : page.Months) {
             TMonthDays named;

@@ -24,10 +24,11 @@ class TSheetVisitor {
 // year for a page without months.
 TMonthsOfYear TitleMonths(const TPlannedPage& page);
 
-// The title of a page: the year of `months` (in the style's form where that fits), pasted at
-// column (PageCols - length) / 2 (1-based), one to the left of the middle.
+// The title of a page: the year of `months` (in the style's form where that fits; with
+// `kanshi`, then the year's 干支 where that fits too), pasted at column (PageCols - length) / 2
+// (1-based), one to the left of the middle.
 void PastePageTitle(const TMonthsOfYear& months, std::int32_t pageCols, TStringList& pageLines,
-                    TYearTitle style = TYearTitle::Plain);
+                    TYearTitle style = TYearTitle::Plain, bool kanshi = false);
 
 // The day model of a month, for the names that notes write into its cells.
 using TMonthDaysOf = std::function<TMonthDays(std::int32_t year, std::int32_t month)>;

@@ -141,11 +141,6 @@ class TLunarMonths {
     std::vector<TLunarDate> FMonths;   // of the months that begin on them, where numbered
 };
 
-constexpr std::array<std::string_view, 10> kStems = {"甲", "乙", "丙", "丁", "戊",
-                                                     "己", "庚", "辛", "壬", "癸"};
-constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                        "午", "未", "申", "酉", "戌", "亥"};
-
 constexpr std::array<std::string_view, 24> kSolarTerms = {
     "小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
     "小暑", "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
@@ -231,21 +226,6 @@ TAlmanacYear::TAlmanacYear(std::int32_t year) : FYear(year) {
 
 const TAlmanacDay& TAlmanacYear::Day(std::int32_t month, std::int32_t day) const {
     return FDays[static_cast<std::size_t>(DayNumber({FYear, month, day}) - YearStart(FYear))];
-}
-
-std::int32_t YearKanshi(std::int32_t year) { return FloorMod(std::int64_t{year} - 4, 60); }
-
-// The Julian day number of day number 0 is 2440588, whose sign is 癸巳 (29).
-std::int32_t DayKanshi(std::int64_t dayNumber) { return FloorMod(dayNumber + 2440588 + 49, 60); }
-
-std::string_view KanshiName(std::int32_t kanshi) {
-    static const std::array<std::string, 60> names = [] {
-        std::array<std::string, 60> all;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = std::string(kStems[i % 10]) + std::string(kBranches[i % 12]);
-        return all;
-    }();
-    return names[static_cast<std::size_t>(FloorMod(kanshi, 60))];
 }
 
 std::string_view SolarTermName(std::int32_t term) {

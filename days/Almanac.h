@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CivilDate.h"
+#include "Kanshi.h"
 #include "Moon.h"
 
 #include <cstdint>
@@ -71,12 +72,7 @@ class TAlmanacYear {
     std::vector<TAlmanacDay> FDays;
 };
 
-// The sexagenary sign of a year ((year - 4) mod 60) and of a day (from its day number).
-std::int32_t YearKanshi(std::int32_t year);
-std::int32_t DayKanshi(std::int64_t dayNumber);
-
 // The names, UTF-8.
-std::string_view KanshiName(std::int32_t kanshi);
 std::string_view SolarTermName(std::int32_t term);
 std::string_view ZassetsuName(TZassetsu zassetsu);
 std::string_view RokuyoName(std::int32_t rokuyo);

@@ -668,6 +668,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>holiday、rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
     </message>
     <message>
+        <source>the year&apos;s 干支 after the year title (2027 丁未), where it fits</source>
+        <translation>年の題の後に年の干支 (2027 丁未)、収まるとき</translation>
+    </message>
+    <message>
         <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD, years 0001 to 9999)</source>
         <translation>画像の今日の枠、または DATE (YYYY-MM-DD、0001 年から 9999 年) の枠を囲む</translation>
     </message>
@@ -1031,6 +1035,10 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>表示スタイル(&amp;S)</translation>
     </message>
     <message>
+        <source>&amp;Almanac (暦注)</source>
+        <translation>暦注(&amp;A)</translation>
+    </message>
+    <message>
         <source>&amp;Calculate</source>
         <translation>計算(&amp;C)</translation>
     </message>
@@ -1195,6 +1203,26 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Ink</source>
         <translation>文字と罫線の色</translation>
+    </message>
+    <message>
+        <source>&amp;Rokuyo (大安)</source>
+        <translation>六曜 (大安)(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Lunisolar Date (旧11/24)</source>
+        <translation>旧暦 (旧11/24)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Solar Terms (冬至)</source>
+        <translation>二十四節気 (冬至)(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;easonal Days (節分)</source>
+        <translation>雑節 (節分)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Moon Phases (満月)</source>
+        <translation>月相 (満月)(&amp;M)</translation>
     </message>
     <message>
         <source>Colour of Your Day&amp;s...</source>

@@ -51,7 +51,7 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
                      "ExportSvgAction", "-", "PrintAction", "-", "QuitAction"}));
     EXPECT_EQ(menus.at("&Edit"), QStringList({"CopyPictureAction"}));
     EXPECT_EQ(menus.at("&View"), QStringList({"CalculateAction", "FontAction", "-", "FitMenu",
-                                              "HolidaysMenu", "StyleMenu"}));
+                                              "HolidaysMenu", "StyleMenu", "AlmanacMenu"}));
     QStringList style;
     for (const QAction* action :
          form.findChild<QAction*>(QStringLiteral("StyleMenu"))->menu()->actions())
@@ -68,6 +68,15 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
         EXPECT_EQ(action->isChecked(), action->objectName() == QLatin1String("FitNoneAction"));
     }
     EXPECT_EQ(fits, QStringList({"FitNoneAction", "FitCoverAction", "FitContainAction"}));
+    QStringList almanac;
+    for (const QAction* action :
+         form.findChild<QAction*>(QStringLiteral("AlmanacMenu"))->menu()->actions()) {
+        almanac.append(action->objectName());
+        EXPECT_TRUE(action->isCheckable());
+        EXPECT_FALSE(action->isChecked());
+    }
+    EXPECT_EQ(almanac, QStringList({"RokuyoAction", "LunarAction", "SekkiAction", "ZassetsuAction",
+                                    "MoonAction"}));
     EXPECT_EQ(menus.at("&Help"), QStringList({"AboutAction", "AboutQtAction"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {

@@ -2,6 +2,7 @@
 // the look remembered for the next window, and a command line's look shown but not stored.
 #include "FrameFixture.h"
 
+#include "DayToolTip.h"
 #include "StyleMenu.h"
 
 #include <QFile>
@@ -276,4 +277,44 @@ TEST_F(WindowStyle, AChoiceThatCannotBeStoredSaysSoInTheStatusBar) {
     EXPECT_EQ(Form->statusBar()->findChildren<QLabel*>(QStringLiteral("SettingsNote")).size(), 1);
     EXPECT_TRUE(Boxes.empty());
 }
+} // namespace
+
+namespace {
+
+// View > Almanac: each field ticked shows under the numbers after the names, in the text and
+// the tooltip, is remembered, and unticked leaves the calendar as it was.
+TEST_F(WindowStyle, AlmanacFieldsShowInTheCellsAndTheTooltip) {
+    TCommandLine wide = StartingIn(2027, 3);
+    wide.Settings[cpDayW] = 6;
+    Show(wide);
+    const QString plain = Text();
+    const TDayToolTip& tip = *Calendar().findChild<TDayToolTip*>();
+    const QPoint second = CellOf(Calendar(), 1, 2).center();
+    EXPECT_EQ(tip.TextAt(second), QString());
+
+    Menu().AlmanacAction(TNoteField::Rokuyo)->trigger();
+    EXPECT_TRUE(Text().contains(QStringLiteral("大安"))) << Text().toStdString();
+    EXPECT_EQ(NoteFieldsName(Calendar().Style().Notes), "rokuyo");
+    EXPECT_EQ(tip.TextAt(second), QStringLiteral("旧2026年11月25日 大安 辛巳"));
+    Menu().NotesAction()->trigger();
+    Menu().AlmanacAction(TNoteField::Sekki)->trigger();
+    EXPECT_EQ(NoteFieldsName(Calendar().Style().Notes), "holiday,rokuyo,sekki");
+    EXPECT_EQ(tip.TextAt(CellOf(Calendar(), 1, 5).center()),
+              QStringLiteral("旧2026年11月28日 友引 甲申\n小寒"));
+    EXPECT_EQ(NoteFieldsName(Stored().Style.Notes), "holiday,rokuyo,sekki");
+    EXPECT_TRUE(Menu().AlmanacAction(TNoteField::Sekki)->isChecked());
+    EXPECT_FALSE(Menu().AlmanacAction(TNoteField::Moon)->isChecked());
+
+    Form.reset();
+    Show(wide);
+    EXPECT_EQ(NoteFieldsName(Calendar().Style().Notes), "holiday,rokuyo,sekki");
+    EXPECT_TRUE(Menu().AlmanacAction(TNoteField::Rokuyo)->isChecked());
+
+    for (const TNoteField field : {TNoteField::Rokuyo, TNoteField::Sekki})
+        Menu().AlmanacAction(field)->trigger();
+    Menu().NotesAction()->trigger();
+    EXPECT_FALSE(Calendar().Style().Notes);
+    EXPECT_EQ(Text(), plain);
+}
+
 } // namespace

@@ -168,3 +168,28 @@ TEST(Titles, PageTitleFitsThePageOrIsTheYear) {
     EXPECT_EQ(PageTitleText({2019, 6, 6}, TYearTitle::Both, 15), Sjis("2019 令和元年"));
     EXPECT_EQ(PageTitleText({2019, 6, 6}, TYearTitle::Both, 14), "2019");
 }
+
+TEST(Titles, YearKanshiWhereItFits) {
+    struct Case {
+        std::int32_t year;
+        TYearTitle style;
+        std::int32_t pageCols;
+        const char* expected; // the title, without the spaces around it
+    };
+    const Case cases[] = {
+        {2027, TYearTitle::Plain, 11, "2027 丁未"},
+        {2027, TYearTitle::Plain, 10, "2027"},
+        {1984, TYearTitle::Plain, 21, "1984 甲子"},
+        {2027, TYearTitle::Both, 21, "2027 令和9年 丁未"},
+        {2027, TYearTitle::Both, 18, "2027 令和9年"},
+    };
+    for (const Case& c : cases) {
+        TStringList lines;
+        lines.Add(std::string(static_cast<std::size_t>(c.pageCols), ' '));
+        PastePageTitle({c.year, 1, 12}, c.pageCols, lines, c.style, true);
+        std::string line = lines[0];
+        line.erase(line.find_last_not_of(' ') + 1);
+        line.erase(0, line.find_first_not_of(' '));
+        EXPECT_EQ(line, Sjis(c.expected)) << c.year << " in " << c.pageCols;
+    }
+}

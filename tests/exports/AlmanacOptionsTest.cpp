@@ -9,6 +9,11 @@
 
 namespace {
 
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -115,6 +120,70 @@ TEST(AlmanacList, RefusedCommandLinesWriteNothing) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         EXPECT_EQ(Refusal(arguments), message);
         const TRunResult run = RunProgram(arguments, QDir::tempPath());
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, std::string("calendarx: ") + message + "\n");
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AlmanacNotes, FieldsUnderTheNumbersInEitherPath) {
+    const QStringList arguments = {
+        "--text", "-",    "--day-h", "3", "--day-w", "6", "--notes=holiday,rokuyo",
+        "1",      "2027", "--count", "1"};
+    ASSERT_TRUE(RunsWithoutQt(ParseCommandLine(arguments)));
+    const TRunResult program = RunProgram(arguments, QDir::tempPath());
+    EXPECT_EQ(program.Status, 0);
+    EXPECT_EQ(program.Out, RunInProcess(arguments).Out);
+    const std::vector<std::string> lines = Lines(program.Out);
+    ASSERT_GT(lines.size(), 13u);
+    // New Year's Day, a Friday: its name, then its rokuyo; Saturday the 2nd its rokuyo alone;
+    // 成人の日 on the 11th wraps over both lines and leaves none for its rokuyo.
+    EXPECT_EQ(Trimmed(lines[5]), "                                  1     2");
+    EXPECT_EQ(Trimmed(lines[6]), "                                  元日  大安");
+    EXPECT_EQ(Trimmed(lines[7]), "                                  仏滅");
+    EXPECT_EQ(Trimmed(lines[12]), "    友引  成人  仏滅  大安  赤口  先勝  友引");
+    EXPECT_EQ(Trimmed(lines[13]), "          の日");
+
+    // Plain --notes stays the holidays' names; a field after it as the next argument.
+    EXPECT_EQ(ParseCommandLine(QStringList{"--notes", "--day-h", "2"}).Style.Notes,
+              TNoteFields::Holidays());
+    EXPECT_EQ(
+        NoteFieldsName(
+            ParseCommandLine(QStringList{"--notes", "moon,lunar", "--day-h", "2"}).Style.Notes),
+        "moon,lunar");
+}
+
+TEST(AlmanacNotes, YearKanshiAfterTheYearTitle) {
+    const TRunResult plain = RunInProcess({"--text", "-", "--year-kanshi", "2027", "--count", "1"});
+    EXPECT_EQ(Trimmed(Lines(plain.Out)[1]), "                                2027 丁未");
+    const TRunResult era = RunInProcess({"--text", "-", "--year-kanshi", "--year-title", "both",
+                                         "--row-b", "1", "--col-b", "1", "2027", "--count", "1"});
+    EXPECT_EQ(Trimmed(Lines(era.Out)[1]), "     2027 令和9年 丁未");
+    EXPECT_TRUE(ParseCommandLine(QStringList{"--year-kanshi"}).StyleGiven);
+}
+
+TEST(AlmanacNotes, UnknownFieldsAreRefused) {
+    const std::pair<QStringList, const char*> refused[] = {
+        {{"--notes=holiday,weather", "--day-h", "3"},
+         "--notes: 'holiday,weather' is not accepted (accepted: a list of holiday, rokuyo, "
+         "lunar, sekki, zassetsu, moon)"},
+        {{"--notes=", "--day-h", "3"},
+         "--notes: '' is not accepted (accepted: a list of holiday, rokuyo, lunar, sekki, "
+         "zassetsu, moon)"},
+        {{"--notes", "rokuyo"},
+         "--notes: no room for names below the day's number with DayH 1 (give --day-h 2 or "
+         "more)"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        EXPECT_EQ(Refusal(arguments), message);
+        const TRunResult run = RunProgram(QStringList(arguments) << "--text"
+                                                                 << "-",
+                                          QDir::tempPath());
         EXPECT_EQ(run.Status, 2);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err, std::string("calendarx: ") + message + "\n");
