@@ -29,7 +29,8 @@ QSize SheetSize(const TLayoutSettings& settings, const TSheetMetrics& metrics) {
 } // namespace
 
 TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
-                       const TFont& textBoxFont, const TUnderlayFitting& fitting) {
+                       const TFont& textBoxFont, const TUnderlayFitting& fitting,
+                       const TUnderlayReader& pictureFor) {
     const TDrawingOffOnExit drawingOff(calendar);
     calendar.SetCalendarEnabled(false);
     calendar.SetCalendarLeft(kCalendarMargin);
@@ -37,12 +38,12 @@ TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
     for (const TWindowSetting& setting : WindowSettings)
         CalendarProperties[setting.Property].Set(calendar, valueOf(setting));
     calendar.Canvas().Font().Assign(textBoxFont);
-    const bool fits =
-        fitting.Fit != TUnderlayFit::None && !fitting.Picture.isNull() && !calendar.CalendarOnly();
+    const bool fits = fitting.Fit != TUnderlayFit::None &&
+                      (!fitting.Picture.isNull() || pictureFor) && !calendar.CalendarOnly();
     QImage fitted;
     const auto fit = [&](const TSheetMetrics& metrics) {
-        fitted = FitUnderlay(fitting.Picture, SheetSize(calendar.LayoutSettings(), metrics),
-                             fitting.Fit);
+        const QSize sheet = SheetSize(calendar.LayoutSettings(), metrics);
+        fitted = FitUnderlay(pictureFor ? pictureFor(sheet) : fitting.Picture, sheet, fitting.Fit);
         TBitmap picture;
         picture.Assign(fitted);
         calendar.Picture().Assign(picture);

@@ -66,9 +66,9 @@ std::unique_ptr<TGraphic> TPicture::ReadGraphic(const TGraphicReader& reader,
     return graphic;
 }
 
-void TPicture::LoadFromFile(const QString& fileName) {
+void TPicture::LoadFromFile(const QString& fileName, const TReadRequest& request) {
     const TGraphicReader reader = ReaderFor(fileName);
-    TReadBudget budget;
+    TReadBudget budget({}, request);
     SetGraphic(ReadGraphic(reader, fileName, budget));
 }
 

@@ -20,3 +20,18 @@ class TPixelGraphic : public TGraphic {
 // A new image for a decoder to fill; raises EOutOfResources naming the size when it cannot be
 // had.
 QImage AllocatePixels(int width, int height, QImage::Format format);
+
+// A picture's size and orientation without its pixels, for a reading that asked only for them:
+// it draws nothing.
+class TPictureSize : public TGraphic {
+  public:
+    TPictureSize(int width, int height, int orientation)
+        : FWidth(width), FHeight(height), FOrientation(orientation) {}
+    int Width() const override { return FWidth; }
+    int Height() const override { return FHeight; }
+    void Paint(QPainter&, int, int) const override {}
+    int Orientation() const override { return FOrientation; }
+
+  private:
+    int FWidth, FHeight, FOrientation;
+};
