@@ -76,18 +76,19 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
     int orientation = 1;
-    // A JPEG is read only as far as the run needs it: its size when no picture is shown, and at
-    // the scale of the sheet when it is fitted to it (after the layout, below).
+    // The picture is read only as far as the run needs it: its size when no picture is shown,
+    // and a JPEG at the scale of the sheet when it is fitted to it (after the layout, below).
     const bool showsPicture =
         commandLine.PngFile || commandLine.Print.PdfFile || commandLine.Print.SvgFile;
-    const bool jpegBySize = commandLine.Underlay && IsJpegFile(FileName(*commandLine.Underlay)) &&
-                            (!showsPicture || commandLine.UnderlayFit != TUnderlayFit::None);
-    QSize stored; // the JPEG's size, which the calendar does not hold
+    const bool bySize =
+        commandLine.Underlay && (!showsPicture || (commandLine.UnderlayFit != TUnderlayFit::None &&
+                                                   IsJpegFile(FileName(*commandLine.Underlay))));
+    QSize stored; // the size of a picture read for it, which the calendar does not hold
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
             const QString path = FileName(*commandLine.Underlay);
-            if (jpegBySize) {
+            if (bySize) {
                 const TUnderlaySize size = ReadUnderlaySize(path);
                 stored = size.Stored;
                 orientation = size.Orientation;
@@ -102,7 +103,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     }
     std::string underlayError;
     TUnderlayReader underlayFor;
-    if (jpegBySize && commandLine.UnderlayFit != TUnderlayFit::None) {
+    if (bySize && commandLine.UnderlayFit != TUnderlayFit::None) {
         underlayFor = [&](QSize sheet) {
             try {
                 QImage picture = UnderlayForSheet(FileName(*commandLine.Underlay), stored,
@@ -142,7 +143,7 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         // Every export from here on is made from the layout alone; a picture read only for its
         // size has that size in it.
         TSheetLayout layout = calendar.Layout();
-        if (jpegBySize && !underlayFor && !layout.Settings().CalendarOnly)
+        if (bySize && !underlayFor && !layout.Settings().CalendarOnly)
             layout.Picture = {stored.width(), stored.height()};
         for (const std::string& warning : RunWarnings(commandLine, layout))
             ReportError(err, warning);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include "Graphic.h"
+#include "ReadBudget.h"
 
 #include <QImage>
+#include <cstdint>
+#include <memory>
 
 class TPixelGraphic : public TGraphic {
   public:
@@ -16,6 +19,11 @@ class TPixelGraphic : public TGraphic {
   private:
     QImage FImage;
 };
+
+// The picture of width x height pixels declared to `budget` (its checks passed), for a reading
+// that asked only for its size.
+std::unique_ptr<TGraphic> DeclaredPictureSize(std::int64_t width, std::int64_t height,
+                                              TReadBudget& budget, int orientation = 1);
 
 // A new image for a decoder to fill; raises EOutOfResources naming the size when it cannot be
 // had.
