@@ -34,6 +34,13 @@ void TMonthPainter::Paint(const TMonthInk& ink) {
     PaintGrid(ink);
 }
 
+bool TMonthPainter::LineShows(std::int64_t line) const {
+    // A glyph may reach beyond its line's cells: a line's height of room on either side.
+    const std::int64_t height = FMetrics.CharHeight;
+    const std::int64_t top = kMonthTextTop + line * height;
+    return top + 2 * height > FTop && top - height < FBottom;
+}
+
 int TMonthPainter::HeadX(std::int32_t column) const {
     return TMonthCells(FSettings.DayW, FSettings.DayH).HeadLeft(FMetrics, column);
 }
@@ -60,7 +67,7 @@ void TMonthPainter::PaintRaster(const TMonthInk& ink) {
     // A line of spaces would only paint its white cells over the white just filled.
     const bool blankDrawsNothing = (FCanvas.Font().Style() & (fsUnderline | fsStrikeOut)) == 0;
     for (int k = 0; k < lines.Count(); ++k) {
-        if (blankDrawsNothing && IsBlank(lines[k])) continue;
+        if (!LineShows(k) || (blankDrawsNothing && IsBlank(lines[k]))) continue;
         if (k == 1 && bold)
             PaintHeads(lines, nullptr);
         else
@@ -70,6 +77,7 @@ void TMonthPainter::PaintRaster(const TMonthInk& ink) {
     // then the holidays as the rules give them). Text drawn on its opaque cells replaces the
     // glyphs under it.
     for (const TInkSpan& span : ink.Spans) {
+        if (!LineShows(span.Line)) continue;
         FCanvas.Font().SetColor(span.Color);
         int x = kMonthTextLeft;
         if (span.HeadColumn > 0 && bold)

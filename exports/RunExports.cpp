@@ -13,6 +13,7 @@
 #include "QtFiles.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
+#include "SheetPicture.h"
 #include "SheetTextExport.h"
 #include "SvgExport.h"
 #include "Underlay.h"
@@ -93,8 +94,8 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const TFont font = RequestedFont(commandLine.Font);
         font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
-        // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone.
-        calendar.SetDrawsPictures(commandLine.PngFile.has_value());
+        // Every export is made from the layout: the PNG is drawn band by band as it is written.
+        calendar.SetDrawsPictures(false);
         // Fitted to the sheet, a photo stands upright; at its own size it lies as stored.
         const QImage fitted = commandLine.UnderlayFit == TUnderlayFit::None
                                   ? back.Image()
@@ -113,9 +114,6 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                 QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
                                               ? SheetTextCp932(calculation.SheetLines)
                                               : SheetTextUtf8(calculation.SheetLines)));
-        if (commandLine.PngFile)
-            encoded.emplace_back(FileName(*commandLine.PngFile),
-                                 PictureAsPng(CalendarPicture(calendar)));
         if (commandLine.Info)
             encoded.emplace_back(QStringLiteral("-"),
                                  InfoJson(layout, calendar.DaySettings(), FamilyInUse(font)));
@@ -139,12 +137,19 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                                               : HolidayListText(layout.Plan, MonthDaysOf(layout),
                                                                 commandLine.TextEncoding)));
         std::vector<TOutput> outputs;
-        outputs.reserve(encoded.size());
+        outputs.reserve(encoded.size() + 1);
         for (const auto& [path, data] : encoded)
-            outputs.push_back({NativeFileName(path), ByteView(data)});
-        times.Mark("encoding (text, PNG, PDF, SVG)");
+            outputs.push_back({NativeFileName(path), ByteView(data), {}});
+        // The PNG is drawn and encoded band by band as it is written.
+        if (commandLine.PngFile)
+            outputs.push_back({NativeFileName(FileName(*commandLine.PngFile)),
+                               {},
+                               [&](const TPieceWriter& write) {
+                                   WriteSheetPng(layout, font, CalendarPicture(calendar), write);
+                               }});
+        times.Mark("encoding (text, PDF, SVG)");
         WriteOutputs(outputs, out);
-        times.Mark("writing");
+        times.Mark("writing (PNG drawn and encoded as it is written)");
     } catch (const std::exception& e) {
         ReportError(err, e.what());
         return kExitFailure;

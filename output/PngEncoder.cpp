@@ -27,9 +27,14 @@ enum TFilter : std::uint8_t { ftNone = 0, ftSub = 1, ftUp = 2 };
 
 // A band's pixels, about: large enough that its compressed pieces are few, small enough that
 // every core's band stays in its cache and all of them in flight hold little.
-constexpr std::size_t kBandBytes = std::size_t{1} << 20;
+constexpr std::size_t kBandBytes = std::size_t{256} << 10;
 // Bands done ahead of the one being written, per worker: bounds what waits to be written.
-constexpr std::size_t kBandsAheadPerWorker = 2;
+constexpr std::size_t kBandsAheadPerWorker = 1;
+// What the workers may hold at once, and what one holds, about: its band, the band's records and
+// compressed form, its compressor, its copy of the font and its heap. More workers would add
+// memory beyond a photo's own and little speed.
+constexpr std::size_t kBytesInFlight = std::size_t{16} << 20;
+constexpr std::size_t kBytesAWorker = 8 * kBandBytes;
 // Below this many pixels one thread does it all.
 constexpr std::int64_t kPixelsAThread = std::int64_t{1} << 18;
 
@@ -115,7 +120,9 @@ class TEncoder {
                                                              static_cast<std::size_t>(FHeight)));
         FBands = static_cast<std::size_t>((FHeight + FBandRows - 1) / FBandRows);
         const std::int64_t pixels = static_cast<std::int64_t>(FWidth) * FHeight;
-        FWorkers = pixels < kPixelsAThread ? 1 : std::min(WorkerCount(), FBands);
+        FWorkers = pixels < kPixelsAThread
+                       ? 1
+                       : std::min({WorkerCount(), FBands, kBytesInFlight / kBytesAWorker});
     }
 
     void Encode() {
@@ -288,7 +295,6 @@ class TEncoder {
     // The bands compressed on the workers and written in order as they are done, a few ahead.
     void WriteBands() {
         std::mutex mutex;
-        std::condition_variable changed;
         std::map<std::size_t, TCompressed> done;
         std::size_t next = 0;
         std::size_t written = 0;
@@ -311,39 +317,48 @@ class TEncoder {
             for (std::size_t band = 0; band < FBands; ++band)
                 writeBand(band, Band(band, deflater));
         } else {
+            // The writer waits for its next band, a worker only when it is too far ahead.
+            std::condition_variable bandDone;
+            std::condition_variable bandWritten;
+            std::size_t waiting = 0; // workers waiting for room
             ParallelFor(FWorkers + 1, [&](std::size_t part) {
                 try {
                     if (part == FWorkers) {
                         for (std::size_t band = 0; band < FBands; ++band) {
                             std::unique_lock lock(mutex);
-                            changed.wait(lock, [&] { return failed || done.count(band) != 0; });
+                            bandDone.wait(lock, [&] { return failed || done.count(band) != 0; });
                             if (failed) return;
                             const TCompressed data = std::move(done[band]);
                             done.erase(band);
+                            ++written;
+                            if (waiting > 0) bandWritten.notify_all();
                             lock.unlock();
                             writeBand(band, data);
-                            lock.lock();
-                            ++written;
-                            changed.notify_all();
                         }
                         return;
                     }
                     TPieceDeflater deflater;
                     for (;;) {
                         std::unique_lock lock(mutex);
-                        changed.wait(lock, [&] { return failed || next < written + ahead; });
+                        if (!failed && next >= written + ahead) {
+                            ++waiting;
+                            bandWritten.wait(lock,
+                                             [&] { return failed || next < written + ahead; });
+                            --waiting;
+                        }
                         if (failed || next >= FBands) return;
                         const std::size_t band = next++;
                         lock.unlock();
                         TCompressed data = Band(band, deflater);
                         lock.lock();
                         done.emplace(band, std::move(data));
-                        changed.notify_all();
+                        if (band == written) bandDone.notify_one();
                     }
                 } catch (...) {
                     const std::lock_guard lock(mutex);
                     failed = true;
-                    changed.notify_all();
+                    bandDone.notify_all();
+                    bandWritten.notify_all();
                     throw;
                 }
             });
