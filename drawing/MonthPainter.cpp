@@ -1,6 +1,7 @@
 #include "MonthPainter.h"
 
 #include "Clamp.h"
+#include "LineWords.h"
 #include "MonthInk.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ void TMonthPainter::PaintVector(const TMonthInk& ink) {
             PaintHeads(lines, &colors[1]);
             continue;
         }
-        // Runs of one colour, each at the place the whole line's text gives it.
+        // Runs of one colour, each word at the place the whole line's text gives it.
         const std::string& line = lines[k];
         const std::vector<TColor>& marks = colors[static_cast<std::size_t>(k)];
         const int y = kMonthTextTop + k * FMetrics.CharHeight;
@@ -117,11 +118,8 @@ void TMonthPainter::PaintVector(const TMonthInk& ink) {
             std::size_t end = start + 1;
             while (end < line.size() && marks[end] == marks[start])
                 ++end;
-            const std::string_view run = std::string_view(line).substr(start, end - start);
             FCanvas.Font().SetColor(marks[start] == kTextColor ? text : marks[start]);
-            FCanvas.TextOut(kMonthTextLeft +
-                                FCanvas.TextWidth(std::string_view(line).substr(0, start)),
-                            y, run);
+            DrawLineWords(FCanvas, kMonthTextLeft, y, line, start, end);
             start = end;
         }
     }

@@ -1,6 +1,7 @@
 #include "SheetPainter.h"
 
 #include "Clamp.h"
+#include "LineWords.h"
 #include "MonthPainter.h"
 #include "Parallel.h"
 
@@ -69,7 +70,7 @@ void TSheetPainter::PaintPart(TCanvas& canvas, const TPart& part, TPoint origin,
             // The title is in the style's ink, as the months' texts.
             const TColor font = canvas.Font().Color();
             if (const auto& ink = FPlan.Settings().Style.Ink) canvas.Font().SetColor(*ink);
-            canvas.TextOut(part.Clip.Left, part.Clip.Top, part.Title);
+            DrawLineWords(canvas, part.Clip.Left, part.Clip.Top, part.Title, 0, part.Title.size());
             canvas.Font().SetColor(font);
         }
     } else {

@@ -120,15 +120,21 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const QImage underlay = layout.Settings().CalendarOnly   ? QImage()
                                 : !calculation.Underlay.isNull() ? calculation.Underlay
                                                                  : back.Image();
+        // The JPEG file the underlay was read from, for the PDF and SVG to embed as it is.
+        const bool vector = commandLine.Print.PdfFile || commandLine.Print.SvgFile;
+        const QByteArray jpeg = vector && !underlay.isNull() ? JpegFile(commandLine) : QByteArray();
         if (commandLine.Print.PdfFile)
-            encoded.emplace_back(
-                FileName(*commandLine.Print.PdfFile),
-                PdfFromCalendar(layout, font, underlay,
-                                RequestedPrintSettings(commandLine.Print.Settings),
-                                underlay.isNull() ? QByteArray() : JpegFile(commandLine)));
+            encoded.emplace_back(FileName(*commandLine.Print.PdfFile),
+                                 PdfFromCalendar(layout, font, underlay,
+                                                 RequestedPrintSettings(commandLine.Print.Settings),
+                                                 jpeg));
+        // The SVG draws the picture at its own size: the file serves when the picture is the
+        // file's pixels as they lie in it.
+        const bool asStored = commandLine.UnderlayFit == TUnderlayFit::None && orientation == 1;
         if (commandLine.Print.SvgFile)
-            encoded.emplace_back(FileName(*commandLine.Print.SvgFile),
-                                 SvgFromCalendar(layout, font, underlay));
+            encoded.emplace_back(
+                FileName(*commandLine.Print.SvgFile),
+                SvgFromCalendar(layout, font, underlay, asStored ? jpeg : QByteArray()));
         if (commandLine.Holidays.List)
             encoded.emplace_back(
                 QStringLiteral("-"),

@@ -8,6 +8,13 @@
 #include <QImage>
 
 // The whole sheet (or, drawn over a picture, the whole picture) one unit a pixel of the PNG:
-// text as text in the calendar font, red as a colour, grid lines one pixel wide on the pixels
-// the PNG's take. `underlay` as for the PDF.
-QByteArray SvgFromCalendar(const TSheetLayout& layout, const TFont& font, const QImage& underlay);
+// text as text in the calendar font with a generic family after it, each word at its own place;
+// red as a colour; grid lines one pixel wide on the pixels the PNG's take; no empty groups.
+// `underlay` as for the PDF, drawn at its own size: embedded as `underlayJpeg` (the JPEG file
+// whose pixels it is, or nothing) where viewers show that file as it was read, else as the
+// program's own PNG.
+QByteArray SvgFromCalendar(const TSheetLayout& layout, const TFont& font, const QImage& underlay,
+                           const QByteArray& underlayJpeg = {});
+
+// The SVG text without the groups that hold nothing (at any depth).
+QByteArray WithoutEmptyGroups(const QByteArray& svg);
