@@ -17,6 +17,7 @@
 #include "SheetTextExport.h"
 #include "SvgExport.h"
 #include "Underlay.h"
+#include "UnderlayFit.h"
 
 #include "DaysFile.h"
 #include "PictureFormats.h"
@@ -123,11 +124,19 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         // The JPEG file the underlay was read from, for the PDF and SVG to embed as it is.
         const bool vector = commandLine.Print.PdfFile || commandLine.Print.SvgFile;
         const QByteArray jpeg = vector && !underlay.isNull() ? JpegFile(commandLine) : QByteArray();
+        // Fitted to the sheet, the photo prints from its own pixels; the JPEG serves as it is
+        // where they are the file's as they lie in it.
+        const bool fittedPhoto = !calculation.Underlay.isNull() && !layout.Settings().CalendarOnly;
         if (commandLine.Print.PdfFile)
-            encoded.emplace_back(FileName(*commandLine.Print.PdfFile),
-                                 PdfFromCalendar(layout, font, underlay,
-                                                 RequestedPrintSettings(commandLine.Print.Settings),
-                                                 jpeg));
+            encoded.emplace_back(
+                FileName(*commandLine.Print.PdfFile),
+                PdfFromCalendar(
+                    layout, font,
+                    fittedPhoto ? PrintUnderlay(fitted, QSize(layout.Picture.cx, layout.Picture.cy),
+                                                commandLine.UnderlayFit)
+                                : TPrintUnderlay(underlay),
+                    RequestedPrintSettings(commandLine.Print.Settings),
+                    fittedPhoto && orientation != 1 ? QByteArray() : jpeg));
         // The SVG draws the picture at its own size: the file serves when the picture is the
         // file's pixels as they lie in it.
         const bool asStored = commandLine.UnderlayFit == TUnderlayFit::None && orientation == 1;

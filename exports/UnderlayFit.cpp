@@ -47,6 +47,17 @@ QImage FitUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit) {
     return result;
 }
 
+TPrintUnderlay PrintUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit) {
+    if (fit == TUnderlayFit::None || picture.isNull() || sheet.isEmpty()) return picture;
+    if (fit == TUnderlayFit::Cover)
+        return {picture, CoveredPart(picture.size(), sheet), QRectF(QPointF(0, 0), sheet)};
+    const QSize scaled = picture.size().scaled(sheet, Qt::KeepAspectRatio);
+    return {picture, picture.rect(),
+            QRectF(QPointF((sheet.width() - scaled.width()) / 2,
+                           (sheet.height() - scaled.height()) / 2),
+                   scaled)};
+}
+
 QImage OrientedPicture(const QImage& stored, int orientation) {
     const auto turned = [&stored] { return stored.transformed(QTransform().rotate(90)); };
     switch (orientation) {

@@ -5,6 +5,8 @@
 
 #include "UnderlayFitKind.h"
 
+#include "PdfExport.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -18,6 +20,11 @@ std::optional<TUnderlayFit> UnderlayFitNamed(const QString& name);
 // picture itself for None, else a picture of the sheet's size, scaled smoothly with its
 // proportions kept and centred.
 QImage FitUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit);
+
+// The same fit for print: the picture's own pixels (the part of it that covering shows, or all of
+// it), placed where FitUnderlay puts them on the sheet, for the print to embed up to its
+// resolution rather than at the sheet's screen size. For None the picture at its own size.
+TPrintUnderlay PrintUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit);
 
 // The stored pixels of a photo turned and mirrored as its EXIF orientation (1 to 8) says to
 // show it upright; any other value leaves them as they are.
