@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -63,49 +65,84 @@ QByteArray WithImageData(const QByteArray& svg, const char* mime, const QByteArr
 
 } // namespace
 
-QByteArray WithoutEmptyGroups(const QByteArray& svg) {
-    // A group left empty once those inside it are gone goes too: a stack of the groups open in
-    // the output, each with where it starts and whether anything but spaces came after it.
+QByteArray CompactGroups(const QByteArray& svg) {
+    // A stack of the groups open in the output: where each starts, its opening tag, and whether
+    // anything but spaces came inside it; a group left empty once those inside it are gone goes
+    // too.
     struct TOpen {
         qsizetype Start;
+        QByteArray Tag;
         bool Holds;
     };
     std::vector<TOpen> open;
+    // The group closed last, while only spaces follow it.
+    std::optional<TOpen> closed;
+    qsizetype closedAt = 0;
     QByteArray out;
     out.reserve(svg.size());
     const char* data = svg.constData();
     const qsizetype size = svg.size();
+    const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
     for (qsizetype i = 0; i < size;) {
         if (data[i] == '<' && i + 2 < size && data[i + 1] == 'g' &&
             (data[i + 2] == ' ' || data[i + 2] == '>' || data[i + 2] == '\n')) {
             const qsizetype close = svg.indexOf('>', i);
             if (close < 0) break;
-            open.push_back({out.size(), false});
-            out.append(data + i, close + 1 - i);
+            QByteArray tag(data + i, close + 1 - i);
             i = close + 1;
+            if (closed && closed->Tag == tag) {
+                // The same look as the group just closed: it goes on.
+                out.truncate(closedAt);
+                open.push_back(*closed);
+            } else {
+                open.push_back({out.size(), tag, false});
+                out.append(tag);
+            }
+            closed.reset();
             continue;
         }
         if (data[i] == '<' && i + 3 < size && std::memcmp(data + i, "</g>", 4) == 0 &&
             !open.empty()) {
-            const TOpen group = open.back();
+            TOpen group = std::move(open.back());
             open.pop_back();
+            i += 4;
+            closed.reset();
             if (group.Holds) {
-                out.append("</g>", 4);
                 if (!open.empty()) open.back().Holds = true;
+                closedAt = out.size();
+                out.append("</g>", 4);
+                closed = std::move(group);
             } else {
                 out.truncate(group.Start);
                 // The blank lines after it go with it.
-                i += 4;
                 while (i < size && data[i] == '\n')
                     ++i;
-                continue;
             }
-            i += 4;
             continue;
         }
-        if (!open.empty() && data[i] != ' ' && data[i] != '\n' && data[i] != '\r' &&
-            data[i] != '\t')
-            open.back().Holds = true;
+        if (!isSpace(data[i])) {
+            closed.reset();
+            if (!open.empty()) open.back().Holds = true;
+        }
+        if (data[i] == '<' && i + 5 < size && std::memcmp(data + i, "<text ", 6) == 0 &&
+            !open.empty()) {
+            // The font the group around it names already, said again: left out.
+            const qsizetype close = svg.indexOf('>', i);
+            if (close < 0) break;
+            QByteArray tag(data + i, close + 1 - i);
+            i = close + 1;
+            const QByteArray& group = open.back().Tag;
+            const qsizetype from = group.indexOf("font-family=");
+            const qsizetype style = group.indexOf("font-style=\"", from);
+            const qsizetype to = style < 0 ? -1 : group.indexOf('"', style + 12);
+            if (from >= 0 && to >= 0) {
+                const QByteArray font = group.mid(from, to + 1 - from);
+                const qsizetype at = tag.indexOf(font);
+                if (at >= 0) tag.remove(at, font.size());
+            }
+            out.append(tag);
+            continue;
+        }
         out.append(data[i]);
         ++i;
     }
@@ -139,7 +176,7 @@ QByteArray SvgFromCalendar(const TSheetLayout& layout, const TFont& font, const 
     DrawPart(painter, part, layout, font, placeholder, 1.0);
     painter.end();
     buffer.close();
-    svg = WithFallbackFamily(WithoutEmptyGroups(svg), GenericFamily(font));
+    svg = WithFallbackFamily(CompactGroups(svg), GenericFamily(font));
     if (!embeds) return svg;
     if (JpegShowsAsRead(underlayJpeg, underlay.size()))
         return WithImageData(svg, "image/jpeg", underlayJpeg);

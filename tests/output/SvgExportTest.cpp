@@ -300,12 +300,29 @@ TEST(SvgExport, PictureEmbeddedAsTheFileOrAsPng) {
     }
 }
 
-TEST(SvgExport, EmptyGroupsGoAtAnyDepth) {
-    EXPECT_EQ(
-        WithoutEmptyGroups("<svg><g a=\"1\">\n<g b=\"2\">\n</g>\n\n</g>\n<g>\n<rect/>\n</g></svg>"),
-        "<svg><g>\n<rect/>\n</g></svg>");
-    EXPECT_EQ(WithoutEmptyGroups("<g><text>a</text></g><gx></gx>"),
-              "<g><text>a</text></g><gx></gx>");
+TEST(SvgExport, GroupsCompacted) {
+    const struct {
+        const char* In;
+        const char* Out;
+    } cases[] = {
+        // Empty at any depth.
+        {"<svg><g a=\"1\">\n<g b=\"2\">\n</g>\n\n</g>\n<g>\n<rect/>\n</g></svg>",
+         "<svg><g>\n<rect/>\n</g></svg>"},
+        {"<g><text>a</text></g><gx></gx>", "<g><text>a</text></g><gx></gx>"},
+        // Groups of one look, one after the other, merged; not across other content.
+        {"<g a=\"1\">\n<rect/>\n</g>\n\n<g a=\"1\">\n<path/>\n</g>\n<g a=\"2\">\n<rect/>\n</g>",
+         "<g a=\"1\">\n<rect/>\n\n<path/>\n</g>\n<g a=\"2\">\n<rect/>\n</g>"},
+        {"<g a=\"1\"><rect/></g><rect/><g a=\"1\"><rect/></g>",
+         "<g a=\"1\"><rect/></g><rect/><g a=\"1\"><rect/></g>"},
+        // The group's font left out of its text; another font kept.
+        {"<g font-family=\"A\" font-size=\"16\" font-style=\"normal\">\n<text x=\"1\" "
+         "font-family=\"A\" font-size=\"16\" font-style=\"normal\">1</text>"
+         "<text x=\"2\" font-family=\"B\" font-size=\"16\" font-style=\"normal\">2</text></g>",
+         "<g font-family=\"A\" font-size=\"16\" font-style=\"normal\">\n<text x=\"1\" >1</text>"
+         "<text x=\"2\" font-family=\"B\" font-size=\"16\" font-style=\"normal\">2</text></g>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompactGroups(c.In), c.Out) << c.In;
 }
 
 } // namespace
