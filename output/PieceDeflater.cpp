@@ -16,9 +16,8 @@ constexpr std::size_t kFlushBytes = 16;
 
 } // namespace
 
-TPieceDeflater::TPieceDeflater(int level) {
-    if (deflateInit2(&FStream, level, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
+TPieceDeflater::TPieceDeflater(int level, int strategy) {
+    if (deflateInit2(&FStream, level, Z_DEFLATED, kWindowBits, kMemoryLevel, strategy) != Z_OK)
         throw std::bad_alloc();
 }
 

@@ -12,9 +12,10 @@
 // from any thread and in any grouping, followed by kFinalDeflateBlock, make one deflate stream.
 class TPieceDeflater {
   public:
-    // zlib's fastest level, or `level` (0 to 9) for pieces made once and written often.
+    // zlib's fastest level, or `level` (0 to 9) for pieces made once and written often; zlib's
+    // `strategy` (Z_DEFAULT_STRATEGY, Z_RLE ...).
     static constexpr int kFastest = 1;
-    explicit TPieceDeflater(int level = kFastest);
+    explicit TPieceDeflater(int level = kFastest, int strategy = Z_DEFAULT_STRATEGY);
     TPieceDeflater(const TPieceDeflater&) = delete;
     TPieceDeflater& operator=(const TPieceDeflater&) = delete;
     ~TPieceDeflater();

@@ -160,25 +160,29 @@ class TEncoder {
     }
 
   private:
-    // The picture's colours, when they fit a palette: every band read once, on every core.
+    // The picture's colours, when they fit a palette: every band read once, on every core, until
+    // there are too many.
     std::optional<TColourTable> Palette() const {
-        std::vector<TColourTable::TColourSet> sets(FWorkers);
+        std::mutex mutex;
+        TColourTable::TColourSet all;
         std::atomic<std::size_t> next{0};
         std::atomic<bool> tooMany{false};
-        ParallelFor(FWorkers, [&](std::size_t worker) {
+        ParallelFor(FWorkers, [&](std::size_t) {
             for (std::size_t band = next++; band < FBands && !tooMany; band = next++) {
                 const int top = static_cast<int>(band) * FBandRows;
                 const int count = std::min(FBandRows, FHeight - top);
-                const QImage rows = FSource.Rows(top, count);
-                if (!sets[worker].AddRows(rows, 0, count)) tooMany = true;
+                TColourTable::TColourSet set;
+                const bool fits = set.AddRows(FSource.Rows(top, count), 0, count);
+                const std::lock_guard lock(mutex);
+                if (!fits || !all.AddAll(set)) tooMany = true;
             }
         });
         if (tooMany) return std::nullopt;
-        TColourTable::TColourSet all;
-        for (const TColourTable::TColourSet& set : sets)
-            if (!all.AddAll(set)) return std::nullopt;
         return TColourTable::Of(all);
     }
+
+    // A photo's rows compress as well and quicker looking for runs alone.
+    int Strategy() const { return FSource.Photographic() ? Z_RLE : Z_DEFAULT_STRATEGY; }
 
     // The compressed forms of 1, 2, 4 ... rows that repeat the row above (Up, all zeros), up to
     // a band's rows; made once, so compressed at zlib's best.
@@ -313,7 +317,7 @@ class TEncoder {
             FWrite(Chunk("IDAT", bytes));
         };
         if (FWorkers == 1) {
-            TPieceDeflater deflater;
+            TPieceDeflater deflater(TPieceDeflater::kFastest, Strategy());
             for (std::size_t band = 0; band < FBands; ++band)
                 writeBand(band, Band(band, deflater));
         } else {
@@ -337,7 +341,7 @@ class TEncoder {
                         }
                         return;
                     }
-                    TPieceDeflater deflater;
+                    TPieceDeflater deflater(TPieceDeflater::kFastest, Strategy());
                     for (;;) {
                         std::unique_lock lock(mutex);
                         if (!failed && next >= written + ahead) {

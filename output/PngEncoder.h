@@ -19,6 +19,9 @@ class TPngSource {
     // Rows `top` .. `top + count - 1` as an image of `count` rows: a view of a picture held
     // whole, or the rows drawn for the call.
     virtual QImage Rows(int top, int count) const = 0;
+    // Whether the rows are mostly a photo's, which compress as well and quicker looking for runs
+    // of bytes alone than for repeated strings (the text and lines of a drawing do not).
+    virtual bool Photographic() const { return false; }
 };
 
 // Where the file goes, piece by piece in order.

@@ -3,8 +3,9 @@
 #include "Canvas.h"
 #include "SheetPainter.h"
 
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <algorithm>
-#include <cmath>
 
 TDrawnPart WholeSheetPart(const TSheetLayout& layout) {
     const TLayoutSettings& s = layout.Settings();
@@ -30,9 +31,92 @@ std::vector<TDrawnPart> PageParts(const TSheetLayout& layout) {
 
 namespace {
 
-// The pixels the drawing InkBox measures on, at most, and its largest scale.
-constexpr double kInkPixels = 4e6;
-constexpr double kInkScale = 4;
+// A paint device that draws nothing and measures where ink would go: the outlines of glyphs,
+// lines with their pen's width, fills but white ones, pictures. Text comes as the outlines of its
+// glyphs (the engine's own way for a device without fonts). Clips are not followed.
+class TInkMeter : public QPaintDevice {
+  public:
+    explicit TInkMeter(QSize size) : FSize(size) {}
+    QPaintEngine* paintEngine() const override { return &FEngine; }
+    QRectF Ink() const { return FEngine.Ink; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return FSize.width();
+        case PdmHeight:
+            return FSize.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+  private:
+    class TEngine : public QPaintEngine {
+      public:
+        TEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) FTransform = state.transform();
+            if (state.state() & DirtyPen) FPen = state.pen();
+            if (state.state() & DirtyBrush) FBrush = state.brush();
+        }
+        void drawPath(const QPainterPath& path) override {
+            const bool stroked = FPen.style() != Qt::NoPen;
+            const bool filled =
+                FBrush.style() != Qt::NoBrush && FBrush.color() != QColor(Qt::white);
+            if (!stroked && !filled) return;
+            QRectF box = path.controlPointRect();
+            if (stroked) {
+                const double half = std::max(FPen.widthF(), 1.0) / 2;
+                box.adjust(-half, -half, half, half);
+            }
+            Add(box);
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+            QPainterPath path;
+            path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+            if (mode == PolylineMode) {
+                const QBrush brush = FBrush;
+                FBrush = Qt::NoBrush;
+                drawPath(path);
+                FBrush = brush;
+            } else {
+                drawPath(path);
+            }
+        }
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { Add(r); }
+        void drawImage(const QRectF& r, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {
+            Add(r);
+        }
+        QRectF Ink;
+
+      private:
+        void Add(const QRectF& box) { Ink |= FTransform.mapRect(box); }
+
+        QTransform FTransform;
+        QPen FPen;
+        QBrush FBrush;
+    };
+
+    QSize FSize;
+    mutable TEngine FEngine;
+};
 
 } // namespace
 
@@ -40,39 +124,15 @@ QRectF InkBox(const TDrawnPart& part, const TSheetLayout& layout, const TFont& f
               bool overPicture) {
     const QRectF whole(QPointF(0, 0), QSizeF(part.Size));
     if ((part.OverPicture && overPicture) || part.Size.isEmpty()) return whole;
-    const double pixels = static_cast<double>(part.Size.width()) * part.Size.height();
-    // Finer than the screen where the part is small: the print's glyphs and lines, unhinted,
-    // reach a little beyond the screen's.
-    const double scale = std::min(kInkScale, std::sqrt(kInkPixels / pixels));
-    QImage image(std::max(1, static_cast<int>(std::ceil(part.Size.width() * scale))),
-                 std::max(1, static_cast<int>(std::ceil(part.Size.height() * scale))),
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
+    TInkMeter meter(part.Size);
     {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
+        QPainter painter(&meter);
         TDrawnPart alone = part;
         alone.OverPicture = false;
         DrawPart(painter, alone, layout, font, QImage(), 1.0);
     }
-    int left = image.width();
-    int right = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    if (right < 0) return whole;
-    return QRectF(left / scale, top / scale, (right + 1 - left) / scale, (bottom + 1 - top) / scale)
-        .intersected(whole);
+    const QRectF ink = meter.Ink().intersected(whole);
+    return ink.isEmpty() ? whole : ink;
 }
 
 void DrawPart(QPainter& painter, const TDrawnPart& part, const TSheetLayout& layout,

@@ -24,6 +24,8 @@ class TSheetPicture : public TPngSource {
     int Height() const override { return FHeight; }
     bool HasAlpha() const override { return false; }
     QImage Rows(int top, int count) const override;
+    // Drawn over a picture: a photo, as a rule.
+    bool Photographic() const override { return !FBase.isNull(); }
 
   private:
     // This thread's copy of the font.
