@@ -52,10 +52,9 @@ TPrintUnderlay PrintUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fi
     if (fit == TUnderlayFit::Cover)
         return {picture, CoveredPart(picture.size(), sheet), QRectF(QPointF(0, 0), sheet)};
     const QSize scaled = picture.size().scaled(sheet, Qt::KeepAspectRatio);
-    return {picture, picture.rect(),
-            QRectF(QPointF((sheet.width() - scaled.width()) / 2,
-                           (sheet.height() - scaled.height()) / 2),
-                   scaled)};
+    // On whole pixels, as FitUnderlay places it.
+    const QPoint at((sheet.width() - scaled.width()) / 2, (sheet.height() - scaled.height()) / 2);
+    return {picture, picture.rect(), QRectF(at, scaled)};
 }
 
 QImage OrientedPicture(const QImage& stored, int orientation) {

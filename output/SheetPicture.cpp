@@ -6,7 +6,7 @@
 
 #include <QPainter>
 #include <cstring>
-#include <memory>
+#include <optional>
 
 std::atomic<std::uint64_t> TSheetPicture::Pictures{0};
 
@@ -32,9 +32,9 @@ const TFont& TSheetPicture::ThreadFont() const {
     // The font resolved anew on each thread, once for all the bands the thread draws: its
     // layouts and glyph caches are then the thread's own and kept from band to band.
     thread_local std::uint64_t picture = 0;
-    thread_local std::unique_ptr<TFont> font;
+    thread_local std::optional<TFont> font;
     if (picture != FSerial || !font) {
-        font = std::make_unique<TFont>();
+        font.emplace();
         font->SetName(FFont.Name());
         font->SetHeight(FFont.Height());
         font->SetStyle(FFont.Style());
