@@ -35,8 +35,9 @@ constexpr std::size_t kBandsAheadPerWorker = 1;
 // memory beyond a photo's own and little speed.
 constexpr std::size_t kBytesInFlight = std::size_t{16} << 20;
 constexpr std::size_t kBytesAWorker = 8 * kBandBytes;
-// Below this many pixels one thread does it all.
-constexpr std::int64_t kPixelsAThread = std::int64_t{1} << 18;
+// A worker for each so many pixels: below, starting a thread (which resolves the font and
+// renders its glyphs anew) costs more than it saves.
+constexpr std::int64_t kPixelsAThread = std::int64_t{1} << 20;
 
 void AppendBigEndian(std::string& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -120,9 +121,9 @@ class TEncoder {
                                                              static_cast<std::size_t>(FHeight)));
         FBands = static_cast<std::size_t>((FHeight + FBandRows - 1) / FBandRows);
         const std::int64_t pixels = static_cast<std::int64_t>(FWidth) * FHeight;
-        FWorkers = pixels < kPixelsAThread
-                       ? 1
-                       : std::min({WorkerCount(), FBands, kBytesInFlight / kBytesAWorker});
+        FWorkers = std::min(
+            {WorkerCount(), FBands, kBytesInFlight / kBytesAWorker,
+             static_cast<std::size_t>(std::max<std::int64_t>(1, pixels / kPixelsAThread))});
     }
 
     void Encode() {

@@ -34,6 +34,7 @@ struct TSheetCase {
     std::int32_t ColC = 1;
     bool OverPicture = false;
     std::int32_t Count = 4;
+    std::int32_t RowC = 1;
 };
 
 void PrintTo(const TSheetCase& c, std::ostream* os) { *os << c.Name; }
@@ -44,6 +45,7 @@ void SetUp(TCalendarX& calendar, const TSheetCase& c) {
     calendar.SetRowB(2);
     calendar.SetColB(1);
     calendar.SetColC(c.ColC);
+    calendar.SetRowC(c.RowC);
     calendar.SetGapW(c.GapW);
     calendar.SetGapH(c.GapH);
     calendar.SetLines(c.Lines);
@@ -153,7 +155,7 @@ TEST_P(SheetBands, EveryCutGivesTheCalendarsPicture) {
 // from compressed forms made once: libpng reads them back as the calendar drew them.
 TEST(SheetPng, ManyWhiteRowsReadBackAsTheCalendarsPicture) {
     // Large enough for the encoder's workers to share it.
-    const TSheetCase c{"WideGaps", true, 3, 9, 3, false, 24};
+    const TSheetCase c{"WideGaps", true, 10, 10, 4, false, 24, 3};
     TDrawn drawn(c);
     QByteArray png;
     WriteSheetPng(drawn.Layout.Layout(), drawn.Layout.Canvas().Font(), drawn.Under(),
@@ -172,7 +174,7 @@ TEST(SheetPng, ManyWhiteRowsReadBackAsTheCalendarsPicture) {
                         ? 1
                         : 0;
     EXPECT_GT(repeated * 2, expected.height());
-    EXPECT_GT(std::int64_t{expected.width()} * expected.height(), 1 << 19); // on several workers
+    EXPECT_GT(std::int64_t{expected.width()} * expected.height(), 3 << 20); // on several workers
 }
 
 } // namespace
