@@ -2,13 +2,16 @@
 # Whole-process figures of the exports: time (hyperfine, mean), peak memory and file size, side
 # by side with another build of the program (REF=path/to/calendarx, for "before") and with
 # pcal + Ghostscript where they are installed (Debian's pcal and ghostscript; not needed
-# otherwise). Prints a Markdown table. RUNS sets hyperfine's runs (default 20).
+# otherwise). Prints a Markdown table. RUNS sets hyperfine's runs (default 20). The photo runs use
+# the 6000 x 4000 JPEG of bench/MakeReaderFiles.cpp (build/bench/make_reader_files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${PROGRAM:-build/app/calendarx}
 runs=${RUNS:-20}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+build/bench/make_reader_files "$work/files" >/dev/null
+photo="$work/files/photo-6000x4000.jpg"
 
 largest="--count 144 --day-w 10 --day-h 10 --gap-w 10 --gap-h 10 --row-b 12 --col-b 12 --font-size 24"
 runs_table=(
@@ -21,6 +24,8 @@ runs_table=(
   "designed year on A1|--design year --paper A1 --start-year 2027 --pdf OUT.pdf|"
   "designed wall, 12 photos of 4000 x 3000|--design wall --photos PHOTOS --start-year 2027 --pdf OUT.pdf|"
   "designed wall page --png at 300 dpi|--design wall --start-year 2027 --count 1 --dpi 300 --png OUT.png|"
+  "photo 6000 x 4000 under the year --png|--underlay $photo --png OUT.png|"
+  "photo 6000 x 4000 under the year --svg|--underlay $photo --svg OUT.svg|"
   "144 months --png (4 x 3 pages, 3 x 4 sheet)|--start-year 2027 --count 144 --row-b 4 --col-b 3 --row-c 3 --col-c 4 --png OUT.png|pcal -w 1 2027 144 | gs -q -sDEVICE=png16m -r100 -o OUT%d.png -"
 )
 

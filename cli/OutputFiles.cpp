@@ -72,6 +72,10 @@ mode_t ReplacedPermissions(const std::string& path, const struct stat& existing)
 }
 
 void TStagedFile::Write(std::string_view data) {
+    if (FDescriptor >= 0) {
+        if (!WriteAll(FDescriptor, data)) FailWithErrno(FPath);
+        return;
+    }
     struct stat existing {};
     const bool exists = stat(FFinal.c_str(), &existing) == 0;
     if (exists && access(FFinal.c_str(), W_OK) != 0)
@@ -142,16 +146,28 @@ void TStagedFile::Link() {
     FailWithErrno(FPath);
 }
 
-void WriteInPlace(const TOutputTarget& target, std::string_view data) {
+// The output's data, whole or as it is made.
+void Emit(const TOutput& output, const TPieceWriter& write) {
+    if (output.Produce)
+        output.Produce(write);
+    else
+        write(output.Data);
+}
+
+void WriteInPlace(const TOutputTarget& target, const TOutput& output) {
     const int descriptor = target.Descriptor >= 0 ? fcntl(target.Descriptor, F_DUPFD_CLOEXEC, 0)
                                                   : open(target.Path.c_str(),
                                                          O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) FailWithErrno(target.Path);
-    if (!WriteAll(descriptor, data)) {
+    try {
+        Emit(output, [&](std::string_view data) {
+            if (!WriteAll(descriptor, data)) FailWithErrno(target.Path);
+        });
+    } catch (...) {
         const int error = errno;
         close(descriptor);
         errno = error;
-        FailWithErrno(target.Path);
+        throw;
     }
     if (close(descriptor) != 0 && errno != EINTR) FailWithErrno(target.Path);
 }
@@ -175,12 +191,16 @@ void WriteOutputs(const std::vector<TOutput>& outputs, TByteSink& standardOutput
     for (const Planned& p : plan) {
         if (p.target.Kind != TTargetKind::Replace) continue;
         staged.push_back(std::make_unique<TStagedFile>(p.target));
-        staged.back()->Write(p.output->Data);
+        TStagedFile& file = *staged.back();
+        // Opened (and so checked) even for no data at all.
+        file.Write({});
+        Emit(*p.output, [&file](std::string_view data) { file.Write(data); });
     }
     for (const Planned& p : plan)
-        if (p.target.Kind == TTargetKind::InPlace) WriteInPlace(p.target, p.output->Data);
+        if (p.target.Kind == TTargetKind::InPlace) WriteInPlace(p.target, *p.output);
     for (const Planned& p : plan)
-        if (p.target.Kind == TTargetKind::StandardOutput) standardOutput.Write(p.output->Data);
+        if (p.target.Kind == TTargetKind::StandardOutput)
+            Emit(*p.output, [&](std::string_view data) { standardOutput.Write(data); });
     standardOutput.Close();
     for (const auto& file : staged)
         file->Commit();
@@ -190,5 +210,5 @@ void WriteFile(const std::string& path, std::string_view data) {
     TStringSink nothing; // no export goes to standard output
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    WriteOutputs({{error ? path : absolute.string(), data}}, nothing);
+    WriteOutputs({{error ? path : absolute.string(), data, {}}}, nothing);
 }

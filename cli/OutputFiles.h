@@ -3,13 +3,20 @@
 
 #include "ByteSink.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// Takes the bytes of an output as they are made, piece by piece in order.
+using TPieceWriter = std::function<void(std::string_view piece)>;
+
 struct TOutput {
     std::string Path; // "-" for standard output, else the bytes of the file's name
     std::string_view Data;
+    // When set, makes the data in place of Data, handing it to the writer as it goes: an
+    // output too large to be held whole. What it raises ends the writing as a failure to write.
+    std::function<void(const TPieceWriter& write)> Produce;
 };
 
 // A regular file, or a new name, goes to a temporary file beside it, and the temporary files are

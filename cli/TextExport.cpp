@@ -117,7 +117,7 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
                                      ? AlmanacListJson(months)
                                      : AlmanacListText(months, commandLine.TextEncoding);
         try {
-            WriteOutputs({{"-", text}}, out);
+            WriteOutputs({{"-", text, {}}}, out);
         } catch (const std::exception& e) {
             ReportError(err, e.what());
             return kExitFailure;
@@ -171,7 +171,7 @@ std::optional<int> RunWithoutQt(const TCommandLine& commandLine, TByteSink& out,
     if (const auto leftOut = MonthsLeftOutWarning(layout, plan.Placed()))
         ReportError(err, *leftOut);
     try {
-        WriteOutputs({{path, text}}, out);
+        WriteOutputs({{path, text, {}}}, out);
     } catch (const std::exception& e) {
         ReportError(err, e.what());
         return kExitFailure;

@@ -1,6 +1,7 @@
 #include "MonthPainter.h"
 
 #include "Clamp.h"
+#include "LineWords.h"
 #include "MonthInk.h"
 
 #include <algorithm>
@@ -34,6 +35,13 @@ void TMonthPainter::Paint(const TMonthInk& ink) {
     PaintGrid(ink);
 }
 
+bool TMonthPainter::LineShows(std::int64_t line) const {
+    // A glyph may reach beyond its line's cells: a line's height of room on either side.
+    const std::int64_t height = FMetrics.CharHeight;
+    const std::int64_t top = kMonthTextTop + line * height;
+    return top + 2 * height > FTop && top - height < FBottom;
+}
+
 int TMonthPainter::HeadX(std::int32_t column) const {
     return TMonthCells(FSettings.DayW, FSettings.DayH).HeadLeft(FMetrics, column);
 }
@@ -60,7 +68,7 @@ void TMonthPainter::PaintRaster(const TMonthInk& ink) {
     // A line of spaces would only paint its white cells over the white just filled.
     const bool blankDrawsNothing = (FCanvas.Font().Style() & (fsUnderline | fsStrikeOut)) == 0;
     for (int k = 0; k < lines.Count(); ++k) {
-        if (blankDrawsNothing && IsBlank(lines[k])) continue;
+        if (!LineShows(k) || (blankDrawsNothing && IsBlank(lines[k]))) continue;
         if (k == 1 && bold)
             PaintHeads(lines, nullptr);
         else
@@ -70,6 +78,7 @@ void TMonthPainter::PaintRaster(const TMonthInk& ink) {
     // then the holidays as the rules give them). Text drawn on its opaque cells replaces the
     // glyphs under it.
     for (const TInkSpan& span : ink.Spans) {
+        if (!LineShows(span.Line)) continue;
         FCanvas.Font().SetColor(span.Color);
         int x = kMonthTextLeft;
         if (span.HeadColumn > 0 && bold)
@@ -101,7 +110,7 @@ void TMonthPainter::PaintVector(const TMonthInk& ink) {
             PaintHeads(lines, &colors[1]);
             continue;
         }
-        // Runs of one colour, each at the place the whole line's text gives it.
+        // Runs of one colour, each word at the place the whole line's text gives it.
         const std::string& line = lines[k];
         const std::vector<TColor>& marks = colors[static_cast<std::size_t>(k)];
         const int y = kMonthTextTop + k * FMetrics.CharHeight;
@@ -109,11 +118,8 @@ void TMonthPainter::PaintVector(const TMonthInk& ink) {
             std::size_t end = start + 1;
             while (end < line.size() && marks[end] == marks[start])
                 ++end;
-            const std::string_view run = std::string_view(line).substr(start, end - start);
             FCanvas.Font().SetColor(marks[start] == kTextColor ? text : marks[start]);
-            FCanvas.TextOut(kMonthTextLeft +
-                                FCanvas.TextWidth(std::string_view(line).substr(0, start)),
-                            y, run);
+            DrawLineWords(FCanvas, kMonthTextLeft, y, line, start, end);
             start = end;
         }
     }

@@ -12,6 +12,7 @@
 #include "StringList.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class TMonthPainter {
@@ -21,6 +22,13 @@ class TMonthPainter {
     // Fills the (MonthWidth + 1) x (MonthHeight + 1) pixels from the origin white and draws
     // the month.
     void Paint(const TMonthInk& ink);
+    // Leaves out the text lines that lie wholly a line or more away from the rows `top` ..
+    // `bottom` - 1 (from the origin), which a clip keeps on a raster canvas: for a band of a
+    // picture. Those rows come out as drawn in full.
+    void OnlyRows(int top, int bottom) {
+        FTop = top;
+        FBottom = bottom;
+    }
 
   private:
     // A byte in the font's (or the ink's) colour; no RGB colour has these high bits.
@@ -35,7 +43,12 @@ class TMonthPainter {
     void PaintHeads(const TStringList& lines, const std::vector<TColor>* colors);
     void PaintGrid(const TMonthInk& ink);
 
+    // Whether text line `line` may reach the rows kept.
+    bool LineShows(std::int64_t line) const;
+
     TCanvas& FCanvas;
     const TLayoutSettings FSettings;
     const TSheetMetrics FMetrics;
+    int FTop = std::numeric_limits<int>::min();
+    int FBottom = std::numeric_limits<int>::max();
 };

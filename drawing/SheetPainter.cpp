@@ -2,6 +2,7 @@
 
 #include "AlmanacNotes.h"
 #include "Clamp.h"
+#include "LineWords.h"
 #include "MonthPainter.h"
 #include "Parallel.h"
 
@@ -59,7 +60,8 @@ void TSheetPainter::MonthBuilt(const TPlannedPage& page, const TPlannedMonth& mo
     FParts.push_back(std::move(part));
 }
 
-void TSheetPainter::PaintPart(TCanvas& canvas, const TPart& part, TPoint origin) const {
+void TSheetPainter::PaintPart(TCanvas& canvas, const TPart& part, TPoint origin,
+                              std::optional<std::pair<int, int>> rows) const {
     canvas.SetOrigin(origin);
     canvas.SetClip(part.Clip);
     if (part.Page) {
@@ -69,12 +71,14 @@ void TSheetPainter::PaintPart(TCanvas& canvas, const TPart& part, TPoint origin)
             // The title is in the style's ink, as the months' texts.
             const TColor font = canvas.Font().Color();
             if (const auto& ink = FPlan.Settings().Style.Ink) canvas.Font().SetColor(*ink);
-            canvas.TextOut(part.Clip.Left, part.Clip.Top, part.Title);
+            DrawLineWords(canvas, part.Clip.Left, part.Clip.Top, part.Title, 0, part.Title.size());
             canvas.Font().SetColor(font);
         }
     } else {
         canvas.SetOrigin(Added(origin, part.Origin));
-        TMonthPainter(canvas, FPlan.Settings(), FMetrics).Paint(part.Ink);
+        TMonthPainter painter(canvas, FPlan.Settings(), FMetrics);
+        if (rows) painter.OnlyRows(rows->first - part.Origin.Y, rows->second - part.Origin.Y);
+        painter.Paint(part.Ink);
         canvas.SetOrigin(origin);
     }
     canvas.ClearClip();
@@ -84,6 +88,13 @@ void TSheetPainter::Paint(TCanvas& canvas) const {
     const TPoint origin = canvas.Origin();
     for (const TPart& part : FParts)
         PaintPart(canvas, part, origin);
+}
+
+void TSheetPainter::PaintRows(TCanvas& canvas, int top, int bottom) const {
+    const TPoint origin = canvas.Origin();
+    for (const TPart& part : FParts)
+        if (part.Clip.Top < bottom && part.Clip.Bottom > top && part.Clip.Left < part.Clip.Right)
+            PaintPart(canvas, part, origin, std::pair{top, bottom});
 }
 
 void TSheetPainter::PaintInParallel(TCanvas& canvas) const {

@@ -12,7 +12,9 @@
 #include "SheetPlan.h"
 #include "SheetText.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TSheetPainter : public TSheetVisitor {
@@ -37,6 +39,10 @@ class TSheetPainter : public TSheetVisitor {
     // The same on a bitmap's canvas, the parts spread over the cores when no two of them
     // overlap (gaps around every month); in order otherwise.
     void PaintInParallel(TCanvas& canvas) const;
+    // Draws, in order, only what reaches the rows `top` .. `bottom` - 1 (before the canvas's
+    // origin): for a band of the picture, which the canvas's surface holds. Any number of
+    // threads may paint bands at once, each on a canvas of its own.
+    void PaintRows(TCanvas& canvas, int top, int bottom) const;
 
   private:
     // A page's white and title, or a month, within `Clip`.
@@ -53,7 +59,9 @@ class TSheetPainter : public TSheetVisitor {
         return (FOnlyPage == 0 || page.Number == FOnlyPage) &&
                (!FOnlySheetPages || page.OnSheet(FPlan.Settings()));
     }
-    void PaintPart(TCanvas& canvas, const TPart& part, TPoint origin) const;
+    // `rows`: the rows of the picture that are kept (a band's); the others may be left undrawn.
+    void PaintPart(TCanvas& canvas, const TPart& part, TPoint origin,
+                   std::optional<std::pair<int, int>> rows = std::nullopt) const;
 
     const TSheetPlan& FPlan;
     const TSheetMetrics FMetrics;

@@ -15,9 +15,11 @@
 #include "RunDesign.h"
 #include "RunTimes.h"
 #include "RunWarnings.h"
+#include "SheetPicture.h"
 #include "SheetTextExport.h"
 #include "SvgExport.h"
 #include "Underlay.h"
+#include "UnderlayFit.h"
 
 #include "DaysFile.h"
 #include "PictureFormats.h"
@@ -81,12 +83,14 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     TBitmap back; // the picture under the calendar, as opened
     int orientation = 1;
     // The picture is read only as far as the run needs it: its size when no picture is shown,
-    // and a JPEG at the scale of the sheet when it is fitted to it (after the layout, below).
-    const bool showsPicture =
-        commandLine.PngFile || commandLine.Print.PdfFile || commandLine.Print.SvgFile;
+    // and a JPEG at the scale of the sheet when it is fitted to it (after the layout, below) for
+    // the screen picture alone; print keeps the photo's own pixels up to its resolution.
+    const bool prints = commandLine.Print.PdfFile || commandLine.Print.SvgFile;
+    const bool showsPicture = commandLine.PngFile || prints;
     const bool bySize =
-        commandLine.Underlay && (!showsPicture || (commandLine.UnderlayFit != TUnderlayFit::None &&
-                                                   IsJpegFile(FileName(*commandLine.Underlay))));
+        commandLine.Underlay &&
+        (!showsPicture || (commandLine.UnderlayFit != TUnderlayFit::None && !prints &&
+                           IsJpegFile(FileName(*commandLine.Underlay))));
     QSize stored; // the size of a picture read for it, which the calendar does not hold
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
@@ -131,10 +135,10 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const TFont font = RequestedFont(commandLine.Font);
         font.Metrics();
         times.Mark("font start-up (fontconfig, font files)");
-        // Only the PNG is the screen picture; text, figures, PDF and SVG need the layout alone,
-        // and so does every export of a design.
+        // Every export is made from the layout: the PNG is drawn band by band as it is written,
+        // and a design draws pages of its own.
         const bool designed = commandLine.Design.Kind.has_value();
-        calendar.SetDrawsPictures(commandLine.PngFile.has_value() && !designed);
+        calendar.SetDrawsPictures(false);
         // Fitted to the sheet, a photo stands upright; at its own size it lies as stored.
         const QImage fitted = commandLine.UnderlayFit == TUnderlayFit::None
                                   ? back.Image()
@@ -161,9 +165,6 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                 QByteArray::fromStdString(commandLine.TextEncoding == TTextEncoding::Cp932
                                               ? SheetTextCp932(calculation.SheetLines)
                                               : SheetTextUtf8(calculation.SheetLines)));
-        if (commandLine.PngFile && !designed)
-            encoded.emplace_back(FileName(*commandLine.PngFile),
-                                 PictureAsPng(CalendarPicture(calendar)));
         if (commandLine.Info)
             encoded.emplace_back(QStringLiteral("-"),
                                  InfoJson(layout, calendar.DaySettings(), FamilyInUse(font)));
@@ -179,15 +180,29 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                 return kExitUsage;
             }
         }
+        // The JPEG file the underlay was read from, for the PDF and SVG to embed as it is.
+        const bool vector = commandLine.Print.PdfFile || commandLine.Print.SvgFile;
+        const QByteArray jpeg = vector && !underlay.isNull() ? JpegFile(commandLine) : QByteArray();
+        // Fitted to the sheet, the photo prints from its own pixels; the JPEG serves as it is
+        // where they are the file's as they lie in it.
+        const bool fittedPhoto = !calculation.Underlay.isNull() && !layout.Settings().CalendarOnly;
         if (commandLine.Print.PdfFile && !designed)
             encoded.emplace_back(
                 FileName(*commandLine.Print.PdfFile),
-                PdfFromCalendar(layout, font, underlay,
-                                RequestedPrintSettings(commandLine.Print.Settings),
-                                underlay.isNull() ? QByteArray() : JpegFile(commandLine)));
+                PdfFromCalendar(
+                    layout, font,
+                    fittedPhoto ? PrintUnderlay(fitted, QSize(layout.Picture.cx, layout.Picture.cy),
+                                                commandLine.UnderlayFit)
+                                : TPrintUnderlay(underlay),
+                    RequestedPrintSettings(commandLine.Print.Settings),
+                    fittedPhoto && orientation != 1 ? QByteArray() : jpeg));
+        // The SVG draws the picture at its own size: the file serves when the picture is the
+        // file's pixels as they lie in it.
+        const bool asStored = commandLine.UnderlayFit == TUnderlayFit::None && orientation == 1;
         if (commandLine.Print.SvgFile && !designed)
-            encoded.emplace_back(FileName(*commandLine.Print.SvgFile),
-                                 SvgFromCalendar(layout, font, underlay));
+            encoded.emplace_back(
+                FileName(*commandLine.Print.SvgFile),
+                SvgFromCalendar(layout, font, underlay, asStored ? jpeg : QByteArray()));
         if (commandLine.Holidays.List)
             encoded.emplace_back(
                 QStringLiteral("-"),
@@ -206,12 +221,19 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
                                               : AlmanacListText(months, commandLine.TextEncoding)));
         }
         std::vector<TOutput> outputs;
-        outputs.reserve(encoded.size());
+        outputs.reserve(encoded.size() + 1);
         for (const auto& [path, data] : encoded)
-            outputs.push_back({NativeFileName(path), ByteView(data)});
-        times.Mark("encoding (text, PNG, PDF, SVG)");
+            outputs.push_back({NativeFileName(path), ByteView(data), {}});
+        // The PNG is drawn and encoded band by band as it is written.
+        if (commandLine.PngFile && !designed)
+            outputs.push_back({NativeFileName(FileName(*commandLine.PngFile)),
+                               {},
+                               [&](const TPieceWriter& write) {
+                                   WriteSheetPng(layout, font, CalendarPicture(calendar), write);
+                               }});
+        times.Mark("encoding (text, PDF, SVG)");
         WriteOutputs(outputs, out);
-        times.Mark("writing");
+        times.Mark("writing (PNG drawn and encoded as it is written)");
     } catch (const std::exception& e) {
         ReportError(err, e.what());
         return kExitFailure;

@@ -71,6 +71,16 @@ QSize PixelsForFit(QSize stored, int orientation, QSize sheet, TUnderlayFit fit)
     return turned ? least.transposed() : least;
 }
 
+TPrintUnderlay PrintUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit) {
+    if (fit == TUnderlayFit::None || picture.isNull() || sheet.isEmpty()) return picture;
+    if (fit == TUnderlayFit::Cover)
+        return {picture, CoveredPart(picture.size(), sheet), QRectF(QPointF(0, 0), sheet)};
+    const QSize scaled = picture.size().scaled(sheet, Qt::KeepAspectRatio);
+    // On whole pixels, as FitUnderlay places it.
+    const QPoint at((sheet.width() - scaled.width()) / 2, (sheet.height() - scaled.height()) / 2);
+    return {picture, picture.rect(), QRectF(at, scaled)};
+}
+
 QImage OrientedPicture(const QImage& stored, int orientation) {
     const auto turned = [&stored] { return stored.transformed(QTransform().rotate(90)); };
     switch (orientation) {

@@ -5,6 +5,8 @@
 
 #include "UnderlayFitKind.h"
 
+#include "PdfExport.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -36,6 +38,11 @@ class TUnderlayFitter {
 // keeps every pixel `fit` shows of it on a sheet of `sheet` pixels: the picture's own size when
 // the fit enlarges it or keeps it at its size.
 QSize PixelsForFit(QSize stored, int orientation, QSize sheet, TUnderlayFit fit);
+
+// The same fit for print: the picture's own pixels (the part of it that covering shows, or all of
+// it), placed where FitUnderlay puts them on the sheet, for the print to embed up to its
+// resolution rather than at the sheet's screen size. For None the picture at its own size.
+TPrintUnderlay PrintUnderlay(const QImage& picture, QSize sheet, TUnderlayFit fit);
 
 // The stored pixels of a photo turned and mirrored as its EXIF orientation (1 to 8) says to
 // show it upright; any other value leaves them as they are.

@@ -1,9 +1,6 @@
 #include "ColourTable.h"
 
-#include "Parallel.h"
-
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -18,61 +15,40 @@ std::size_t TColourTable::SlotOf(const TKeys& keys, std::uint32_t key) {
     return slot;
 }
 
-// A set of at most kMaxColours + 1 colours.
-class TColourTable::TColourSet {
-  public:
-    // False once the set is full beyond the palette's size.
-    bool Add(std::uint32_t key) {
-        const std::size_t slot = SlotOf(FKeys, key);
-        if (FKeys[slot] == key) return true;
-        FKeys[slot] = key;
-        FColours.push_back(key);
-        return FColours.size() <= kMaxColours;
-    }
-    const std::vector<std::uint32_t>& Colours() const { return FColours; }
+bool TColourTable::TColourSet::Add(std::uint32_t colour) {
+    const std::uint32_t key = colour | kOpaque;
+    const std::size_t slot = SlotOf(FKeys, key);
+    if (FKeys[slot] == key) return true;
+    FKeys[slot] = key;
+    FColours.push_back(key);
+    return FColours.size() <= kMaxColours;
+}
 
-  private:
-    TKeys FKeys{};
-    std::vector<std::uint32_t> FColours;
-};
-
-std::optional<TColourTable> TColourTable::Of(const QImage& image) {
-    const int height = image.height();
+bool TColourTable::TColourSet::AddRows(const QImage& image, int first, int last) {
     const int width = image.width();
-    const std::size_t strips = std::clamp<std::size_t>(
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) /
-            (std::size_t{256} << 10),
-        1, std::min<std::size_t>(WorkerCount(), static_cast<std::size_t>(height)));
-    std::vector<TColourSet> sets(strips);
-    std::atomic<bool> tooMany{false};
-    ParallelFor(strips, [&](std::size_t strip) {
-        const int first = static_cast<int>(static_cast<std::size_t>(height) * strip / strips);
-        const int last = static_cast<int>(static_cast<std::size_t>(height) * (strip + 1) / strips);
-        TColourSet& set = sets[strip];
-        std::uint32_t previous = 0;
-        for (int y = first; y < last; ++y) {
-            if (tooMany.load(std::memory_order_relaxed)) return;
-            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t key = pixels[x] | kOpaque;
-                if (key == previous) continue;
-                previous = key;
-                if (!set.Add(key)) {
-                    tooMany = true;
-                    return;
-                }
-            }
+    std::uint32_t previous = 0;
+    for (int y = first; y < last; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t key = pixels[x] | kOpaque;
+            if (key == previous) continue;
+            previous = key;
+            if (!Add(key)) return false;
         }
-    });
-    if (tooMany) return std::nullopt;
+    }
+    return true;
+}
 
-    TColourSet all;
-    for (const TColourSet& set : sets)
-        for (const std::uint32_t key : set.Colours())
-            if (!all.Add(key)) return std::nullopt;
+bool TColourTable::TColourSet::AddAll(const TColourSet& other) {
+    for (const std::uint32_t key : other.Colours())
+        if (!Add(key)) return false;
+    return true;
+}
 
+TColourTable TColourTable::Of(const TColourSet& set) {
     TColourTable table;
-    table.FColours.assign(all.Colours().begin(), all.Colours().end());
+    table.FColours.assign(set.Colours().begin(), set.Colours().end());
+    table.FColours.resize(std::min(table.FColours.size(), kMaxColours));
     std::sort(table.FColours.begin(), table.FColours.end());
     for (std::size_t i = 0; i < table.FColours.size(); ++i) {
         const std::size_t slot = SlotOf(table.FKeys, table.FColours[i]);

@@ -113,6 +113,12 @@ QByteArray NameFontSubsets(const QByteArray& pdf) {
     return Apply(pdf, std::move(edits));
 }
 
+bool JpegShowsAsRead(const QByteArray& jpeg, QSize size) {
+    const std::optional<TJpegFrame> frame = JpegFrame(jpeg);
+    return frame && (frame->Components == 1 || frame->Components == 3) &&
+           QSize(frame->Width, frame->Height) == size;
+}
+
 QByteArray EmbedJpegAsIs(const QByteArray& pdf, const QByteArray& jpeg) {
     const std::optional<TJpegFrame> frame = JpegFrame(jpeg);
     if (!frame || (frame->Components != 1 && frame->Components != 3)) return pdf;

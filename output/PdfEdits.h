@@ -15,4 +15,7 @@ QByteArray NameFontSubsets(const QByteArray& pdf);
 // read, no larger. A JPEG it cannot follow (CMYK, damaged) leaves the document as it is.
 QByteArray EmbedJpegAsIs(const QByteArray& pdf, const QByteArray& jpeg);
 
+// Whether the JPEG file is one that viewers show as its pixels read (grey or RGB) and of `size`.
+bool JpegShowsAsRead(const QByteArray& jpeg, QSize size);
+
 // A document it cannot follow (no classic cross-reference table) comes back as it is from both.

@@ -62,7 +62,13 @@ QString CalendarTitle(const TSheetLayout& layout) {
 }
 
 void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TSheetLayout& layout,
-                   const TFont& font, const QImage& underlay, const TPrintSettings& settings) {
+                   const TFont& font, const TPrintUnderlay& underlay,
+                   const TPrintSettings& settings) {
+    // The part of the picture drawn, at its own pixels.
+    const QRect source = underlay.Source.toAlignedRect();
+    const QImage picture = underlay.Picture.isNull() || source == underlay.Picture.rect()
+                               ? underlay.Picture
+                               : underlay.Picture.copy(source);
     const std::vector<TDrawnPart> parts = settings.PagePerCalendarPage
                                               ? PageParts(layout)
                                               : std::vector<TDrawnPart>{WholeSheetPart(layout)};
@@ -73,20 +79,22 @@ void PaintForPrint(QPagedPaintDevice& device, QPainter& painter, const TSheetLay
         const TDrawnPart& part = parts[i];
         if (part.Size.isEmpty()) throw Exception("the calendar has nothing to print");
         if (i > 0) device.newPage();
-        // The painter's origin is the paint rectangle's top-left corner.
-        const double scale = std::min(static_cast<double>(room.width()) / part.Size.width(),
-                                      static_cast<double>(room.height()) / part.Size.height());
-        const QSizeF drawn(part.Size.width() * scale, part.Size.height() * scale);
+        // The painter's origin is the paint rectangle's top-left corner. The ink, not the blank
+        // cells around it, fills the room in one direction and is centred in the other.
+        const QRectF ink = InkBox(part, layout, font, !picture.isNull());
+        const double scale = std::min(static_cast<double>(room.width()) / ink.width(),
+                                      static_cast<double>(room.height()) / ink.height());
         const double lineWidth =
             settings.LineMillimetres * resolution / kMillimetresPerInch / scale;
-        const TSize picture = layout.Picture;
         const QImage under =
-            part.OverPicture ? UnderlayAt(underlay, picture.cx * scale / resolution, settings.Dpi)
-                             : QImage();
+            part.OverPicture
+                ? UnderlayAt(picture, underlay.Target.width() * scale / resolution, settings.Dpi)
+                : QImage();
         painter.save();
-        painter.translate((room.width() - drawn.width()) / 2, (room.height() - drawn.height()) / 2);
+        painter.translate(room.width() / 2.0 - ink.center().x() * scale,
+                          room.height() / 2.0 - ink.center().y() * scale);
         painter.scale(scale, scale);
-        DrawPart(painter, part, layout, font, under, lineWidth);
+        DrawPart(painter, part, layout, font, under, lineWidth, underlay.Target);
         painter.restore();
     }
 }
@@ -98,8 +106,9 @@ QSizeF PrintContentSize(const TSheetLayout& layout, bool pagePerCalendarPage) {
     return {static_cast<double>(part.Size.width()), static_cast<double>(part.Size.height())};
 }
 
-QByteArray PdfFromCalendar(const TSheetLayout& layout, const TFont& font, const QImage& underlay,
-                           const TPrintSettings& settings, const QByteArray& underlayJpeg) {
+QByteArray PdfFromCalendar(const TSheetLayout& layout, const TFont& font,
+                           const TPrintUnderlay& underlay, const TPrintSettings& settings,
+                           const QByteArray& underlayJpeg) {
     const QSizeF content = PrintContentSize(layout, settings.PagePerCalendarPage);
     QByteArray pdf;
     QBuffer buffer(&pdf);

@@ -26,9 +26,19 @@ TDrawnPart WholeSheetPart(const TSheetLayout& layout);
 // Each page of the sheet with months, with the gaps around it, on white.
 std::vector<TDrawnPart> PageParts(const TSheetLayout& layout);
 
+// Where the part shows anything, in its picture pixels: the box of the months and titles drawn
+// (their glyphs and grid lines, not the blank cells of the text grid around them), or the whole
+// part when it shows a picture or nothing. Measured on a drawing of the part, finer than its
+// pixels where it is small, coarser where it is large.
+// it is large (to within a pixel or two of the part's own).
+QRectF InkBox(const TDrawnPart& part, const TSheetLayout& layout, const TFont& font,
+              bool overPicture);
+
 // Draws the part at the painter's origin in its picture pixels, scaled by the painter's
 // transform, the pages of the sheet only: pages as white rectangles, text as glyphs in `font`, red
 // as a colour, grid lines as strokes `lineWidth` pixels wide. `underlay` is the picture under the
-// pages, drawn over the calendar's picture (a null image stands for a white one).
+// pages, drawn over `underlayAt` of the calendar's picture (empty: all of it) on white (a null
+// image stands for a white one).
 void DrawPart(QPainter& painter, const TDrawnPart& part, const TSheetLayout& layout,
-              const TFont& font, const QImage& underlay, double lineWidth);
+              const TFont& font, const QImage& underlay, double lineWidth,
+              const QRectF& underlayAt = {});

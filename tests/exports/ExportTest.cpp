@@ -79,9 +79,10 @@ TEST(Export, InfoForTheDefaults) {
                        "\"PictureWidth\": 610, \"PictureHeight\": 650, \"Font\": \"IPAGothic\"}\n");
 }
 
-// Only --png draws the screen picture: the text, the figures (which still give the picture's
-// size), the PDF and the SVG need the layout alone, and the calendar keeps its blank picture.
-TEST(Export, OnlyThePngDrawsTheScreenPicture) {
+// No export draws the screen picture: the text, the figures (which still give the picture's
+// size), the PDF and the SVG need the layout alone, the PNG is drawn band by band as it is
+// written, and the calendar keeps its blank picture.
+TEST(Export, NoExportDrawsTheScreenPicture) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("out.pdf");
     const QString svg = dir.filePath("out.svg");
@@ -92,7 +93,7 @@ TEST(Export, OnlyThePngDrawsTheScreenPicture) {
         {{"--text", "-"}, {105, 105}},
         {{"--info"}, {105, 105}},
         {{"--pdf", pdf, "--svg", svg}, {105, 105}},
-        {{"--png", dir.filePath("out.png")}, {610, 650}},
+        {{"--png", dir.filePath("out.png")}, {105, 105}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Options.join(' ').toStdString());
@@ -236,12 +237,10 @@ TEST(Export, PngIsThePicture) {
 
     QImage written;
     ASSERT_TRUE(written.load(png, "PNG"));
-    EXPECT_EQ(written.width(), calendar.Picture().Width());
-    EXPECT_EQ(written.height(), calendar.Picture().Height());
+    EXPECT_EQ(written.width(), calendar.PictureSize().cx);
+    EXPECT_EQ(written.height(), calendar.PictureSize().cy);
     EXPECT_EQ(written.width(), 10 + calendar.SheetWidth());
     EXPECT_EQ(written.height(), 10 + calendar.SheetHeight());
-    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
-              calendar.Picture().AsBitmap()->Image().convertToFormat(QImage::Format_RGB32));
 
     TCalendarX reference;
     SetUpByHand(reference);

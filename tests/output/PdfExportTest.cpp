@@ -219,41 +219,43 @@ TEST_F(PdfTest, TitleAcrossMay2019) {
     }
 }
 
-// Filling the room inside the margins, centred, proportions kept: the ink of the page is the
-// ink of the screen picture, scaled and placed so.
-TEST_F(PdfTest, SheetFittedInsideTheMarginsAndCentred) {
+// The ink (the months and titles drawn, not the blank cells of the text grid around them) fills
+// the room inside the margins in its limiting direction, within a millimetre, and is centred in
+// both, within half a millimetre: the A4 year, the wall calendar's pages, and other papers.
+TEST_F(PdfTest, InkFillsTheRoomInsideTheMarginsCentred) {
+    const QStringList wall{"--start-year", "2027", "--count", "12", "--row-b", "1",
+                           "--col-b",      "1",    "--row-c", "3",  "--col-c", "4",
+                           "--pdf-pages"};
     const struct {
-        QStringList layout;
-        QStringList paper; // options of the PDF alone
-        QSizeF margins;    // millimetres: left and right, top and bottom
+        QStringList Options;
+        double Margin; // millimetres on every side
+        int Pages;
     } cases[] = {
-        {{}, {"--margin", "25"}, {25, 25}},
-        {kTwelvePages, {"--margin", "0"}, {0, 0}},
-        {{}, {"--paper", "A5", "--orientation", "landscape", "--margin", "12.5"}, {12.5, 12.5}},
+        {{"--start-year", "2027", "--count", "12", "--margin", "10"}, 10, 1},
+        {wall, 10, 12},
+        {{"--margin", "25"}, 25, 1},
+        {kTwelvePages + QStringList{"--margin", "0"}, 0, 1},
+        {{"--lines", "--paper", "A5", "--orientation", "landscape", "--margin", "12.5"}, 12.5, 1},
     };
     constexpr int kDpi = 100;
+    constexpr double kPixelsPerMm = kDpi / 25.4;
     for (const auto& c : cases) {
-        SCOPED_TRACE((c.layout + c.paper).join(' ').toStdString());
-        const QImage page = Render(Pdf(c.layout + c.paper), kDpi);
-        const QString png = FDir.filePath("screen.png");
-        ASSERT_EQ(RunInProcess(c.layout + QStringList{"--png", png}).Status, kExitOk);
-        QImage screen(png);
-        // The sheet, without the window's margin of 10 pixels.
-        screen = screen.copy(screen.rect().adjusted(10, 10, 0, 0));
-
-        const QSizeF room(page.width() - 2 * c.margins.width() * kDpi / 25.4,
-                          page.height() - 2 * c.margins.height() * kDpi / 25.4);
-        const double scale =
-            std::min(room.width() / screen.width(), room.height() / screen.height());
-        const QSizeF drawn(screen.width() * scale, screen.height() * scale);
-        const QPointF origin((page.width() - drawn.width()) / 2,
-                             (page.height() - drawn.height()) / 2);
-        const QRect ink = InkBounds(screen);
-        const QRect printed = InkBounds(page);
-        EXPECT_NEAR(printed.left(), origin.x() + ink.left() * scale, 3);
-        EXPECT_NEAR(printed.top(), origin.y() + ink.top() * scale, 3);
-        EXPECT_NEAR(printed.right(), origin.x() + (ink.right() + 1) * scale, 3);
-        EXPECT_NEAR(printed.bottom(), origin.y() + (ink.bottom() + 1) * scale, 3);
+        SCOPED_TRACE(c.Options.join(' ').toStdString());
+        const QString pdf = Pdf(c.Options);
+        for (const int number : {1, c.Pages}) {
+            SCOPED_TRACE(number);
+            const QImage page = Render(pdf, kDpi, number);
+            const QRect ink = InkBounds(page);
+            ASSERT_FALSE(ink.isEmpty());
+            const double left = ink.left() / kPixelsPerMm - c.Margin;
+            const double right = (page.width() - ink.right() - 1) / kPixelsPerMm - c.Margin;
+            const double top = ink.top() / kPixelsPerMm - c.Margin;
+            const double bottom = (page.height() - ink.bottom() - 1) / kPixelsPerMm - c.Margin;
+            EXPECT_GT(std::min({left, right, top, bottom}), -0.5);
+            EXPECT_LT(std::min(left + right, top + bottom), 1.0);
+            EXPECT_NEAR(left, right, 1.0);
+            EXPECT_NEAR(top, bottom, 1.0);
+        }
     }
 }
 
@@ -369,7 +371,11 @@ TEST_F(PdfTest, TextIsTheSheetText) {
     EXPECT_TRUE(Words(Text(pdf)).startsWith("2027 2028 11 12 1 11 12 日 月"))
         << Text(pdf).toStdString();
 
-    // The cell in points: the sheet's width scaled into the 277 mm inside A4 landscape.
+    // The cell in points: as the ink of the sheet on the screen (the PNG) is to its ink printed.
+    const QString png = FDir.filePath("screen.png");
+    ASSERT_EQ(RunInProcess(options + QStringList{"--png", png}).Status, kExitOk);
+    const QRect ink = InkBounds(QImage(png));
+    const QRect printed = InkBounds(Render(pdf, 300));
     const TRunResult info = RunInProcess(options + QStringList{"--info"});
     const QString json = QString::fromStdString(info.Out);
     const auto field = [&](const char* name) {
@@ -378,15 +384,21 @@ TEST_F(PdfTest, TextIsTheSheetText) {
             .captured(1)
             .toDouble();
     };
-    const double scale = std::min(277.0 / field("FSheetWidth"), 190.0 / field("FSheetHeight"));
+    const double scale = printed.width() * 25.4 / 300 / ink.width(); // millimetres a pixel
     // A little under the cell, so that positions on the cells' edges round into their cells.
-    const double cellPoints = field("FCharWidth") * scale * 72 / 25.4 * 0.995;
+    const double cellPoints = field("FCharWidth") * scale * 72 / 25.4 * 0.998;
     QString cells = QString::fromUtf8(
         Tool("pdftotext", {"-fixed", QString::number(cellPoints), "-enc", "UTF-8", pdf, "-"}));
     QStringList sheetCells;
     for (const QString& line : expected.split('\n'))
         sheetCells << AsCells(line);
-    EXPECT_EQ(TrimmedLines(cells.remove('\f')), TrimmedLines(sheetCells.join('\n')));
+    // pdftotext keeps or drops a blank line between lines of text by its own measure of the gap.
+    const auto written = [](QStringList lines) {
+        lines.removeAll(QString());
+        return lines;
+    };
+    EXPECT_EQ(written(TrimmedLines(cells.remove('\f'))),
+              written(TrimmedLines(sheetCells.join('\n'))));
 }
 
 int RedPixels(const QImage& image) {
@@ -537,6 +549,52 @@ TEST_F(PdfTest, UnderlayNoFinerThanTheDpi) {
             EXPECT_EQ(images[0].Width, 3000);
             EXPECT_NEAR(images[0].Ppi, 275, 2);
         }
+    }
+}
+
+// A photo fitted to the sheet prints from its own pixels, not from the sheet's screen size: the
+// part of it shown (all of it for contain, the middle for cover), at its own pixels up to --dpi
+// at its printed size, and as the JPEG file itself where no scaling is needed.
+TEST_F(PdfTest, FittedPhotoKeepsItsPixelsUpToTheDpi) {
+    QImage photo(2000, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 1999, y * 255 / 1499, 90));
+    const QByteArray jpeg = JpegFile(photo, TJpegKind::Rgb);
+    const QString path = FDir.filePath("phone.jpg");
+    WriteFile(path, jpeg);
+    // The sheet is 610 x 650: covering it shows 1408 x 1500 of the photo.
+    const struct {
+        const char* Fit;
+        int Dpi;
+        QSize Own;
+        bool AsIs;
+    } cases[] = {
+        {"contain", 1200, {2000, 1500}, true},
+        {"contain", 100, {2000, 1500}, false},
+        {"cover", 1200, {1408, 1500}, false},
+        {"cover", 100, {1408, 1500}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Fit) + " " + std::to_string(c.Dpi));
+        const TRunResult run = RunProgram({"--underlay", path, "--underlay-fit", c.Fit, "--dpi",
+                                           QString::number(c.Dpi), "--pdf", "p.pdf", "2027"},
+                                          FDir.path());
+        ASSERT_EQ(run.Status, kExitOk) << run.Err;
+        const QString pdf = FDir.filePath("p.pdf");
+        const std::vector<TImageInfo> images = Images(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        if (c.Dpi == 1200) {
+            EXPECT_NEAR(images[0].Width, c.Own.width(), 1);
+            EXPECT_NEAR(images[0].Height, c.Own.height(), 1);
+            EXPECT_GT(images[0].Ppi, 150);
+        } else {
+            EXPECT_NEAR(images[0].Ppi, c.Dpi, 2);
+            EXPECT_LT(images[0].Width, c.Own.width());
+            EXPECT_NEAR(1.0 * images[0].Width / images[0].Height,
+                        1.0 * c.Own.width() / c.Own.height(), 0.01);
+        }
+        EXPECT_EQ(ReadFile(pdf).contains(jpeg), c.AsIs);
     }
 }
 

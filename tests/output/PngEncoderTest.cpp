@@ -1,40 +1,21 @@
 // The PNG encoder: files that Qt and libpng read back with exactly the pixels written.
 #include "PngEncoder.h"
-#include "ParallelZlib.h"
+#include "PieceDeflater.h"
 
 #include "CalendarX.h"
 #include "Exceptions.h"
 #include "ImageCompare.h"
+#include "LibpngDecode.h"
 #include "TestFonts.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
-#include <libdeflate.h>
-#include <png.h>
 #include <string>
 #include <zlib.h>
 
 namespace {
-
-// libpng's reading of a PNG file, as 8-bit RGBA.
-QImage DecodeWithLibpng(const QByteArray& file) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, file.constData(),
-                                          static_cast<png_size_t>(file.size())))
-        return {};
-    png.format = PNG_FORMAT_RGBA;
-    QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
-                 QImage::Format_RGBA8888);
-    if (!png_image_finish_read(&png, nullptr, image.bits(),
-                               static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
-        png_image_free(&png);
-        return {};
-    }
-    return image;
-}
 
 int ColourType(const QByteArray& file) { return static_cast<unsigned char>(file.at(25)); }
 
@@ -157,95 +138,47 @@ TEST(PngEncoder, NoLargerThanQtsWriterAllowsOnACalendar) {
 
 TEST(PngEncoder, RefusesANullImage) { EXPECT_THROW(EncodePng(QImage()), Exception); }
 
-// Deflate streams that end at every bit position join with the stream after them.
-TEST(MakeNonFinal, JoinedStreamsInflateToTheConcatenatedData) {
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
-    ASSERT_NE(compressor, nullptr);
+// Pieces compressed on their own join into one deflate stream: empty pieces, pieces of every
+// small length (the flush lands at every bit position), noise that is stored, text in many blocks.
+TEST(PieceDeflater, JoinedPiecesInflateToTheConcatenatedData) {
     QRandomGenerator random(7);
-    std::vector<int> unusedBitsSeen(8, 0);
+    std::vector<QByteArray> parts;
     for (int length = 0; length < 200; ++length) {
-        QByteArray first(length, '\0');
-        for (char& c : first)
+        QByteArray part(length, '\0');
+        for (char& c : part)
             c = static_cast<char>('a' + random.bounded(length % 5 + 1));
-        const QByteArray second = "then the next strip, then the next strip";
-        const auto deflate = [&](const QByteArray& data) {
-            QByteArray out(static_cast<qsizetype>(libdeflate_deflate_compress_bound(
-                               compressor, static_cast<std::size_t>(data.size()))),
-                           '\0');
-            out.resize(static_cast<qsizetype>(libdeflate_deflate_compress(
-                compressor, data.constData(), static_cast<std::size_t>(data.size()), out.data(),
-                static_cast<std::size_t>(out.size()))));
-            return out;
-        };
-        QByteArray joined = deflate(first);
-        MakeNonFinal(joined);
-        joined += deflate(second);
-
-        z_stream stream{};
-        ASSERT_EQ(inflateInit2(&stream, -MAX_WBITS), Z_OK);
-        QByteArray inflated(first.size() + second.size() + 16, '\0');
-        stream.next_in = reinterpret_cast<unsigned char*>(joined.data());
-        stream.avail_in = static_cast<uInt>(joined.size());
-        stream.next_out = reinterpret_cast<unsigned char*>(inflated.data());
-        stream.avail_out = static_cast<uInt>(inflated.size());
-        EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END) << "length " << length;
-        EXPECT_EQ(stream.avail_in, 0u) << "length " << length;
-        inflated.resize(static_cast<qsizetype>(stream.total_out));
-        inflateEnd(&stream);
-        EXPECT_EQ(inflated, first + second) << "length " << length;
+        parts.push_back(part);
     }
-    libdeflate_free_compressor(compressor);
-}
-
-// Large inputs: many blocks; stored ones for data that does not compress.
-TEST(MakeNonFinal, JoinsStreamsOfManyBlocks) {
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
-    ASSERT_NE(compressor, nullptr);
-    QRandomGenerator random(11);
     QByteArray noise(200000, '\0');
     for (char& c : noise)
         c = static_cast<char>(random.bounded(256));
     QByteArray text;
     while (text.size() < 3000000)
         text += "1 2 3 4 5 6 7 8 9 10 11 12 13 14 " + QByteArray::number(text.size() % 977);
-    const QByteArray parts[] = {noise, text, noise.left(70001)};
-    QByteArray joined;
+    parts.insert(parts.end(), {noise, QByteArray(), text, noise.left(70001)});
+
+    TPieceDeflater deflater;
+    std::string joined;
     QByteArray expected;
     for (const QByteArray& part : parts) {
-        QByteArray deflated(static_cast<qsizetype>(libdeflate_deflate_compress_bound(
-                                compressor, static_cast<std::size_t>(part.size()))),
-                            '\0');
-        deflated.resize(static_cast<qsizetype>(libdeflate_deflate_compress(
-            compressor, part.constData(), static_cast<std::size_t>(part.size()), deflated.data(),
-            static_cast<std::size_t>(deflated.size()))));
-        if (&part != &parts[2]) MakeNonFinal(deflated);
-        joined += deflated;
+        deflater.Compress(reinterpret_cast<const std::uint8_t*>(part.constData()),
+                          static_cast<std::size_t>(part.size()), joined);
         expected += part;
     }
-    libdeflate_free_compressor(compressor);
+    joined += kFinalDeflateBlock;
 
+    z_stream stream{};
+    ASSERT_EQ(inflateInit2(&stream, -MAX_WBITS), Z_OK);
     QByteArray inflated(expected.size() + 16, '\0');
-    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
-    std::size_t size = 0;
-    EXPECT_EQ(libdeflate_deflate_decompress(
-                  decompressor, joined.constData(), static_cast<std::size_t>(joined.size()),
-                  inflated.data(), static_cast<std::size_t>(inflated.size()), &size),
-              LIBDEFLATE_SUCCESS);
-    libdeflate_free_decompressor(decompressor);
-    inflated.resize(static_cast<qsizetype>(size));
+    stream.next_in = reinterpret_cast<unsigned char*>(joined.data());
+    stream.avail_in = static_cast<uInt>(joined.size());
+    stream.next_out = reinterpret_cast<unsigned char*>(inflated.data());
+    stream.avail_out = static_cast<uInt>(inflated.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    EXPECT_EQ(stream.avail_in, 0u);
+    inflated.resize(static_cast<qsizetype>(stream.total_out));
+    inflateEnd(&stream);
     EXPECT_TRUE(inflated == expected);
-}
-
-TEST(MakeNonFinal, RefusesWhatIsNotOneWholeStream) {
-    QByteArray garbage("\xFF\xFF\xFF\xFF", 4);
-    EXPECT_THROW(MakeNonFinal(garbage), Exception);
-    QByteArray cut("\x4B\x4C\x4A", 3); // a block without its end
-    EXPECT_THROW(MakeNonFinal(cut), Exception);
-    QByteArray followed("\x03\x00\x00", 3); // an empty final block, then a stray byte
-    EXPECT_THROW(MakeNonFinal(followed), Exception);
-    QByteArray empty("\x03\x00", 2);
-    MakeNonFinal(empty);
-    EXPECT_EQ(empty, QByteArray("\x02\x00\x00\x00\xFF\xFF", 6));
 }
 
 } // namespace
