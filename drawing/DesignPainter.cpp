@@ -41,6 +41,25 @@ void DrawDesignPage(QPainter& painter, const TDesignPage& page, const TDesignFon
         painter.setPen(pen);
         painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
     }
+    for (const TDesignDisc& disc : page.Discs) {
+        const QColor color = ColorOf(disc.Color);
+        // The outline's middle half its width inside the box.
+        const QRectF box = RectOf(disc.Box).adjusted(disc.Width / 2, disc.Width / 2,
+                                                     -disc.Width / 2, -disc.Width / 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        // Qt's angles in sixteenths of a degree, counterclockwise from three o'clock.
+        constexpr int kQuarter = 90 * 16;
+        constexpr int kHalf = 180 * 16;
+        if (disc.Fill == TDiscFill::Whole) painter.drawEllipse(box);
+        if (disc.Fill == TDiscFill::LeftHalf) painter.drawChord(box, kQuarter, kHalf);
+        if (disc.Fill == TDiscFill::RightHalf) painter.drawChord(box, -kQuarter, kHalf);
+        QPen pen(color);
+        pen.setWidthF(disc.Width);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(box);
+    }
     for (const TDesignText& text : page.Texts) {
         painter.setPen(ColorOf(text.Color));
         painter.setFont(fonts.Font(text.Role, text.Bold));

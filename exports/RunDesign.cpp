@@ -1,5 +1,6 @@
 #include "RunDesign.h"
 
+#include "AlmanacNotes.h"
 #include "CommandLineRequests.h"
 #include "DesignExport.h"
 #include "ProgramOutput.h"
@@ -107,9 +108,11 @@ DesignExports(const TCommandLine& commandLine, const TSheetLayout& layout, std::
     const TPrintSettings print = RequestedPrintSettings(commandLine.Print.Settings);
     TDesignFonts fonts(DesignFamilies(request));
     std::vector<TDesignPage> pages;
+    TAlmanacMonthDays almanac(*layout.Days);
+    TMonthDaysSource& days = options.Almanac ? almanac : *layout.Days;
     try {
         pages = LayOutDesign(
-            {layout.Settings(), *layout.Days, fonts, DesignPaper(print, options.Kind), options});
+            {layout.Settings(), days, fonts, DesignPaper(print, options.Kind), options});
     } catch (const EDesignError& e) {
         throw ECommandLineError(e.what());
     }

@@ -675,6 +675,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD, years 0001 to 9999)</source>
         <translation>画像の今日の枠、または DATE (YYYY-MM-DD、0001 年から 9999 年) の枠を囲む</translation>
     </message>
+    <message>
+        <source>the almanac in the day boxes (wall, desk) and the lines (planner), a list of: rokuyo, 大安 ... at the top right; lunar, the 旧暦 date, and sekki, the solar term, and zassetsu, 節分, 彼岸入り ..., at the foot; moon, the phase as a symbol beside the number (new ●, full ○, quarters half filled)</source>
+        <translation>日の枠 (wall、desk) と行 (planner) の暦注、次の並び: rokuyo、大安 … を右上に; lunar、旧暦の日付、sekki、二十四節気、zassetsu、節分、彼岸入り … を下に; moon、月の満ち欠けを数字の横に記号で (新月 ●、満月 ○、上弦・下弦は半分を塗る)</translation>
+    </message>
+    <message>
+        <source>a list of rokuyo, lunar, sekki, zassetsu, moon</source>
+        <translation>rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>
