@@ -212,10 +212,13 @@ void FinishDesign(TCommandLineParse& parse, const std::set<std::string>& given) 
     if (design.Photos.empty() && !design.PhotoFolder)
         for (const char* option : {"--photo-area", "--photo-fit"})
             if (given.count(option)) NoEffect(option, "--photo or --photos");
-    TPrintRequest& paper = result.Print.Settings;
-    if (kind == TDesignKind::Desk) {
-        if (!given.count("--paper")) paper.Paper = TPaper::Hagaki;
-        if (!given.count("--orientation") && !given.count("--paper"))
-            paper.Orientation = TPaperOrientation::Landscape;
-    }
+    DefaultDesignPaper(kind, result.Print.Settings, given.count("--paper") > 0,
+                       given.count("--orientation") > 0);
+}
+
+void DefaultDesignPaper(TDesignKind kind, TPrintRequest& paper, bool paperGiven,
+                        bool orientationGiven) {
+    if (kind != TDesignKind::Desk) return;
+    if (!paperGiven) paper.Paper = TPaper::Hagaki;
+    if (!orientationGiven && !paperGiven) paper.Orientation = TPaperOrientation::Landscape;
 }

@@ -109,7 +109,9 @@ void PaintDesignPages(QPagedPaintDevice& device, const std::vector<TDesignPage>&
     const double unitsPerMillimetre = device.logicalDpiX() / kMillimetresPerInch;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            device.setPageLayout(layoutOf(pages[i]));
+            // A printer takes no new paper once it has begun; a design's pages share theirs.
+            if (pages[i].Width != pages[i - 1].Width || pages[i].Height != pages[i - 1].Height)
+                device.setPageLayout(layoutOf(pages[i]));
             device.newPage();
         }
         DrawDesignPage(painter, pages[i], fonts, FittedImages(photos(pages[i], dpi)),

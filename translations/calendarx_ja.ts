@@ -862,6 +862,49 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>TDesignMenu</name>
+    <message>
+        <source>&amp;None (the Grid Calendar)</source>
+        <translation>なし (格子のカレンダー)(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Wall Calendar, a Month a Page</source>
+        <translation>壁掛けカレンダー、1 か月 1 ページ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Desk Calendar (Hagaki)</source>
+        <translation>卓上カレンダー (はがき)(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Year on One Page</source>
+        <translation>1 年を 1 ページに(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Planner, a Line a Day</source>
+        <translation>月間予定表、1 日 1 行(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;hotos...</source>
+        <translation>写真(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Above the month of the wall and desk calendars, a photo a page</source>
+        <translation>壁掛けと卓上のカレンダーの月の上に、1 ページに 1 枚</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Photos</source>
+        <translation>写真を外す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Photos of the Designed Calendar</source>
+        <translation>デザインカレンダーの写真</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>写真</translation>
+    </message>
+</context>
+<context>
     <name>TFontColorDialog</name>
     <message>
         <source>Stri&amp;keout</source>
@@ -1069,6 +1112,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>The choices cannot be stored for the next start</source>
         <translation>選んだ設定を次回のために保存できません</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>印刷プレビュー(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>デザイン(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
     </message>
 </context>
 <context>
