@@ -31,9 +31,12 @@ std::string ProgramFolder() {
 // A module of the program installed beside it (in its install tree), or in the build tree at
 // `inBuild` from it. Only these two absolute places are looked at.
 std::string PartPath(const std::string& file, const std::string& inBuild) {
-    const std::string folder = ProgramFolder();
-    const std::string installed = folder + "/" CALENDARX_PARTS_FROM_BINDIR "/" + file;
-    for (const std::string& candidate : {installed, folder + "/" + inBuild})
+    const std::string folder = ProgramFolder() + "/";
+    std::string installed = folder;
+    installed.append(CALENDARX_PARTS_FROM_BINDIR "/").append(file);
+    std::string built = folder;
+    built.append(inBuild);
+    for (const std::string& candidate : {installed, built})
         if (access(candidate.c_str(), R_OK) == 0) return candidate;
     return installed;
 }

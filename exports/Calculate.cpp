@@ -29,7 +29,8 @@ QSize SheetSize(const TLayoutSettings& settings, const TSheetMetrics& metrics) {
 } // namespace
 
 TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
-                       const TFont& textBoxFont, const TUnderlayFitting& fitting) {
+                       const TFont& textBoxFont, const TUnderlayFitting& fitting,
+                       const TUnderlayReader& pictureFor) {
     const TDrawingOffOnExit drawingOff(calendar);
     calendar.SetCalendarEnabled(false);
     calendar.SetCalendarLeft(kCalendarMargin);
@@ -37,13 +38,16 @@ TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
     for (const TWindowSetting& setting : WindowSettings)
         CalendarProperties[setting.Property].Set(calendar, valueOf(setting));
     calendar.Canvas().Font().Assign(textBoxFont);
-    const bool fits =
-        fitting.Fit != TUnderlayFit::None && !fitting.Picture.isNull() && !calendar.CalendarOnly();
+    const bool fits = fitting.Fit != TUnderlayFit::None &&
+                      (!fitting.Picture.isNull() || pictureFor) && !calendar.CalendarOnly();
     QImage fitted;
     const auto fit = [&](const TSheetMetrics& metrics) {
         const QSize sheet = SheetSize(calendar.LayoutSettings(), metrics);
-        fitted = fitting.Fitter ? fitting.Fitter->Fitted(fitting.Picture, sheet, fitting.Fit)
-                                : FitUnderlay(fitting.Picture, sheet, fitting.Fit);
+        if (pictureFor)
+            fitted = FitUnderlay(pictureFor(sheet), sheet, fitting.Fit);
+        else
+            fitted = fitting.Fitter ? fitting.Fitter->Fitted(fitting.Picture, sheet, fitting.Fit)
+                                    : FitUnderlay(fitting.Picture, sheet, fitting.Fit);
         TBitmap picture;
         picture.Assign(fitted);
         calendar.Picture().Assign(picture);

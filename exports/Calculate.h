@@ -31,6 +31,10 @@ struct TUnderlayFitting {
     TUnderlayFitter* Fitter = nullptr;
 };
 
+// Instead of the fitting's picture: the picture read for a sheet of the given size, with no
+// fewer pixels than the fit shows of it.
+using TUnderlayReader = std::function<QImage(QSize sheet)>;
+
 // The calendar as the window's first showing leaves it for its first Calculate: AutoSize on, and
 // the text box's font on its canvas, which gives a calendar without a picture a blank one of its
 // present size (105 x 105 for a new one).
@@ -44,4 +48,5 @@ void PrepareCalendar(TCalendarX& calendar, const TFont& textBoxFont);
 // (measured for the font before any redraw) becomes the calendar's picture before the redraw
 // that draws, so every Calculate draws over the clean picture; the fitted picture is returned.
 TCalculation Calculate(TCalendarX& calendar, const TSettingReader& valueOf,
-                       const TFont& textBoxFont, const TUnderlayFitting& fitting = {});
+                       const TFont& textBoxFont, const TUnderlayFitting& fitting = {},
+                       const TUnderlayReader& pictureFor = {});

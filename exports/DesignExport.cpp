@@ -232,6 +232,9 @@ QImage DesignPicture(const TDesignPage& page, const TDesignFonts& fonts, const T
     CheckPictureSize(size.width(), size.height(), TReadLimits{}.MaxPicturePixels);
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) throw EOutOfResources("the page's picture cannot be allocated");
+    // The page's last column and row may be only partly inside it: paper white, not what the
+    // allocation held.
+    image.fill(Qt::white);
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);

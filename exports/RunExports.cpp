@@ -37,12 +37,16 @@ std::string Spelled(const std::pair<std::string, std::string>& output) {
     return output.first + " " + Quoted(output.second);
 }
 
+bool IsJpegFile(const QString& path) {
+    const TPictureFormat* format = PictureFormatOf(TPicture::FileExtension(path).toStdString());
+    return format && format->Kind == TPictureKind::Jpeg;
+}
+
 // The underlay's file when it is a JPEG, for the PDF to embed as it is.
 QByteArray JpegFile(const TCommandLine& commandLine) {
     if (!commandLine.Underlay) return {};
     const QString path = FileName(*commandLine.Underlay);
-    const TPictureFormat* format = PictureFormatOf(TPicture::FileExtension(path).toStdString());
-    if (!format || format->Kind != TPictureKind::Jpeg) return {};
+    if (!IsJpegFile(path)) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
@@ -76,15 +80,45 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
     TRunTimes& times = TRunTimes::Process();
     TBitmap back; // the picture under the calendar, as opened
     int orientation = 1;
+    // The picture is read only as far as the run needs it: its size when no picture is shown,
+    // and a JPEG at the scale of the sheet when it is fitted to it (after the layout, below).
+    const bool showsPicture =
+        commandLine.PngFile || commandLine.Print.PdfFile || commandLine.Print.SvgFile;
+    const bool bySize =
+        commandLine.Underlay && (!showsPicture || (commandLine.UnderlayFit != TUnderlayFit::None &&
+                                                   IsJpegFile(FileName(*commandLine.Underlay))));
+    QSize stored; // the size of a picture read for it, which the calendar does not hold
     if (commandLine.Underlay) {
         // A picture that cannot be used is the command line's fault: nothing is drawn or written.
         try {
-            orientation = OpenUnderlay(calendar, back, FileName(*commandLine.Underlay));
+            const QString path = FileName(*commandLine.Underlay);
+            if (bySize) {
+                const TUnderlaySize size = ReadUnderlaySize(path);
+                stored = size.Stored;
+                orientation = size.Orientation;
+            } else {
+                orientation = OpenUnderlay(calendar, back, path);
+            }
         } catch (const std::exception& e) {
             ReportError(err, std::string("--underlay: ") + e.what());
             return kExitUsage;
         }
         times.Mark("picture reading (--underlay)");
+    }
+    std::string underlayError;
+    TUnderlayReader underlayFor;
+    if (bySize && commandLine.UnderlayFit != TUnderlayFit::None) {
+        underlayFor = [&](QSize sheet) {
+            try {
+                QImage picture = UnderlayForSheet(FileName(*commandLine.Underlay), stored,
+                                                  orientation, sheet, commandLine.UnderlayFit);
+                times.Mark("picture reading (--underlay) at the sheet's scale");
+                return picture;
+            } catch (const std::exception& e) {
+                underlayError = e.what();
+                return QImage();
+            }
+        };
     }
     // Days files that cannot be used are the command line's fault too.
     try {
@@ -105,10 +139,18 @@ int RunExports(const TCommandLine& commandLine, TCalendarX& calendar, TByteSink&
         const QImage fitted = commandLine.UnderlayFit == TUnderlayFit::None
                                   ? back.Image()
                                   : OrientedPicture(back.Image(), orientation);
-        const TCalculation calculation = ApplyCommandLine(calendar, commandLine, fitted);
+        const TCalculation calculation =
+            ApplyCommandLine(calendar, commandLine, fitted, underlayFor);
+        if (!underlayError.empty()) {
+            ReportError(err, "--underlay: " + underlayError);
+            return kExitUsage;
+        }
         times.Mark("layout and drawing");
-        // Every export from here on is made from the layout alone.
-        const TSheetLayout layout = calendar.Layout();
+        // Every export from here on is made from the layout alone; a picture read only for its
+        // size has that size in it.
+        TSheetLayout layout = calendar.Layout();
+        if (bySize && !underlayFor && !layout.Settings().CalendarOnly)
+            layout.Picture = {stored.width(), stored.height()};
         for (const std::string& warning : RunWarnings(commandLine, layout))
             ReportError(err, warning);
         // Each export encoded, and where it goes ("-" for standard output).

@@ -26,3 +26,24 @@ int OpenUnderlay(TCalendarX& calendar, TBitmap& back, const QString& fileName) {
     calendar.Picture().Assign(back);
     return orientation;
 }
+
+TUnderlaySize ReadUnderlaySize(const QString& fileName) {
+    TReadRequest request;
+    request.SizeOnly = true;
+    TPicture picture;
+    picture.LoadFromFile(fileName, request);
+    return {QSize(picture.Width(), picture.Height()), PictureOrientation(picture)};
+}
+
+QImage UnderlayForSheet(const QString& fileName, QSize stored, int orientation, QSize sheet,
+                        TUnderlayFit fit) {
+    const QSize least = PixelsForFit(stored, orientation, sheet, fit);
+    TReadRequest request;
+    request.LeastWidth = least.width();
+    request.LeastHeight = least.height();
+    TPicture picture;
+    picture.LoadFromFile(fileName, request);
+    TBitmap pixels;
+    PictureToBitmap(picture, pixels);
+    return OrientedPicture(pixels.Image(), orientation);
+}

@@ -58,6 +58,19 @@ QImage TUnderlayFitter::Fitted(const QImage& picture, QSize sheet, TUnderlayFit 
     return FFitted;
 }
 
+QSize PixelsForFit(QSize stored, int orientation, QSize sheet, TUnderlayFit fit) {
+    if (fit == TUnderlayFit::None || stored.isEmpty() || sheet.isEmpty()) return stored;
+    const bool turned = orientation >= 5 && orientation <= 8;
+    const QSize shown = turned ? stored.transposed() : stored;
+    const double sx = static_cast<double>(sheet.width()) / shown.width();
+    const double sy = static_cast<double>(sheet.height()) / shown.height();
+    const double scale = fit == TUnderlayFit::Cover ? std::max(sx, sy) : std::min(sx, sy);
+    if (scale >= 1) return stored;
+    const QSize least(static_cast<int>(std::ceil(shown.width() * scale)),
+                      static_cast<int>(std::ceil(shown.height() * scale)));
+    return turned ? least.transposed() : least;
+}
+
 QImage OrientedPicture(const QImage& stored, int orientation) {
     const auto turned = [&stored] { return stored.transformed(QTransform().rotate(90)); };
     switch (orientation) {

@@ -32,6 +32,11 @@ class TUnderlayFitter {
     QImage FFitted;
 };
 
+// The least size of a stored picture of `stored` pixels, shown turned by `orientation`, that
+// keeps every pixel `fit` shows of it on a sheet of `sheet` pixels: the picture's own size when
+// the fit enlarges it or keeps it at its size.
+QSize PixelsForFit(QSize stored, int orientation, QSize sheet, TUnderlayFit fit);
+
 // The stored pixels of a photo turned and mirrored as its EXIF orientation (1 to 8) says to
 // show it upright; any other value leaves them as they are.
 QImage OrientedPicture(const QImage& stored, int orientation);

@@ -94,9 +94,9 @@ void TPicture::CheckFileHead(const QString& fileName) {
                                   {Printable(fileName.toStdString())}));
 }
 
-void TPicture::LoadFromFile(const QString& fileName) {
+void TPicture::LoadFromFile(const QString& fileName, const TReadRequest& request) {
     const TGraphicReader reader = ReaderFor(fileName);
-    TReadBudget budget;
+    TReadBudget budget({}, request);
     SetGraphic(ReadGraphic(reader, fileName, budget));
 }
 

@@ -46,7 +46,8 @@ class TPicture {
     // current one. Raises EInvalidGraphic "拡張子 .%s の画像形式は処理できません" for an
     // extension no reader claims, EFOpenError "ファイル %s は開けません" for a file that cannot
     // be read, and whatever the reader raises; on any error the current graphic stays.
-    void LoadFromFile(const QString& fileName);
+    // `request` asks for less than the whole picture (its size, a smaller decoding).
+    void LoadFromFile(const QString& fileName, const TReadRequest& request = {});
 
     // LoadFromFile in two steps, for a reading on another thread: the reader for the file's
     // extension (raises for an extension no reader claims), then the reading under `budget`,

@@ -31,17 +31,28 @@ struct TReadLimits {
     std::int64_t MaxSavedStates = 1024;
 };
 
+// What a reading is to make: by default the whole picture. SizeOnly: its size and orientation
+// only (a graphic that draws nothing), from its header and the budget's checks of it, where its
+// reader can tell them so (JPEG). LeastWidth x LeastHeight: a smaller picture will do as long as
+// it is at least that large (a JPEG decoded at 1/2, 1/4 or 1/8 of its size).
+struct TReadRequest {
+    bool SizeOnly = false;
+    std::int64_t LeastWidth = 0, LeastHeight = 0;
+};
+
 // Raises EOutOfResources naming the size when a picture of width x height has more than `limit`
 // pixels or a side past 32 bits.
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::int64_t limit);
 
 class TReadBudget {
   public:
-    explicit TReadBudget(const TReadLimits& limits = {}) : FLimits(limits) {}
+    explicit TReadBudget(const TReadLimits& limits = {}, const TReadRequest& request = {})
+        : FLimits(limits), FRequest(request) {}
     TReadBudget(const TReadBudget&) = delete;
     TReadBudget& operator=(const TReadBudget&) = delete;
 
     const TReadLimits& Limits() const { return FLimits; }
+    const TReadRequest& Request() const { return FRequest; }
 
     // Bytes read from the file; each one raises the work allowed. Answers false past
     // MaxFileBytes.
@@ -77,6 +88,7 @@ class TReadBudget {
 
   private:
     TReadLimits FLimits;
+    TReadRequest FRequest;
     std::int64_t FBytesRead = 0;
     std::int64_t FPicturePixels = 0;
     std::int64_t FCodedData = 0;

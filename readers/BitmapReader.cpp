@@ -3,6 +3,7 @@
 #include "DeviceIndependentBitmap.h"
 #include "Exceptions.h"
 #include "Messages.h"
+#include "PixelGraphic.h"
 #include "QtImageDecoder.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr std::size_t kHeightField = kBitmapFileHeaderSize + 8;
 
 } // namespace
 
-std::unique_ptr<TBitmap> ReadBitmap(QByteArrayView data, TReadBudget& budget) {
+std::unique_ptr<TGraphic> ReadBitmap(QByteArrayView data, TReadBudget& budget) {
     const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),
                               static_cast<std::size_t>(data.size()));
     const std::string damaged = Message(QT_TRANSLATE_NOOP("Picture", "Bitmap image is not valid"));
@@ -25,6 +26,8 @@ std::unique_ptr<TBitmap> ReadBitmap(QByteArrayView data, TReadBudget& budget) {
     CheckPictureSize(header->Width, header->Height, budget.Limits().MaxPicturePixels);
     if (!BitsFitHeader(*header, bytes.Data() + bitsAt, bytes.Size() - bitsAt))
         throw EInvalidGraphic(damaged);
+    if (budget.Request().SizeOnly)
+        return DeclaredPictureSize(header->Width, header->Height, budget);
     budget.DeclarePicture(header->Width, header->Height);
 
     // Top-down bitmaps go to Qt's decoder as the bottom-up bitmap they read as, then turned over.

@@ -93,7 +93,7 @@ QByteArray QtBitmapFile(const unsigned char* header, std::size_t headerBytes,
     const std::size_t rest = headerBytes - fields.HeaderSize; // masks and colour table
     const std::size_t offset = kBitmapFileHeaderSize + infoBytes + rest;
     QByteArray file(static_cast<qsizetype>(offset), '\0');
-    file.reserve(static_cast<qsizetype>(offset + bitsBytes));
+    file.reserve(static_cast<qsizetype>(offset) + static_cast<qsizetype>(bitsBytes));
     file[0] = 'B';
     file[1] = 'M';
     PutU32(file.data() + 2, static_cast<std::uint32_t>(offset + bitsBytes));

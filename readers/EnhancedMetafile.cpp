@@ -19,7 +19,7 @@ std::int64_t PixelExtent(std::int64_t hundredths) {
 
 } // namespace
 
-std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
+std::unique_ptr<TGraphic> ReadEnhancedMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
     // The header record: type, size, bounds (device pixels), frame (0.01 mm), signature,
     // version, bytes, records, handles, reserved, description, palette, the reference device
     // in pixels and in millimetres.
@@ -35,6 +35,7 @@ std::unique_ptr<TMetafile> ReadEnhancedMetafile(const TLittleEndian& bytes, TRea
     const double top = std::min(bytes.I32(28), bytes.I32(36));
     const std::int64_t width = PixelExtent(std::int64_t{bytes.I32(32)} - bytes.I32(24));
     const std::int64_t height = PixelExtent(std::int64_t{bytes.I32(36)} - bytes.I32(28));
+    if (budget.Request().SizeOnly) return DeclaredPictureSize(width, height, budget);
     QImage image = MetafileCanvas(width, height, budget);
 
     // The reference device's pixels onto the picture: the frame's corner at 0, 0, at 96 pixels

@@ -357,6 +357,19 @@ constexpr unsigned kCopySource = 0xCC, kKeepDestination = 0xAA;
 bool UsesPattern(unsigned operation) { return ((operation >> 4) & 0x0Fu) != (operation & 0x0Fu); }
 bool UsesSource(unsigned operation) { return ((operation >> 2) & 0x33u) != (operation & 0x33u); }
 
+// SETROP2's code of the binary operation that `operation`, which depends on the destination and
+// on the operand of index bit `other` alone (2: the source, 4: the pattern), does with them.
+int BinaryOperation(unsigned operation, unsigned other) {
+    int table = 0;
+    for (unsigned o = 0; o < 2; ++o)
+        for (unsigned d = 0; d < 2; ++d)
+            if (operation & (1u << ((o != 0 ? other : 0) | d))) table |= 1 << (2 * o + d);
+    return table + 1;
+}
+
+// What combining the three pixels by hand costs besides the area drawn.
+constexpr double kCombinedWork = 8;
+
 // The operation on each bit of the three pixels.
 QRgb Combine(unsigned operation, QRgb p, QRgb s, QRgb d) {
     QRgb result = 0;
@@ -371,26 +384,51 @@ QRgb Combine(unsigned operation, QRgb p, QRgb s, QRgb d) {
 
 void TGdiPainter::DrawImage(const QRectF& target, const QImage& image, const QRectF& source,
                             std::uint32_t rop) {
-    Spend(Area(target.normalized()));
     const unsigned operation = OperationIndex(rop);
+    if (!UsesSource(operation)) {
+        PatBlt(target, rop);
+        return;
+    }
+    Spend(Area(target.normalized()));
     if (operation == kCopySource) {
         FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         FPainter.drawImage(target, image, source);
         return;
     }
+    if (!UsesPattern(operation)) {
+        // Of the source and the destination alone: Qt's raster operation for it.
+        FPainter.setCompositionMode(Rop2Mode(BinaryOperation(operation, 2)));
+        FPainter.drawImage(target, image, source);
+        return;
+    }
+    Spend(Area(target.normalized()) * kCombinedWork);
     CombineRaster(target, &image, source, operation);
 }
 
 void TGdiPainter::PatBlt(const QRectF& target, std::uint32_t rop) {
     Spend(Area(target.normalized()));
-    CombineRaster(target, nullptr, {}, OperationIndex(rop));
+    const unsigned operation = OperationIndex(rop);
+    if (UsesSource(operation)) {
+        // No source to take: it counts as black.
+        Spend(Area(target.normalized()) * kCombinedWork);
+        CombineRaster(target, nullptr, {}, operation);
+        return;
+    }
+    // A null brush paints nothing, also as a pattern.
+    const int binary = BinaryOperation(operation, 4);
+    if (binary == kR2Nop || (UsesPattern(operation) && State.Brush.IsNull())) return;
+    FPainter.setCompositionMode(Rop2Mode(binary));
+    FPainter.fillRect(target.normalized(),
+                      UsesPattern(operation) ? State.Brush.ToQBrush() : QBrush(Qt::black));
 }
 
 void TGdiPainter::CombineRaster(const QRectF& target, const QImage* image, const QRectF& source,
                                 unsigned operation) {
     const QRect area = target.normalized().toAlignedRect().intersected(FImage.rect());
-    if (area.isEmpty() || operation == kKeepDestination) return;
     const bool usesPattern = UsesPattern(operation), usesSource = UsesSource(operation) && image;
+    // A null brush paints nothing, also as a pattern.
+    if (area.isEmpty() || operation == kKeepDestination || (usesPattern && State.Brush.IsNull()))
+        return;
     // In bands of rows, so that the pattern, the source and the result need little memory.
     constexpr int kBandRows = 64;
     const std::int64_t bandBytes = std::int64_t{3} * 4 * area.width() * kBandRows;
@@ -407,11 +445,9 @@ void TGdiPainter::CombineRaster(const QRectF& target, const QImage* image, const
         QImage pattern, sourcePixels;
         if (usesPattern) {
             pattern = layer();
-            if (!State.Brush.IsNull()) {
-                QPainter p(&pattern);
-                p.setBrushOrigin(-band.topLeft());
-                p.fillRect(pattern.rect(), State.Brush.ToQBrush());
-            }
+            QPainter p(&pattern);
+            p.setBrushOrigin(-band.topLeft());
+            p.fillRect(pattern.rect(), State.Brush.ToQBrush());
         }
         if (usesSource) {
             sourcePixels = layer();

@@ -75,7 +75,7 @@ QRgb ColorAt(const ColorMapObject* map, int index) {
 
 } // namespace
 
-std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data, TReadBudget& budget) {
+std::unique_ptr<TGraphic> ReadGif(QByteArrayView data, TReadBudget& budget) {
     TMemorySource source{reinterpret_cast<const GifByteType*>(data.data()),
                          static_cast<std::size_t>(data.size()), 0};
     TGifFile gif(source);
@@ -110,6 +110,7 @@ std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data, TReadBudget& budget) {
     const bool hasScreen = gif->SWidth > 0 && gif->SHeight > 0;
     const int width = hasScreen ? gif->SWidth : frame.Left + frame.Width;
     const int height = hasScreen ? gif->SHeight : frame.Top + frame.Height;
+    if (budget.Request().SizeOnly) return DeclaredPictureSize(width, height, budget);
     budget.DeclarePicture(width, height);
     // Transparent pixels and the screen outside the frame show white, as over a white page.
     QImage image = AllocatePixels(width, height, QImage::Format_RGB32);

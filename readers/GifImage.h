@@ -16,4 +16,4 @@ class TGIFImage : public TPixelGraphic {
 // picture of the logical screen's size: transparent pixels and the screen the frame leaves
 // uncovered are white. Raises EInvalidGraphic with giflib's message for a damaged file and
 // EOutOfResources for a picture too large to hold.
-std::unique_ptr<TGIFImage> ReadGif(QByteArrayView data, TReadBudget& budget);
+std::unique_ptr<TGraphic> ReadGif(QByteArrayView data, TReadBudget& budget);

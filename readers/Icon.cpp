@@ -49,7 +49,7 @@ bool FirstDibFits(QByteArrayView data) {
 }
 
 // libpng's simplified reading, which keeps its errors to itself instead of printing them.
-QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
+std::unique_ptr<TGraphic> DecodePng(QByteArrayView png, TReadBudget& budget) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.data(), static_cast<std::size_t>(png.size())))
@@ -58,6 +58,7 @@ QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
         png_image& Image;
         ~TFree() { png_image_free(&Image); }
     } release{image};
+    if (budget.Request().SizeOnly) return DeclaredPictureSize(image.width, image.height, budget);
     budget.DeclarePicture(image.width, image.height);
     image.format = PNG_FORMAT_BGRA; // QImage's ARGB32 on a little-endian machine
     QImage pixels = AllocatePixels(static_cast<int>(image.width), static_cast<int>(image.height),
@@ -65,16 +66,16 @@ QImage DecodePng(QByteArrayView png, TReadBudget& budget) {
     if (!png_image_finish_read(&image, nullptr, pixels.bits(),
                                static_cast<png_int_32>(pixels.bytesPerLine()), nullptr))
         throw EInvalidGraphic(Damaged());
-    return pixels;
+    return std::make_unique<TIcon>(std::move(pixels));
 }
 
 } // namespace
 
-std::unique_ptr<TIcon> ReadIcon(QByteArrayView data, TReadBudget& budget) {
-    if (const QByteArrayView png = FirstPng(data); !png.isEmpty())
-        return std::make_unique<TIcon>(DecodePng(png, budget));
+std::unique_ptr<TGraphic> ReadIcon(QByteArrayView data, TReadBudget& budget) {
+    if (const QByteArrayView png = FirstPng(data); !png.isEmpty()) return DecodePng(png, budget);
     if (!FirstDibFits(data)) throw EInvalidGraphic(Damaged());
     const QSize size = SizeWithQt(data, "ico", Damaged());
+    if (budget.Request().SizeOnly) return DeclaredPictureSize(size.width(), size.height(), budget);
     budget.DeclarePicture(size.width(), size.height());
     return std::make_unique<TIcon>(DecodeWithQt(data, "ico", Damaged()));
 }

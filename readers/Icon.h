@@ -17,4 +17,4 @@ class TIcon : public TPixelGraphic {
 
 // Raises EInvalidGraphic "アイコンイメージが不正です" for a damaged file (also one whose first
 // image is a damaged PNG, without libpng's own report), EOutOfResources for one too large.
-std::unique_ptr<TIcon> ReadIcon(QByteArrayView data, TReadBudget& budget);
+std::unique_ptr<TGraphic> ReadIcon(QByteArrayView data, TReadBudget& budget);

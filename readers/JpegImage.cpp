@@ -113,6 +113,21 @@ int ReadHeader(TJpegDecoder& decoder, const unsigned char* data, unsigned long s
     return 0;
 }
 
+// Chooses the smallest scale of 1/8, 1/4, 1/2 and 1 whose output is at least `least` (none
+// asked: the whole size) and sets the output size for it.
+int ChooseScale(TJpegDecoder& decoder, std::int64_t leastWidth, std::int64_t leastHeight) {
+    if (setjmp(decoder.Errors.Jump)) return decoder.Errors.Code + 1;
+    decoder.Info.scale_denom = 8;
+    for (unsigned eighths = leastWidth > 0 || leastHeight > 0 ? 1 : 8;; eighths *= 2) {
+        decoder.Info.scale_num = eighths;
+        jpeg_calc_output_dimensions(&decoder.Info);
+        if (eighths == 8 ||
+            (decoder.Info.output_width >= leastWidth && decoder.Info.output_height >= leastHeight))
+            break;
+    }
+    return 0;
+}
+
 int StartDecoding(TJpegDecoder& decoder) {
     if (setjmp(decoder.Errors.Jump)) return decoder.Errors.Code + 1;
     jpeg_start_decompress(&decoder.Info);
@@ -256,14 +271,20 @@ int ExifOrientation(QByteArrayView app1) {
     return 1;
 }
 
-std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data, TReadBudget& budget) {
+std::unique_ptr<TGraphic> ReadJpeg(QByteArrayView data, TReadBudget& budget) {
     TJpegDecoder decoder(budget);
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
     const auto size = static_cast<std::size_t>(data.size());
     if (int result = ReadHeader(decoder, bytes, static_cast<unsigned long>(size)))
         RaiseJpegError(result);
     const std::int64_t width = decoder.Info.image_width, height = decoder.Info.image_height;
-    budget.DeclarePicture(width, height);
+    const TReadRequest& request = budget.Request();
+    if (int result = ChooseScale(decoder, request.SizeOnly ? 0 : request.LeastWidth,
+                                 request.SizeOnly ? 0 : request.LeastHeight))
+        RaiseJpegError(result);
+    // The picture made: the whole one, or the scaled one that will do.
+    CheckPictureSize(width, height, budget.Limits().MaxPicturePixels);
+    budget.DeclarePicture(decoder.Info.output_width, decoder.Info.output_height);
     // Saved markers live until the decoding finishes.
     const int orientation = OrientationOf(decoder.Info);
 
@@ -274,6 +295,9 @@ std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data, TReadBudget& budget) {
             Message(QT_TRANSLATE_NOOP("Picture",
                                       "JPEG error: too little data for %1 x %2 pixels (%3 bytes)"),
                     {std::to_string(width), std::to_string(height), std::to_string(scanData)}));
+    if (request.SizeOnly)
+        return std::make_unique<TPictureSize>(static_cast<int>(width), static_cast<int>(height),
+                                              orientation);
     budget.NoteCodedData(scanData);
     // Progressive and multi-scan files keep every coefficient until the last scan: 64 of 2 bytes
     // a block.

@@ -23,8 +23,11 @@ class TJPEGImage : public TPixelGraphic {
 // file, CMYK converted to RGB. Warnings (bytes before a marker, corrupt or missing data) are not
 // errors: a truncated file shows as far as it decodes. Raises EInvalidGraphic "JPEG エラー #n"
 // with libjpeg's message code for a header that cannot be read and for fatal errors,
-// EOutOfResources for a picture or coefficient memory too large for the budget.
-std::unique_ptr<TJPEGImage> ReadJpeg(QByteArrayView data, TReadBudget& budget);
+// EOutOfResources for a picture or coefficient memory too large for the budget. As the budget's
+// request asks, answers only the size and orientation (TPictureSize) once the header and the
+// budget's checks have passed, or decodes at the smallest of 1/8, 1/4, 1/2 and the whole size
+// that is at least as large as asked.
+std::unique_ptr<TGraphic> ReadJpeg(QByteArrayView data, TReadBudget& budget);
 
 // The EXIF orientation (1 to 8) an APP1 segment's contents (from "Exif\0\0") give, or 1.
 int ExifOrientation(QByteArrayView app1);

@@ -4,7 +4,7 @@
 #include "LittleEndian.h"
 #include "PlaceableMetafile.h"
 
-std::unique_ptr<TMetafile> ReadMetafile(QByteArrayView data, TReadBudget& budget) {
+std::unique_ptr<TGraphic> ReadMetafile(QByteArrayView data, TReadBudget& budget) {
     const TLittleEndian bytes(reinterpret_cast<const unsigned char*>(data.data()),
                               static_cast<std::size_t>(data.size()));
     constexpr std::uint32_t kEmfSignature = 0x464D4520; // " EMF"

@@ -15,4 +15,4 @@
 // damaged file (its header is checked as a whole before its size), EOutOfResources for one that
 // declares too large a picture, EInvalidGraphic "The metafile draws too much"
 // ("メタファイルの描画が多すぎます") past the budget's work.
-std::unique_ptr<TMetafile> ReadMetafile(QByteArrayView data, TReadBudget& budget);
+std::unique_ptr<TGraphic> ReadMetafile(QByteArrayView data, TReadBudget& budget);

@@ -11,6 +11,13 @@ void TPixelGraphic::Paint(QPainter& painter, int x, int y) const {
     if (!FImage.isNull()) painter.drawImage(x, y, FImage);
 }
 
+std::unique_ptr<TGraphic> DeclaredPictureSize(std::int64_t width, std::int64_t height,
+                                              TReadBudget& budget, int orientation) {
+    budget.DeclarePicture(width, height);
+    return std::make_unique<TPictureSize>(static_cast<int>(width), static_cast<int>(height),
+                                          orientation);
+}
+
 QImage AllocatePixels(int width, int height, QImage::Format format) {
     QImage image = AllocateImage(width, height, format);
     if (image.isNull())

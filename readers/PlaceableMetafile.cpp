@@ -29,7 +29,7 @@ namespace {
 
 // A Windows metafile without the placeable header: its size is the window its records set
 // first (SETWINDOWEXT, from SETWINDOWORG), one logical unit a pixel (96 per inch).
-std::unique_ptr<TMetafile> ReadStandardMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
+std::unique_ptr<TGraphic> ReadStandardMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
     constexpr std::uint16_t kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C;
     constexpr std::size_t kHeaderBytes = 18;
     QPoint origin;
@@ -50,6 +50,8 @@ std::unique_ptr<TMetafile> ReadStandardMetafile(const TLittleEndian& bytes, TRea
         budget.CheckCancelled();
     }
     if (!extent) RaiseBadMetafile();
+    if (budget.Request().SizeOnly)
+        return DeclaredPictureSize(std::abs(extent->x()), std::abs(extent->y()), budget);
     QImage image = MetafileCanvas(std::abs(extent->x()), std::abs(extent->y()), budget);
     {
         const TQtWarningsMuted muted;
@@ -61,7 +63,7 @@ std::unique_ptr<TMetafile> ReadStandardMetafile(const TLittleEndian& bytes, TRea
 
 } // namespace
 
-std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
+std::unique_ptr<TGraphic> ReadPlaceableMetafile(const TLittleEndian& bytes, TReadBudget& budget) {
     if (bytes.U32(0) != kPlaceableKey && Readers::TWmfPlayer::IsHeader(bytes))
         return ReadStandardMetafile(bytes, budget);
     if (!bytes.Has(0, kPlaceableHeaderSize) || bytes.U32(0) != kPlaceableKey) RaiseBadMetafile();
@@ -75,6 +77,7 @@ std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes, TRe
               bottom = bytes.I16(12);
     const std::int64_t width = PixelExtent(right - left, unitsPerInch);
     const std::int64_t height = PixelExtent(bottom - top, unitsPerInch);
+    if (budget.Request().SizeOnly) return DeclaredPictureSize(width, height, budget);
     QImage image = MetafileCanvas(width, height, budget);
     {
         const TQtWarningsMuted muted;

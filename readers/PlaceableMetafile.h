@@ -12,7 +12,7 @@
 // the header's frame at 96 pixels per inch, and plays the records. A metafile without the
 // placeable header takes its size from the first window extent its records set (one logical
 // unit a pixel); one that sets none is damaged.
-std::unique_ptr<TMetafile> ReadPlaceableMetafile(const TLittleEndian& bytes, TReadBudget& budget);
+std::unique_ptr<TGraphic> ReadPlaceableMetafile(const TLittleEndian& bytes, TReadBudget& budget);
 
 // The header's checksum as it must be: its first ten 16-bit words, exclusive-or'ed.
 std::uint16_t PlaceableHeaderChecksum(const TLittleEndian& bytes);

@@ -33,6 +33,32 @@ bool Near(QRgb pixel, QRgb colour) {
            std::abs(qBlue(pixel) - qBlue(colour)) < 40;
 }
 
+// The least size of the stored picture that keeps every pixel a fit shows on the sheet: the size
+// it is shown at, as stored (turned back for orientations 5 to 8); the picture's own size when the
+// fit enlarges it.
+TEST(UnderlayFit, PixelsForAFitAreThoseItShows) {
+    const struct {
+        QSize Stored;
+        int Orientation;
+        QSize Sheet;
+        TUnderlayFit Fit;
+        QSize Least;
+    } cases[] = {
+        {{6000, 4000}, 1, {610, 650}, TUnderlayFit::Cover, {975, 650}},
+        {{6000, 4000}, 1, {610, 650}, TUnderlayFit::Contain, {610, 407}},
+        {{6000, 4000}, 6, {610, 650}, TUnderlayFit::Cover, {915, 610}},
+        {{6000, 4000}, 6, {610, 650}, TUnderlayFit::Contain, {650, 434}},
+        {{6000, 4000}, 1, {610, 650}, TUnderlayFit::None, {6000, 4000}},
+        {{300, 200}, 1, {610, 650}, TUnderlayFit::Cover, {300, 200}},
+        {{300, 200}, 1, {610, 650}, TUnderlayFit::Contain, {300, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Stored.width() << " x " << c.Stored.height() << " "
+                                        << c.Orientation << " " << int(c.Fit));
+        EXPECT_EQ(PixelsForFit(c.Stored, c.Orientation, c.Sheet, c.Fit), c.Least);
+    }
+}
+
 } // namespace
 
 TEST(UnderlayFit, NamesOfTheModes) {

@@ -2,6 +2,7 @@
 // cannot be used refused before anything is written.
 #include "AppRun.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -187,4 +188,22 @@ TEST(UnderlayOption, AFittedPhotoStandsUprightByItsExifOrientation) {
     ASSERT_EQ(own.Status, kExitOk) << own.Err;
     EXPECT_NE(own.Out.find("\"PictureWidth\": 64, \"PictureHeight\": 48"), std::string::npos)
         << own.Out;
+}
+
+// --info reads of the picture only what it reports, its size: a GIF whose frame breaks off after
+// its first bytes is refused for the PNG, which needs its pixels, and reported for --info.
+TEST(UnderlayOption, InfoReadsOnlyThePicturesHeader) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("cut.gif")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("GIF89a\x28\x00\x1E\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+                          ",\x00\x00\x00\x00\x28\x00\x1E\x00\x00\x02\x02\x44\x01",
+                          33));
+    file.close();
+    const TRunResult png = RunProgram({"--underlay", "cut.gif", "--png", "out.png"}, dir.path());
+    EXPECT_EQ(png.Status, kExitUsage) << png.Err;
+    const TRunResult info = RunProgram({"--underlay", "cut.gif", "--info"}, dir.path());
+    ASSERT_EQ(info.Status, kExitOk) << info.Err;
+    EXPECT_NE(info.Out.find("\"PictureWidth\": 40, \"PictureHeight\": 30"), std::string::npos)
+        << info.Out;
 }

@@ -129,6 +129,25 @@ QByteArray FullCanvasRectangles() {
     return emf.Finish();
 }
 
+// Bitmap records under raster operations over the whole canvas: the pattern inverting it
+// (BitBlt without a bitmap), and a bitmap combined with the pattern and the canvas (MERGECOPY).
+QByteArray FullCanvasRasterOperations(bool withBitmap) {
+    TEmfBuilder emf(108373, 108373, 4096, 4096, 1084, 1084);
+    emf.SolidBrush(1, qRgb(255, 0, 255)).Select(1);
+    QImage bitmap(2, 2, QImage::Format_RGB32);
+    bitmap.fill(Qt::cyan);
+    for (int i = 0; i < 100; ++i) {
+        if (withBitmap) {
+            emf.StretchImage(0, 0, 4096, 4096, bitmap, 0x00C000CA);
+            continue;
+        }
+        std::vector<std::uint32_t> blt = {0, 0, 4096, 4096, 0, 0, 4096, 4096, 0x005A0049};
+        blt.resize(blt.size() + 2 + 6 + 6, 0);
+        emf.Record(76, blt);
+    }
+    return emf.Finish();
+}
+
 struct CostlyCase {
     const char* Name;
     const char* File;
@@ -150,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CostlyCase{"ZeroAdvanceText", "text.wmf", ZeroAdvanceTextWmf(4096, 1000)},
                       CostlyCase{"DibsScaledOntoATinyPicture", "dib.wmf",
                                  DibsScaledOntoATinyPicture()},
-                      CostlyCase{"FullCanvasRectangles", "rects.emf", FullCanvasRectangles()}),
+                      CostlyCase{"FullCanvasRectangles", "rects.emf", FullCanvasRectangles()},
+                      CostlyCase{"FullCanvasPatternInversions", "patinvert.emf",
+                                 FullCanvasRasterOperations(false)},
+                      CostlyCase{"FullCanvasBitmapsWithThePattern", "mergecopy.emf",
+                                 FullCanvasRasterOperations(true)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The object table's lowest free place, found without a scan: a full table whose seventh place

@@ -6,6 +6,7 @@
 #include "Exceptions.h"
 #include "JpegImage.h"
 
+#include <QFile>
 #include <cstdio>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -87,6 +88,58 @@ TEST_F(JpegErrorTest, AnArithmeticCodedFileWithTooLittleDataForItsSizeIsRefused)
     EXPECT_EQ(
         LoadError("bomb.jpg", jpeg).rfind("JPEG error: too little data for 2015 x 63496 pixels", 0),
         0u);
+}
+
+// A reading may ask for less than the whole photo: a decoding at the smallest of 1/8, 1/4, 1/2 and
+// the whole size that is at least as large as asked, or only its size and orientation, for which
+// the header's checks still refuse what a whole reading refuses there.
+TEST(JpegRequest, DecodesAtTheSmallestScaleThatIsLargeEnough) {
+    const QByteArray jpeg = JpegFile(Quarters(64, 48), TJpegKind::Rgb);
+    const struct {
+        std::int64_t LeastWidth, LeastHeight;
+        QSize Decoded;
+    } cases[] = {
+        {0, 0, {64, 48}}, {1, 1, {8, 6}},     {8, 6, {8, 6}},    {9, 6, {16, 12}},
+        {8, 7, {16, 12}}, {32, 24, {32, 24}}, {33, 1, {64, 48}}, {100, 100, {64, 48}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.LeastWidth << " x " << c.LeastHeight);
+        TReadRequest request;
+        request.LeastWidth = c.LeastWidth;
+        request.LeastHeight = c.LeastHeight;
+        TReadBudget budget({}, request);
+        const std::unique_ptr<TGraphic> graphic = ReadJpeg(QByteArrayView(jpeg), budget);
+        ASSERT_NE(dynamic_cast<const TJPEGImage*>(graphic.get()), nullptr);
+        const QImage pixels = graphic->Pixels();
+        EXPECT_EQ(pixels.size(), c.Decoded);
+        const int w = c.Decoded.width(), h = c.Decoded.height();
+        EXPECT_EQ(CountNear(pixels, QRect(w / 8, h / 8, w / 4, h / 4), qRgb(255, 0, 0), 40),
+                  (w / 4) * (h / 4));
+        EXPECT_EQ(
+            CountNear(pixels, QRect(w * 5 / 8, h * 5 / 8, w / 4, h / 4), qRgb(255, 255, 255), 40),
+            (w / 4) * (h / 4));
+    }
+}
+
+TEST(JpegRequest, TheSizeAloneComesFromTheHeaderAndItsChecks) {
+    TReadRequest sizeOnly;
+    sizeOnly.SizeOnly = true;
+    QFile file(QStringLiteral(CALENDARX_TEST_DATA "/pictures/exiftool-orientation-6.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray phone = file.readAll();
+    TReadBudget budget({}, sizeOnly);
+    const std::unique_ptr<TGraphic> size = ReadJpeg(QByteArrayView(phone), budget);
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(dynamic_cast<const TJPEGImage*>(size.get()), nullptr);
+    EXPECT_EQ(QSize(size->Width(), size->Height()), QSize(64, 48));
+    EXPECT_EQ(size->Orientation(), 6);
+    EXPECT_TRUE(size->Pixels().isNull());
+    EXPECT_LT(budget.MemoryCharged(), 64 * 48 * 4 + 1);
+
+    // A frame header that declares 16384 x 16384 pixels over 16 x 16 of data.
+    TReadBudget huge({}, sizeOnly);
+    EXPECT_THROW(ReadJpeg(QByteArrayView(ProgressiveJpegDeclaring(TJpegKind::Rgb, 16384)), huge),
+                 Exception);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "Icon.h"
 #include "JpegImage.h"
 #include "Metafile.h"
+#include "PixelGraphic.h"
+
+#include "Exceptions.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -59,6 +62,54 @@ TEST_F(LoadingTest, BothMetafileExtensionsTellTheKindsApartByContents) {
     Load("placeable.emf", wmf);
     EXPECT_EQ(Picture.Width(), 192);
     EXPECT_EQ(Picture.Height(), 96);
+}
+
+// A reading that asks only for the size answers it for every format, from the header, with no
+// pixels decoded or drawn; a file whose header fails is refused all the same.
+TEST_F(LoadingTest, AReadingForTheSizeAloneAnswersItForEveryFormat) {
+    QByteArray pngIcon;
+    {
+        QBuffer buffer(&pngIcon);
+        buffer.open(QIODevice::WriteOnly);
+        Quarters(20, 10).save(&buffer, "PNG");
+    }
+    QByteArray directory("\0\0\1\0\1\0\x14\x0A\0\0\1\0\x20\0", 14);
+    for (const std::uint32_t v : {static_cast<std::uint32_t>(pngIcon.size()), 22u})
+        for (int i = 0; i < 4; ++i)
+            directory.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    TWmfBuilder plain(0, 0, 1, 1, 96);
+    plain.WindowExtent(30, 20).Rectangle(0, 0, 30, 20);
+    const struct {
+        const char* File;
+        QByteArray Bytes;
+        QSize Size;
+    } cases[] = {
+        {"picture.bmp", BmpFile(Quarters(12, 8)), {12, 8}},
+        {"photo.jpg", JpegFile(Quarters(16, 8), TJpegKind::Rgb), {16, 8}},
+        {"frame.gif",
+         GifFile(6, 4, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, 0, {{0, 0, 2, 2, {0, 1, 1, 0}}}),
+         {6, 4}},
+        {"app.ico", IcoFile({Quarters(16, 16)}), {16, 16}},
+        {"png.ico", directory + pngIcon, {20, 10}},
+        {"drawing.emf", TEmfBuilder(2000, 1000).Rectangle(0, 0, 10, 10).Finish(), {76, 38}},
+        {"drawing.wmf", TWmfBuilder(0, 0, 192, 96, 96).Rectangle(0, 0, 10, 10).Finish(), {192, 96}},
+        {"plain.wmf", plain.Finish().mid(22), {30, 20}},
+    };
+    TReadRequest sizeOnly;
+    sizeOnly.SizeOnly = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        Picture.LoadFromFile(WriteFile(c.File, c.Bytes), sizeOnly);
+        ASSERT_NE(Picture.Graphic(), nullptr);
+        EXPECT_NE(dynamic_cast<const TPictureSize*>(Picture.Graphic()), nullptr);
+        EXPECT_EQ(QSize(Picture.Width(), Picture.Height()), c.Size);
+        EXPECT_TRUE(Picture.Graphic()->Pixels().isNull());
+        Picture.LoadFromFile(WriteFile(c.File, c.Bytes));
+        EXPECT_EQ(dynamic_cast<const TPictureSize*>(Picture.Graphic()), nullptr);
+        EXPECT_EQ(QSize(Picture.Width(), Picture.Height()), c.Size);
+    }
+    EXPECT_THROW(Picture.LoadFromFile(WriteFile("noise.bmp", "BM and no header"), sizeOnly),
+                 Exception);
 }
 
 } // namespace
