@@ -4,6 +4,8 @@
 #include "Calculate.h"
 #include "CommandLineRequests.h"
 #include "DayToolTip.h"
+#include "DesignDocument.h"
+#include "DesignMenu.h"
 #include "ErrorBox.h"
 #include "EventHandler.h"
 #include "Export.h"
@@ -32,6 +34,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -42,6 +45,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QShowEvent>
@@ -198,6 +202,7 @@ void TFrameForm::ConnectHandlers() {
     Handle(FSaveTextAction, &QAction::triggered, &TFrameForm::SaveTextClick);
     Handle(FCopyPictureAction, &QAction::triggered, &TFrameForm::CopyPictureClick);
     Handle(FPrintAction, &QAction::triggered, &TFrameForm::PrintClick);
+    Handle(FPrintPreviewAction, &QAction::triggered, &TFrameForm::PrintPreviewClick);
     Handle(FExportPdfAction, &QAction::triggered, &TFrameForm::ExportPdfClick);
     Handle(FExportSvgAction, &QAction::triggered, &TFrameForm::ExportSvgClick);
     for (std::size_t fit = 0; fit < FFitActions.size(); ++fit)
@@ -237,6 +242,7 @@ void TFrameForm::CreateActions(const TCommandLine& settings) {
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     FExportSvgAction = AddAction("ExportSvgAction", tr("Export S&VG..."));
     FPrintAction = AddAction("PrintAction", tr("&Print..."), QKeySequence::Print);
+    FPrintPreviewAction = AddAction("PrintPreviewAction", tr("Print Previe&w..."));
     FQuitAction = AddAction("QuitAction", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     FAboutAction = AddAction("AboutAction", tr("&About calendarx"));
     FAboutQtAction = AddAction("AboutQtAction", tr("About &Qt"));
@@ -257,6 +263,10 @@ void TFrameForm::CreateActions(const TCommandLine& settings) {
     FHolidayMenu = new THolidayMenu(*CalendarX1, this, [this] { Calculate(); });
     FStyleMenu = new TStyleMenu(this, settings, [this] { Calculate(); });
     connect(FStyleMenu, &TStyleMenu::NotStored, this, &TFrameForm::ShowSettingsNote);
+    FDesignMenu = new TDesignMenu(this, [this](const TWindowDesign& design) {
+        if (const auto document = DesignOf(design)) document->CheckPhotos();
+    });
+    connect(FDesignMenu, &TDesignMenu::NotStored, this, &TFrameForm::ShowSettingsNote);
     new TDayToolTip(*CalendarX1);
 
     CalendarX1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -288,6 +298,7 @@ void TFrameForm::CreateMenus() {
     file->addAction(FExportSvgAction);
     file->addSeparator();
     file->addAction(FPrintAction);
+    file->addAction(FPrintPreviewAction);
     file->addSeparator();
     file->addAction(FQuitAction);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -313,6 +324,9 @@ void TFrameForm::CreateMenus() {
     QMenu* almanac = FViewMenu->addMenu(tr("&Almanac (暦注)"));
     almanac->menuAction()->setObjectName(QStringLiteral("AlmanacMenu"));
     FStyleMenu->AddAlmanacTo(*almanac);
+    QMenu* design = FViewMenu->addMenu(tr("&Design"));
+    design->menuAction()->setObjectName(QStringLiteral("DesignMenu"));
+    FDesignMenu->AddTo(*design);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(FAboutAction);
     help->addAction(FAboutQtAction);
@@ -575,26 +589,86 @@ void TFrameForm::QuitClick(QObject* /*Sender*/) { close(); }
 
 void TFrameForm::AboutClick(QObject* /*Sender*/) { ShowAboutBox(this); }
 
-void TFrameForm::PrintClick(QObject* /*Sender*/) {
-    QPrinter printer(QPrinter::HighResolution);
+std::unique_ptr<TDesignDocument> TFrameForm::DesignOf(const TWindowDesign& design) const {
+    if (!design.Kind) return nullptr;
+    TDesignRequest request;
+    request.Kind = design.Kind;
+    request.Options.Kind = *design.Kind;
+    // The almanac the cells show (View > Almanac).
+    for (const TNoteField field : FStyleMenu->Chosen().Style.Notes.Fields)
+        if (field != TNoteField::Holiday) request.Options.Almanac.Fields.push_back(field);
+    if (*design.Kind == TDesignKind::Wall || *design.Kind == TDesignKind::Desk)
+        for (const QString& photo : design.Photos)
+            request.Photos.push_back(QFile::encodeName(photo).toStdString());
+    TPrintRequest paper;
+    DefaultDesignPaper(*design.Kind, paper, false, false);
+    return std::make_unique<TDesignDocument>(request, CalendarX1->Layout(),
+                                             RequestedPrintSettings(paper));
+}
+
+void TFrameForm::SetUpPrinter(QPrinter& printer, const TDesignDocument* design) const {
     const TSheetLayout layout = CalendarX1->Layout();
     printer.setDocName(CalendarTitle(layout));
     printer.setCreator(QStringLiteral("calendarx"));
-    printer.setPageLayout(PrintPageLayout(TPrintSettings{}, PrintContentSize(layout, false)));
+    if (!design) {
+        printer.setPageLayout(PrintPageLayout(TPrintSettings{}, PrintContentSize(layout, false)));
+        return;
+    }
+    // The design's pages fill their paper: drawn from its corner.
+    printer.setFullPage(true);
+    const TDesignPage& first = design->Pages().front();
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(first.Width, first.Height), QPageSize::Millimeter),
+                    QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+}
+
+void TFrameForm::PrintOn(QPrinter& printer, const TDesignDocument* design) const {
+    if (design) {
+        PaintDesignPages(printer, design->Pages(), design->Fonts(), design->Photos(),
+                         design->Dpi());
+        return;
+    }
+    QPainter painter(&printer);
+    if (!painter.isActive()) throw Exception(tr("the printer cannot be started").toStdString());
+    PaintForPrint(printer, painter, CalendarX1->Layout(), Memo1->Font(), Underlay(),
+                  TPrintSettings{});
+}
+
+void TFrameForm::PrintClick(QObject* /*Sender*/) {
+    const std::unique_ptr<TDesignDocument> design = DesignOf(FDesignMenu->Chosen());
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, design.get());
     if (PrintChooser) {
         if (!PrintChooser(printer)) return;
     } else {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted) return;
     }
-    QPainter painter(&printer);
-    if (!painter.isActive()) throw Exception(tr("the printer cannot be started").toStdString());
-    PaintForPrint(printer, painter, layout, Memo1->Font(), Underlay(), TPrintSettings{});
+    PrintOn(printer, design.get());
+}
+
+void TFrameForm::PrintPreviewClick(QObject* /*Sender*/) {
+    const std::unique_ptr<TDesignDocument> design = DesignOf(FDesignMenu->Chosen());
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, design.get());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(tr("Print Preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &design](QPrinter* shown) {
+        RunEventHandler([this, &design, shown] { PrintOn(*shown, design.get()); });
+    });
+    if (PreviewShower)
+        PreviewShower(preview);
+    else
+        preview.exec();
 }
 
 void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
+    const TSheetLayout layout = CalendarX1->Layout();
+    const std::unique_ptr<TDesignDocument> design = DesignOf(FDesignMenu->Chosen());
     const QByteArray pdf =
-        PdfFromCalendar(CalendarX1->Layout(), Memo1->Font(), Underlay(), TPrintSettings{});
+        design ? DesignPdf(design->Pages(), design->Fonts(), design->Photos(),
+                           CalendarTitle(layout), design->Dpi())
+               : PdfFromCalendar(layout, Memo1->Font(), Underlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     SaveFile(PdfSaveDialog.FileName, pdf);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "DesignMenu.h"
 #include "FileDialogs.h"
 #include "FontDialog.h"
 #include "UnderlayFit.h"
@@ -22,7 +23,10 @@ class QActionGroup;
 class QKeySequence;
 class QLabel;
 class QMenu;
+class QPrintPreviewDialog;
 class QPrinter;
+class TDesignDocument;
+class TDesignMenu;
 class THolidayMenu;
 class TStyleMenu;
 
@@ -58,7 +62,10 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     void SaveTextClick(QObject* Sender, TTextEncoding encoding);
     // The calendar on paper, through the same drawing as --pdf: Qt's print dialog (which can
     // also print to a PDF file), and a PDF file of the default paper (A4, 10 mm margins).
+    // With a design chosen (View > Design), its pages instead, as --design draws them.
     void PrintClick(QObject* Sender);
+    // What Print prints, page by page in Qt's print preview.
+    void PrintPreviewClick(QObject* Sender);
     void ExportPdfClick(QObject* Sender);
     void ExportSvgClick(QObject* Sender);
     void QuitClick(QObject* Sender);
@@ -73,6 +80,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     // Replaces Qt's print dialog (for tests): sets the printer up as a user would, and answers
     // whether to print.
     std::function<bool(QPrinter& printer)> PrintChooser;
+    // Replaces showing the print preview (for tests), which it is given set up.
+    std::function<void(QPrintPreviewDialog& preview)> PreviewShower;
 
     // A picture file opened as the Open command opens a file once the window first shows (the
     // command line's), and the calendar drawn over it.
@@ -92,6 +101,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     THolidayMenu& HolidayMenu() const { return *FHolidayMenu; }
     // The look of the calendar (View > Style).
     TStyleMenu& StyleMenu() const { return *FStyleMenu; }
+    // The designed calendar printed (View > Design).
+    TDesignMenu& DesignMenu() const { return *FDesignMenu; }
 
     // Exists from the first showing until the window closes.
     const TBitmap* BackBitmap() const { return FBackBitmap.get(); }
@@ -112,6 +123,13 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
 
   private:
     void Calculate();
+    // The design as the window would print it, laid out from the calendar as last calculated;
+    // null for the grid calendar. Raises an exception where it cannot be laid out.
+    std::unique_ptr<TDesignDocument> DesignOf(const TWindowDesign& design) const;
+    // The printer set up for the design, or for the grid calendar where there is none; and
+    // what it prints.
+    void SetUpPrinter(QPrinter& printer, const TDesignDocument* design) const;
+    void PrintOn(QPrinter& printer, const TDesignDocument* design) const;
     // The Open command's steps after its dialog: CalendarOnly unticked (which calculates when it
     // was ticked), the file loaded into the calendar's picture, converted, and shown.
     // Answers whether the file was read (not cancelled).
@@ -168,6 +186,7 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     QAction* FSaveTextUtf8Action = nullptr;
     QAction* FSaveTextCp932Action = nullptr;
     QAction* FPrintAction = nullptr;
+    QAction* FPrintPreviewAction = nullptr;
     QAction* FExportPdfAction = nullptr;
     QAction* FExportSvgAction = nullptr;
     std::array<QAction*, 3> FFitActions{}; // indexed by TUnderlayFit
@@ -182,4 +201,5 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
 
     THolidayMenu* FHolidayMenu = nullptr;
     TStyleMenu* FStyleMenu = nullptr;
+    TDesignMenu* FDesignMenu = nullptr;
 };

@@ -1,10 +1,11 @@
-// The designed calendars: the layout of the wall's twelve pages, and its PDF; the year on A1;
-// one wall page as a PNG at 300 dpi.
+// The designed calendars: the layout of the wall's twelve pages (with the almanac, and without),
+// and its PDF; the year on A1; one wall page as a PNG at 300 dpi.
 #include "ApplyCommandLine.h"
 #include "CommandLine.h"
 #include "CommandLineRequests.h"
 #include "DesignExport.h"
 
+#include "AlmanacNotes.h"
 #include "CalendarX.h"
 #include "DesignLayout.h"
 #include "PngEncoder.h"
@@ -16,6 +17,9 @@ namespace {
 
 const QStringList kWall{"--design", "wall",    "--style", "japanese", "--start-year",
                         "2027",     "--count", "12",      "--pdf",    "-"};
+const QStringList kWallAlmanac{
+    "--design", "wall", "--style",      "japanese", "--almanac", "rokuyo,lunar,sekki,moon",
+    "--count",  "12",   "--start-year", "2027",     "--pdf",     "-"};
 const QStringList kYearA1{"--design",     "year", "--paper", "A1",
                           "--start-year", "2027", "--pdf",   "-"};
 
@@ -33,7 +37,11 @@ struct TDesignCase {
     }
     std::vector<TDesignPage> Pages() {
         const TSheetLayout layout = Calendar.Layout();
-        return LayOutDesign({layout.Settings(), *layout.Days, Fonts,
+        TAlmanacMonthDays almanac(*layout.Days);
+        TMonthDaysSource& days = CommandLine.Design.Options.Almanac
+                                     ? static_cast<TMonthDaysSource&>(almanac)
+                                     : *layout.Days;
+        return LayOutDesign({layout.Settings(), days, Fonts,
                              DesignPaper(Print, *CommandLine.Design.Kind),
                              CommandLine.Design.Options});
     }
@@ -49,6 +57,7 @@ void Layout(benchmark::State& state, const QStringList& options) {
     }
 }
 BENCHMARK_CAPTURE(Layout, wall_12_pages, kWall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Layout, wall_12_pages_almanac, kWallAlmanac)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Layout, year_a1, kYearA1)->Unit(benchmark::kMillisecond);
 
 void Pdf(benchmark::State& state, const QStringList& options) {
@@ -61,6 +70,7 @@ void Pdf(benchmark::State& state, const QStringList& options) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK_CAPTURE(Pdf, wall_12_pages, kWall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Pdf, wall_12_pages_almanac, kWallAlmanac)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Pdf, year_a1, kYearA1)->Unit(benchmark::kMillisecond);
 
 void Png300(benchmark::State& state) {

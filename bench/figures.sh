@@ -21,6 +21,7 @@ runs_table=(
   "largest layout --info|$largest --info|"
   "largest layout --png|$largest --png OUT.png|"
   "designed wall calendar, 12 pages|--design wall --style japanese --start-year 2027 --count 12 --pdf OUT.pdf|pcal 1 2027 12 | ps2pdf - OUT.pdf"
+  "designed wall with the almanac, 12 pages|--design wall --style japanese --almanac rokuyo,lunar,sekki,moon --start-year 2027 --count 12 --pdf OUT.pdf|pcal 1 2027 12 | ps2pdf - OUT.pdf"
   "designed year on A1|--design year --paper A1 --start-year 2027 --pdf OUT.pdf|"
   "designed wall, 12 photos of 4000 x 3000|--design wall --photos PHOTOS --start-year 2027 --pdf OUT.pdf|"
   "designed wall page --png at 300 dpi|--design wall --start-year 2027 --count 1 --dpi 300 --png OUT.png|"

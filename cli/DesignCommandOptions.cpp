@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "OptionValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -21,7 +22,7 @@ constexpr double kMaxPhotoShare = 0.8;
 constexpr const char* kDesignOptions[] = {
     "--number-align",  "--week-numbers", "--fill-weeks", "--note-lines", "--zodiac",
     "--months-across", "--photo",        "--photos",     "--photo-area", "--photo-fit",
-    "--title-font",    "--number-font",  "--text-font"};
+    "--title-font",    "--number-font",  "--text-font",  "--almanac"};
 constexpr const char* kMonthPageOptions[] = {"--number-align", "--week-numbers", "--fill-weeks",
                                              "--note-lines",   "--photo",        "--photos",
                                              "--photo-area",   "--photo-fit"};
@@ -147,6 +148,27 @@ TOptionGroup DesignOptionGroup(TCommandLineParse& parse) {
         Message(QT_TRANSLATE_NOOP("CommandLine", "cover: the photo fills its area, cut to it; "
                                                  "contain: the whole photo inside its area")),
         kFits, "cover", options.PhotoFit));
+    group.Options.push_back(
+        {.Name = "--almanac",
+         .Value = "FIELDS",
+         .Kind = TValueKind::Text,
+         .Help = Message(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "the almanac in the day boxes (wall, desk) and the lines (planner), a list of: "
+             "rokuyo, 大安 ... at the top right; lunar, the 旧暦 date, and sekki, the solar "
+             "term, and zassetsu, 節分, 彼岸入り ..., at the foot; moon, the phase as a symbol "
+             "beside the number (new ●, full ○, quarters half filled)")),
+         .Apply = [&options](TOptionArgs& args) {
+             const std::string text = args.Value();
+             const std::optional<TNoteFields> fields = NoteFieldsNamed(text);
+             const bool holiday = fields && std::find(fields->Fields.begin(), fields->Fields.end(),
+                                                      TNoteField::Holiday) != fields->Fields.end();
+             if (!fields || holiday)
+                 RefuseValue(args.Name(), text,
+                             Message(QT_TRANSLATE_NOOP(
+                                 "CommandLine", "a list of rokuyo, lunar, sekki, zassetsu, moon")));
+             options.Almanac = *fields;
+         }});
     group.Options.push_back(FamilyOption(
         "--title-font",
         Message(QT_TRANSLATE_NOOP("CommandLine", "the family of the month names and titles")),
@@ -178,6 +200,8 @@ void FinishDesign(TCommandLineParse& parse, const std::set<std::string>& given) 
     if (kind == TDesignKind::Year || kind == TDesignKind::Planner)
         for (const char* option : kMonthPageOptions)
             if (given.count(option)) NoEffect(option, "--design wall or desk");
+    if (kind == TDesignKind::Year && given.count("--almanac"))
+        NoEffect("--almanac", "--design wall, desk or planner");
     if (kind != TDesignKind::Year)
         for (const char* option : {"--months-across", "--zodiac"})
             if (given.count(option)) NoEffect(option, "--design year");
@@ -188,10 +212,13 @@ void FinishDesign(TCommandLineParse& parse, const std::set<std::string>& given) 
     if (design.Photos.empty() && !design.PhotoFolder)
         for (const char* option : {"--photo-area", "--photo-fit"})
             if (given.count(option)) NoEffect(option, "--photo or --photos");
-    TPrintRequest& paper = result.Print.Settings;
-    if (kind == TDesignKind::Desk) {
-        if (!given.count("--paper")) paper.Paper = TPaper::Hagaki;
-        if (!given.count("--orientation") && !given.count("--paper"))
-            paper.Orientation = TPaperOrientation::Landscape;
-    }
+    DefaultDesignPaper(kind, result.Print.Settings, given.count("--paper") > 0,
+                       given.count("--orientation") > 0);
+}
+
+void DefaultDesignPaper(TDesignKind kind, TPrintRequest& paper, bool paperGiven,
+                        bool orientationGiven) {
+    if (kind != TDesignKind::Desk) return;
+    if (!paperGiven) paper.Paper = TPaper::Hagaki;
+    if (!orientationGiven && !paperGiven) paper.Orientation = TPaperOrientation::Landscape;
 }

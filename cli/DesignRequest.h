@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DesignOptions.h"
+#include "PrintOptions.h"
 
 #include <optional>
 #include <string>
@@ -18,3 +19,8 @@ struct TDesignRequest {
     std::string NumberFont;
     std::string TextFont;
 };
+
+// The paper of a design where none is asked: the desk's はがき landscape, unless the paper or the
+// orientation is given; the others keep `paper` as it is.
+void DefaultDesignPaper(TDesignKind kind, TPrintRequest& paper, bool paperGiven,
+                        bool orientationGiven);

@@ -40,9 +40,10 @@ manner (weeks from Sunday, Sundays and the national holidays in red) and
 shows each as text and as a picture, in its window or from the command
 line without a display (text, PNG, SVG, PDF).")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The default font, "ＭＳ ゴシック", is drawn in IPAGothic; Mincho, Qt's and the C library's own
-# Japanese texts and Wayland are welcome but not needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# The default font, "ＭＳ ゴシック", is drawn in IPAGothic; the designed calendars write their
+# numbers and titles in DejaVu Sans and their Japanese text in IPAPGothic. Mincho, Qt's and the C
+# library's own Japanese texts and Wayland are welcome but not needed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "fonts-ipafont-mincho, qt6-translations-l10n, libc-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xvfb")

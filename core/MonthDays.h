@@ -3,9 +3,11 @@
 #pragma once
 
 #include "DayKind.h"
+#include "MoonPhase.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,11 +27,12 @@ struct TNamedDay {
 
 // A day's almanac as its notes show it, Shift-JIS; a field the day lacks is empty.
 struct TDayAlmanac {
-    std::string Rokuyo = {};    // 大安
-    std::string Lunar = {};     // 旧11/24, 閏11/1
-    std::string SolarTerm = {}; // 冬至
-    std::string Zassetsu = {};  // 節分, more than one separated by spaces
-    std::string Moon = {};      // 満月
+    std::string Rokuyo = {};              // 大安
+    std::string Lunar = {};               // 旧11/24, 閏11/1
+    std::string SolarTerm = {};           // 冬至
+    std::string Zassetsu = {};            // 節分, more than one separated by spaces
+    std::string Moon = {};                // 満月
+    std::optional<TMoonPhase> Phase = {}; // the phase Moon names, for a drawn symbol
 };
 
 class TMonthDays {

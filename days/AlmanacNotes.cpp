@@ -40,7 +40,23 @@ void AddAlmanacNotes(TMonthDays& days) {
                 seasonal += (seasonal.empty() ? "" : " ") +
                             std::string(ZassetsuName(static_cast<TZassetsu>(z)));
         notes.Zassetsu = Sjis(seasonal);
-        if (day.Moon) notes.Moon = Sjis(MoonPhaseName(*day.Moon));
+        if (day.Moon) {
+            notes.Moon = Sjis(MoonPhaseName(*day.Moon));
+            notes.Phase = day.Moon;
+        }
         days.SetAlmanac(d, std::move(notes));
     }
+}
+
+TMonthDays TAlmanacMonthDays::Month(std::int32_t year, std::int32_t month, bool equinoxTable) {
+    TMonthDays days = FDays.Month(year, month, equinoxTable);
+    AddAlmanacNotes(days);
+    return days;
+}
+
+TMonthDays TAlmanacMonthDays::ForRedPasses(std::int32_t year, std::int32_t month,
+                                           const TLayoutSettings& settings) {
+    TMonthDays days = FDays.ForRedPasses(year, month, settings);
+    AddAlmanacNotes(days);
+    return days;
 }

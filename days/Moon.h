@@ -5,9 +5,9 @@
 // centuries around 2000.
 #pragma once
 
-#include <cstdint>
+#include "MoonPhase.h"
 
-enum class TMoonPhase : std::int8_t { New, FirstQuarter, Full, LastQuarter };
+#include <cstdint>
 
 // The Julian Ephemeris Day (Terrestrial Time) of the phase of lunation `lunation`, counted
 // from the new moon of 2000-01-06 (0) and negative before it.

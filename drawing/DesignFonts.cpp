@@ -37,8 +37,15 @@ const TDesignFonts::TFace& TDesignFonts::Face(TFontRole role, bool bold) const {
 const QFont& TDesignFonts::Font(TFontRole role, bool bold) const { return Face(role, bold).Font; }
 
 double TDesignFonts::Width(std::string_view text, TFontRole role, bool bold, double size) {
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return Face(role, bold).Metrics->horizontalAdvance(string) * size / kReferenceSize;
+    TFace& face = FFaces[FaceIndex(role, bold)];
+    // Unhinted, the advance grows with the size: measured once at the reference size.
+    auto known = face.Advances.find(text);
+    if (known == face.Advances.end()) {
+        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        known =
+            face.Advances.emplace(std::string(text), face.Metrics->horizontalAdvance(string)).first;
+    }
+    return known->second * size / kReferenceSize;
 }
 
 double TDesignFonts::LineHeight(TFontRole role, bool bold, double size) {

@@ -10,7 +10,10 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +45,8 @@ class TDesignFonts final : public TTextMeasure {
     struct TFace {
         QFont Font;
         std::unique_ptr<QFontMetricsF> Metrics;
+        // The advances measured, at the reference size, by text.
+        std::map<std::string, double, std::less<>> Advances;
     };
     const TFace& Face(TFontRole role, bool bold) const;
 

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPen>
+#include <QTransform>
+#include <optional>
 
 namespace {
 
@@ -41,15 +43,46 @@ void DrawDesignPage(QPainter& painter, const TDesignPage& page, const TDesignFon
         painter.setPen(pen);
         painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
     }
+    for (const TDesignDisc& disc : page.Discs) {
+        const QColor color = ColorOf(disc.Color);
+        // The outline's middle half its width inside the box.
+        const QRectF box = RectOf(disc.Box).adjusted(disc.Width / 2, disc.Width / 2,
+                                                     -disc.Width / 2, -disc.Width / 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        // Qt's angles in sixteenths of a degree, counterclockwise from three o'clock.
+        constexpr int kQuarter = 90 * 16;
+        constexpr int kHalf = 180 * 16;
+        if (disc.Fill == TDiscFill::Whole) painter.drawEllipse(box);
+        if (disc.Fill == TDiscFill::LeftHalf) painter.drawChord(box, kQuarter, kHalf);
+        if (disc.Fill == TDiscFill::RightHalf) painter.drawChord(box, -kQuarter, kHalf);
+        QPen pen(color);
+        pen.setWidthF(disc.Width);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(box);
+    }
+    // The pen and the font set only where they change, and each text placed by a transform of
+    // its own rather than a saved state: a PDF writes a state for every change.
+    const QTransform onPage = painter.worldTransform();
+    std::optional<TColor> color;
+    const QFont* font = nullptr;
     for (const TDesignText& text : page.Texts) {
-        painter.setPen(ColorOf(text.Color));
-        painter.setFont(fonts.Font(text.Role, text.Bold));
-        painter.save();
-        painter.translate(text.Box.X, text.Box.Y + fonts.Ascent(text.Role, text.Bold, text.Size));
+        if (color != text.Color) {
+            painter.setPen(ColorOf(text.Color));
+            color = text.Color;
+        }
+        if (const QFont& wanted = fonts.Font(text.Role, text.Bold); font != &wanted) {
+            painter.setFont(wanted);
+            font = &wanted;
+        }
         const double scale = text.Size / TDesignFonts::kReferenceSize;
-        painter.scale(scale, scale);
+        painter.setWorldTransform(
+            QTransform::fromScale(scale, scale) *
+            QTransform::fromTranslate(text.Box.X,
+                                      text.Box.Y + fonts.Ascent(text.Role, text.Bold, text.Size)) *
+            onPage);
         painter.drawText(QPointF(0, 0), QString::fromStdString(text.Text));
-        painter.restore();
     }
     painter.restore();
 }

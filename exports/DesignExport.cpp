@@ -1,4 +1,5 @@
 #include "DesignExport.h"
+#include "DesignDocument.h"
 
 #include "FontInUse.h"
 #include "UnderlayFit.h"
@@ -36,15 +37,6 @@ bool IsPhotoName(const QString& name) {
     const QString extension = QFileInfo(name).suffix().toLower();
     return extension == "jpg" || extension == "jpeg" || extension == "png" || extension == "bmp" ||
            extension == "gif";
-}
-
-// The photos of a page drawn as fitted.
-std::vector<QImage> Images(const std::vector<TFittedPhoto>& photos) {
-    std::vector<QImage> images;
-    images.reserve(photos.size());
-    for (const TFittedPhoto& photo : photos)
-        images.push_back(photo.Image);
-    return images;
 }
 
 QSize PixelsOf(double widthMm, double heightMm, int dpi) {
@@ -175,7 +167,6 @@ QImage FittedPhoto(const QImage& photo, const TMmRect& box, TPhotoFit fit, int d
 
 QByteArray DesignPdf(const std::vector<TDesignPage>& pages, const TDesignFonts& fonts,
                      const TPagePhotos& photos, const QString& title, int dpi) {
-    if (pages.empty()) throw Exception("the design has no page");
     QByteArray pdf;
     std::vector<QByteArray> asIs;
     {
@@ -185,25 +176,14 @@ QByteArray DesignPdf(const std::vector<TDesignPage>& pages, const TDesignFonts& 
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("calendarx"));
         writer.setResolution(kPdfUnitsPerInch);
-        const auto layoutOf = [](const TDesignPage& page) {
-            return QPageLayout(QPageSize(QSizeF(page.Width, page.Height), QPageSize::Millimeter),
-                               QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
-        };
-        writer.setPageLayout(layoutOf(pages.front()));
-        QPainter painter(&writer);
-        if (!painter.isActive()) throw Exception("the PDF cannot be drawn");
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(layoutOf(pages[i]));
-                writer.newPage();
-            }
-            const std::vector<TFittedPhoto> fitted = photos(pages[i], dpi);
+        // The JPEG files of the photos drawn at their own pixels, to embed as they are.
+        const TPagePhotos collected = [&photos, &asIs](const TDesignPage& page, int at) {
+            std::vector<TFittedPhoto> fitted = photos(page, at);
             for (const TFittedPhoto& photo : fitted)
                 if (!photo.Jpeg.isEmpty()) asIs.push_back(photo.Jpeg);
-            DrawDesignPage(painter, pages[i], fonts, Images(fitted),
-                           kPdfUnitsPerInch / kMillimetresPerInch);
-        }
-        painter.end();
+            return fitted;
+        };
+        PaintDesignPages(writer, pages, fonts, collected, dpi);
     }
     pdf = NameFontSubsets(pdf);
     for (const QByteArray& jpeg : asIs)
@@ -237,7 +217,8 @@ QByteArray DesignSvg(const std::vector<TDesignPage>& pages, const TDesignFonts& 
     for (const TDesignPage& page : pages) {
         painter.save();
         painter.translate(0, top * kSvgUnitsPerMillimetre);
-        DrawDesignPage(painter, page, fonts, Images(photos(page, dpi)), kSvgUnitsPerMillimetre);
+        DrawDesignPage(painter, page, fonts, FittedImages(photos(page, dpi)),
+                       kSvgUnitsPerMillimetre);
         painter.restore();
         top += page.Height;
     }
@@ -258,9 +239,18 @@ QImage DesignPicture(const TDesignPage& page, const TDesignFonts& fonts, const T
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
-    DrawDesignPage(painter, page, fonts, Images(photos(page, dpi)), dpi / kMillimetresPerInch);
+    DrawDesignPage(painter, page, fonts, FittedImages(photos(page, dpi)),
+                   dpi / kMillimetresPerInch);
     painter.end();
     return image;
+}
+
+std::vector<QImage> FittedImages(const std::vector<TFittedPhoto>& photos) {
+    std::vector<QImage> images;
+    images.reserve(photos.size());
+    for (const TFittedPhoto& photo : photos)
+        images.push_back(photo.Image);
+    return images;
 }
 
 QStringList DesignPngNames(const QString& path, std::size_t pages) {

@@ -49,6 +49,8 @@ struct TFittedPhoto {
 };
 // The photos of a page's areas, fitted for `dpi`, one for each of page.Photos: asked page by
 // page, so that only the photos of one page are held at a time.
+// The photos' pictures, as the drawing takes them.
+std::vector<QImage> FittedImages(const std::vector<TFittedPhoto>& photos);
 using TPagePhotos = std::function<std::vector<TFittedPhoto>(const TDesignPage& page, int dpi)>;
 
 // The pages as a PDF document (title, creator "calendarx", a page of the paper each).

@@ -1,6 +1,7 @@
 #include "RunDesign.h"
 
 #include "CommandLineRequests.h"
+#include "DesignDocument.h"
 #include "DesignExport.h"
 #include "ProgramOutput.h"
 
@@ -12,64 +13,9 @@
 
 #include <QImage>
 #include <QPainter>
-#include <map>
-#include <optional>
-#include <tuple>
+#include <memory>
 
 namespace {
-
-// The photos of the pages, read when a page first needs one: one photo decoded at a time, and
-// each fitted photo kept while the same photo follows (or for every page when there is one).
-class TPhotoShelf {
-  public:
-    TPhotoShelf(QStringList files, TPhotoFit fit) : FFiles(std::move(files)), FFit(fit) {}
-
-    std::vector<TFittedPhoto> ForPage(const TDesignPage& page, int dpi) {
-        std::vector<TFittedPhoto> fitted;
-        for (const TDesignPhoto& area : page.Photos)
-            fitted.push_back(Fitted(area, dpi));
-        return fitted;
-    }
-
-  private:
-    TFittedPhoto Fitted(const TDesignPhoto& area, int dpi) {
-        if (FFiles.isEmpty()) return {};
-        const int index = area.Photo % static_cast<int>(FFiles.size());
-        const TKey key{index, area.Box.W, area.Box.H, dpi};
-        if (const auto kept = FFitted.find(key); kept != FFitted.end()) return kept->second;
-        if (FFiles.size() > 1) FFitted.clear();
-        if (FIndex != index) {
-            FPhoto = TReadPhoto{};
-            FPhoto = ReadDesignPhoto(FFiles[index]);
-            FIndex = index;
-        }
-        TFittedPhoto photo{FittedPhoto(FPhoto.Image, area.Box, FFit, dpi), {}};
-        if (photo.Image.cacheKey() == FPhoto.Image.cacheKey()) photo.Jpeg = FPhoto.Jpeg;
-        FFitted.emplace(key, photo);
-        // With a photo a page, the next page needs another: the decoded one goes now.
-        if (FFiles.size() > 1) {
-            FPhoto = TReadPhoto{};
-            FIndex = -1;
-        }
-        return photo;
-    }
-
-    struct TKey {
-        int Photo;
-        double Width;
-        double Height;
-        int Dpi;
-        bool operator<(const TKey& o) const {
-            return std::tie(Photo, Width, Height, Dpi) <
-                   std::tie(o.Photo, o.Width, o.Height, o.Dpi);
-        }
-    };
-    QStringList FFiles;
-    TPhotoFit FFit;
-    int FIndex = -1;
-    TReadPhoto FPhoto;
-    std::map<TKey, TFittedPhoto> FFitted;
-};
 
 // The pages one under another, for --png on standard output.
 QImage Stacked(const std::vector<QImage>& pictures) {
@@ -95,35 +41,25 @@ QImage Stacked(const std::vector<QImage>& pictures) {
 std::vector<std::pair<QString, QByteArray>>
 DesignExports(const TCommandLine& commandLine, const TSheetLayout& layout, std::ostream& err) {
     TRunTimes& times = TRunTimes::Process();
-    const TDesignRequest& request = commandLine.Design;
-    TDesignOptions options = request.Options;
-    QStringList photos;
+    const TPrintSettings print = RequestedPrintSettings(commandLine.Print.Settings);
+    std::unique_ptr<TDesignDocument> document;
     try {
-        photos = DesignPhotoFiles(request);
+        document = std::make_unique<TDesignDocument>(commandLine.Design, layout, print);
     } catch (const std::exception& e) {
         throw ECommandLineError(e.what());
     }
-    options.PhotoCount = static_cast<std::int32_t>(photos.size());
-    const TPrintSettings print = RequestedPrintSettings(commandLine.Print.Settings);
-    TDesignFonts fonts(DesignFamilies(request));
-    std::vector<TDesignPage> pages;
-    try {
-        pages = LayOutDesign(
-            {layout.Settings(), *layout.Days, fonts, DesignPaper(print, options.Kind), options});
-    } catch (const EDesignError& e) {
-        throw ECommandLineError(e.what());
-    }
     times.Mark("design layout");
+    const std::vector<TDesignPage>& pages = document->Pages();
+    const TDesignFonts& fonts = document->Fonts();
     if (const QString missing = fonts.MissingCharacters(pages); !missing.isEmpty())
         ReportError(
             err, Message(QT_TRANSLATE_NOOP("CommandLine", "the design's fonts have no %1; they are "
                                                           "drawn in another font"),
                          {missing.toStdString()}));
 
-    TPhotoShelf shelf(photos, options.PhotoFit);
-    const TPagePhotos pagePhotos = [&shelf](const TDesignPage& page, int dpi) {
+    const TPagePhotos pagePhotos = [&document](const TDesignPage& page, int dpi) {
         try {
-            return shelf.ForPage(page, dpi);
+            return document->Photos()(page, dpi);
         } catch (const std::exception& e) {
             throw ECommandLineError(e.what());
         }

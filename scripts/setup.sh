@@ -12,6 +12,8 @@ program=(
   libgif-dev libjpeg62-turbo-dev
   libdeflate-dev zlib1g-dev libical-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  # The designed calendars' numbers and titles: DejaVu Sans, with a real bold and a plain zero.
+  fonts-dejavu-core
   qt6-wayland
 )
 tests=(

@@ -675,6 +675,14 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>frame today&apos;s cell in the picture, or the cell of DATE (YYYY-MM-DD, years 0001 to 9999)</source>
         <translation>画像の今日の枠、または DATE (YYYY-MM-DD、0001 年から 9999 年) の枠を囲む</translation>
     </message>
+    <message>
+        <source>the almanac in the day boxes (wall, desk) and the lines (planner), a list of: rokuyo, 大安 ... at the top right; lunar, the 旧暦 date, and sekki, the solar term, and zassetsu, 節分, 彼岸入り ..., at the foot; moon, the phase as a symbol beside the number (new ●, full ○, quarters half filled)</source>
+        <translation>日の枠 (wall、desk) と行 (planner) の暦注、次の並び: rokuyo、大安 … を右上に; lunar、旧暦の日付、sekki、二十四節気、zassetsu、節分、彼岸入り … を下に; moon、月の満ち欠けを数字の横に記号で (新月 ●、満月 ○、上弦・下弦は半分を塗る)</translation>
+    </message>
+    <message>
+        <source>a list of rokuyo, lunar, sekki, zassetsu, moon</source>
+        <translation>rokuyo、lunar、sekki、zassetsu、moon の並び</translation>
+    </message>
 </context>
 <context>
     <name>DaysFile</name>
@@ -851,6 +859,49 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignMenu</name>
+    <message>
+        <source>&amp;None (the Grid Calendar)</source>
+        <translation>なし (格子のカレンダー)(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Wall Calendar, a Month a Page</source>
+        <translation>壁掛けカレンダー、1 か月 1 ページ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Desk Calendar (Hagaki)</source>
+        <translation>卓上カレンダー (はがき)(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Year on One Page</source>
+        <translation>1 年を 1 ページに(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Planner, a Line a Day</source>
+        <translation>月間予定表、1 日 1 行(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;hotos...</source>
+        <translation>写真(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Above the month of the wall and desk calendars, a photo a page</source>
+        <translation>壁掛けと卓上のカレンダーの月の上に、1 ページに 1 枚</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Photos</source>
+        <translation>写真を外す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Photos of the Designed Calendar</source>
+        <translation>デザインカレンダーの写真</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>写真</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1112,18 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     <message>
         <source>The choices cannot be stored for the next start</source>
         <translation>選んだ設定を次回のために保存できません</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w...</source>
+        <translation>印刷プレビュー(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;Design</source>
+        <translation>デザイン(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
     </message>
 </context>
 <context>

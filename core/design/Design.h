@@ -63,6 +63,19 @@ struct TDesignFill {
     TColor Color = clWhite;
 };
 
+// A small round symbol (the Moon's phase): its outline, filled whole, in its left or right half,
+// or not at all.
+enum class TDiscFill : std::uint8_t { None, Whole, LeftHalf, RightHalf };
+
+struct TDesignDisc {
+    TMmRect Box; // square: the disc's outline touches it on every side
+    // The box it belongs to, which holds it whole, as a text's Frame.
+    TMmRect Frame;
+    TDiscFill Fill = TDiscFill::None;
+    double Width = 0.2; // of the outline, millimetres; inside Box
+    TColor Color = clBlack;
+};
+
 // Where a photo goes; which photo is the page's.
 struct TDesignPhoto {
     TMmRect Box;
@@ -75,5 +88,6 @@ struct TDesignPage {
     std::vector<TDesignFill> Fills; // drawn first
     std::vector<TDesignPhoto> Photos;
     std::vector<TDesignLine> Lines;
+    std::vector<TDesignDisc> Discs;
     std::vector<TDesignText> Texts; // drawn last, in order
 };

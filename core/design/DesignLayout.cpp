@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -86,6 +87,10 @@ class TWriter {
         FPage.Lines.push_back({x1, y1, x2, y2, width, color});
     }
     void Fill(const TMmRect& box, TColor color) { FPage.Fills.push_back({box, color}); }
+    void Disc(const TMmRect& box, const TMmRect& frame, TDiscFill fill, double width,
+              TColor color) {
+        FPage.Discs.push_back({box, frame, fill, width, color});
+    }
 
   private:
     TTextMeasure& FMeasure;
@@ -129,6 +134,14 @@ class TDesigner {
     TColor Ink() const { return FInk; }
     TColor LineColor() const { return Tint(FInk, 0.55); }
     TWeekStart WeekStart() const { return FStyle.WeekStart; }
+
+    // Whether the almanac's field is shown.
+    bool Shows(TNoteField field) const {
+        const std::vector<TNoteField>& fields = FInput.Options.Almanac.Fields;
+        return std::find(fields.begin(), fields.end(), field) != fields.end();
+    }
+    // The almanac's small type: dimmer than the ink.
+    TColor AlmanacInk() const { return Tint(FInk, 0.3); }
 
     TMonthDays Days(TMonthRef month) const {
         return FInput.Days.Month(month.Year, month.Month, FSettings.AutoSM);
@@ -287,6 +300,55 @@ void DayNames(TWriter& writer, const std::vector<std::string>& names, double siz
                    TVAlign::Top, &frame);
 }
 
+// The almanac of a day as the designs write it, UTF-8; a field not asked or not known is empty.
+struct TDayAlmanacText {
+    std::string Rokuyo;
+    std::string Lunar;
+    std::string Season; // the solar term and the seasonal days, separated by spaces
+    std::optional<TMoonPhase> Moon;
+};
+
+TDayAlmanacText AlmanacText(const TDesigner& designer, const TMonthDays& days, std::int32_t day) {
+    TDayAlmanacText text;
+    const TDayAlmanac* almanac = days.Almanac(day);
+    if (!almanac) return text;
+    if (designer.Shows(TNoteField::Rokuyo)) text.Rokuyo = Utf8(almanac->Rokuyo);
+    if (designer.Shows(TNoteField::Lunar)) text.Lunar = Utf8(almanac->Lunar);
+    const auto add = [&text](const std::string& part) {
+        if (!part.empty()) text.Season += (text.Season.empty() ? "" : " ") + part;
+    };
+    if (designer.Shows(TNoteField::Sekki)) add(Utf8(almanac->SolarTerm));
+    if (designer.Shows(TNoteField::Zassetsu)) add(Utf8(almanac->Zassetsu));
+    if (designer.Shows(TNoteField::Moon)) text.Moon = almanac->Phase;
+    return text;
+}
+
+// The Moon's phase as its symbol: the new moon filled, the full moon open, a quarter filled on
+// its dark side (the first quarter is lit on the right).
+TDiscFill MoonFill(TMoonPhase phase) {
+    switch (phase) {
+    case TMoonPhase::New:
+        return TDiscFill::Whole;
+    case TMoonPhase::FirstQuarter:
+        return TDiscFill::LeftHalf;
+    case TMoonPhase::Full:
+        return TDiscFill::None;
+    case TMoonPhase::LastQuarter:
+        return TDiscFill::RightHalf;
+    }
+    return TDiscFill::None;
+}
+
+// The Moon's symbol of `diameter` at `x`, `y`, within `frame`; its outline thin beside it.
+void MoonSymbol(TWriter& writer, TMoonPhase phase, double x, double y, double diameter,
+                const TMmRect& frame, TColor color) {
+    writer.Disc({x, y, diameter, diameter}, frame, MoonFill(phase),
+                std::clamp(diameter * 0.08, 0.1, 0.3), color);
+}
+
+// Smaller than this the almanac is not written.
+constexpr double kLeastAlmanacSize = 1.2;
+
 // The title block of a month: the month number large, the English name and the year beside it.
 void MonthTitleBlock(TDesigner& designer, TWriter& writer, TMonthRef month, const TMmRect& block) {
     const TColor ink = designer.Ink();
@@ -401,18 +463,38 @@ TDesignPage MonthPage(TDesigner& designer, TMonthRef month, std::int32_t photo,
     const double pad = std::clamp(std::min(boxW, boxH) * 0.07, 0.5, 2.5);
     const double innerW = boxW - 2 * pad;
     const double innerH = boxH - 2 * pad;
+    const THAlign align =
+        options.NumberAlign == TNumberAlign::Center ? THAlign::Center : THAlign::Left;
+    // 六曜 and the Moon go beside the number, which leaves them room.
+    const bool beside = designer.Shows(TNoteField::Rokuyo) || designer.Shows(TNoteField::Moon);
+    const double numberShare = !beside ? 0.6 : align == THAlign::Center ? 0.4 : 0.5;
     const double numberSize =
         std::min(writer.SizeForHeight(TFontRole::Number, true, innerH * 0.42),
-                 innerW * 0.6 / writer.Width("30", TFontRole::Number, true, 1));
+                 innerW * numberShare / writer.Width("30", TFontRole::Number, true, 1));
     const double numberH = writer.LineHeight(TFontRole::Number, true, numberSize);
     const double namesTop = numberH + innerH * 0.03;
-    const double namesH = innerH - namesTop;
+    // 旧暦 and the season at the foot of the box: a line, or two where the two do not fit side
+    // by side and the box is tall enough; none where even one line would crowd the names out.
+    const double almanacSize = std::max(kLeastAlmanacSize, std::min(numberSize * 0.34, 3.2));
+    const double almanacLine = writer.LineHeight(TFontRole::Text, false, almanacSize);
+    const double almanacGap = almanacSize * 0.5;
+    const bool lunar = designer.Shows(TNoteField::Lunar);
+    const bool season = designer.Shows(TNoteField::Sekki) || designer.Shows(TNoteField::Zassetsu);
+    std::int32_t footLines = lunar || season ? 1 : 0;
+    if (lunar && season &&
+        writer.Width("旧12/30", TFontRole::Text, false, almanacSize) + almanacGap +
+                writer.Width("二百二十日", TFontRole::Text, false, almanacSize) >
+            innerW &&
+        innerH - namesTop >= 4 * almanacLine)
+        footLines = 2;
+    if ((innerH - namesTop) * 0.4 < footLines * almanacLine) footLines = 0;
+    const double footH = footLines * almanacLine;
+    const double namesH = innerH - namesTop - (footLines > 0 ? footH + almanacGap * 0.5 : 0);
     const double textLine = writer.LineHeight(TFontRole::Text, false, 1);
     // Two lines of names where they fit at no less than 1.6 mm.
     const double nameSize = std::max(std::min({numberSize * 0.42, 4.2, namesH / 2 / textLine}),
                                      std::min(1.6, namesH / textLine));
-    const THAlign align =
-        options.NumberAlign == TNumberAlign::Center ? THAlign::Center : THAlign::Left;
+    const TColor almanacInk = designer.AlmanacInk();
     const TMonthDays prev = designer.Days(MonthAfter(month, -1));
     for (std::int32_t cell = 0; cell < rows * 7; ++cell) {
         const TMmRect box{gridX + (cell % 7) * boxW, gridY + static_cast<double>(cell / 7) * boxH,
@@ -428,17 +510,78 @@ TDesignPage MonthPage(TDesigner& designer, TMonthRef month, std::int32_t photo,
         }
         const TColor color = designer.DayInk(days, day);
         if (color != ink) writer.Fill(box, Tint(color, 0.93));
-        writer.Put(std::to_string(day), TFontRole::Number, true, numberSize, color,
-                   {inner.X, inner.Y, inner.W, numberH}, align, TVAlign::Top, &box);
+        const TMmRect number =
+            writer.Put(std::to_string(day), TFontRole::Number, true, numberSize, color,
+                       {inner.X, inner.Y, inner.W, numberH}, align, TVAlign::Top, &box);
         if (namesH > 0)
             DayNames(writer, TDesigner::Names(days, day), nameSize, color,
                      {inner.X, inner.Y + namesTop, inner.W, namesH}, box, align);
+        const TDayAlmanacText almanac = AlmanacText(designer, days, day);
+        if (beside) {
+            // Right of the number, and for a centred number the Moon left of it.
+            const double gap = almanacSize * 0.3;
+            const TMmRect right{number.Right() + gap, inner.Y,
+                                std::max(0.0, inner.Right() - number.Right() - gap), numberH};
+            const TMmRect left{inner.X, inner.Y, std::max(0.0, number.X - gap - inner.X), numberH};
+            double moonTop = inner.Y + numberH * 0.12;
+            if (!almanac.Rokuyo.empty()) {
+                const double size = std::min(
+                    almanacSize,
+                    right.W / writer.Width(almanac.Rokuyo, TFontRole::Text, false, 1) * 0.999);
+                if (size >= kLeastAlmanacSize) {
+                    const TMmRect put =
+                        writer.Put(almanac.Rokuyo, TFontRole::Text, false, size, almanacInk,
+                                   {right.X, right.Y, right.W,
+                                    writer.LineHeight(TFontRole::Text, false, size)},
+                                   THAlign::Right, TVAlign::Top, &box);
+                    moonTop = put.Bottom() + gap;
+                }
+            }
+            if (almanac.Moon) {
+                const TMmRect& side = align == THAlign::Center ? left : right;
+                if (align == THAlign::Center) moonTop = inner.Y + numberH * 0.12;
+                const double diameter =
+                    std::min({almanacSize * 0.9, side.W, side.Bottom() - moonTop});
+                if (diameter >= kLeastAlmanacSize * 0.7)
+                    MoonSymbol(writer, *almanac.Moon,
+                               align == THAlign::Center ? side.X : side.Right() - diameter, moonTop,
+                               diameter, box, almanacInk);
+            }
+        }
+        if (footLines > 0 && (!almanac.Lunar.empty() || !almanac.Season.empty())) {
+            const double bottom = inner.Bottom() - almanacLine;
+            const double lunarW =
+                almanac.Lunar.empty()
+                    ? 0
+                    : writer.Width(almanac.Lunar, TFontRole::Text, false, almanacSize);
+            const bool apart =
+                footLines == 2 && !almanac.Lunar.empty() &&
+                lunarW + almanacGap +
+                        writer.Width(almanac.Season, TFontRole::Text, false, almanacSize) >
+                    inner.W;
+            const TMmRect line{inner.X, bottom, inner.W, almanacLine};
+            if (!almanac.Lunar.empty())
+                writer.Put(almanac.Lunar, TFontRole::Text, false, almanacSize, almanacInk, line,
+                           THAlign::Left, TVAlign::Top, &box);
+            if (!almanac.Season.empty()) {
+                // Beside 旧暦, or on the line above it.
+                const double room =
+                    apart || almanac.Lunar.empty() ? inner.W : inner.W - lunarW - almanacGap;
+                const std::string shown = Shortened(writer.Measure(), almanac.Season,
+                                                    TFontRole::Text, false, almanacSize, room);
+                writer.Put(shown, TFontRole::Text, false, almanacSize, almanacInk,
+                           {inner.Right() - room, apart ? bottom - almanacLine : bottom, room,
+                            almanacLine},
+                           THAlign::Right, TVAlign::Top, &box);
+            }
+        }
         if (options.NoteLines) {
             const std::size_t used = TDesigner::Names(days, day).empty() ? 0 : 2;
             const double lineH = std::max(4.0, boxH * 0.18);
             const double first = inner.Y + namesTop + used * nameSize * textLine + lineH;
-            const auto count = static_cast<std::int32_t>(
-                std::max(0.0, std::ceil((inner.Bottom() - 0.5 - first) / lineH)));
+            const double last = inner.Bottom() - (footLines > 0 ? footH + almanacGap : 0) - 0.5;
+            const auto count =
+                static_cast<std::int32_t>(std::max(0.0, std::ceil((last - first) / lineH)));
             for (std::int32_t i = 0; i < count; ++i) {
                 const double y = first + i * lineH;
                 writer.Line(inner.X, y, inner.Right(), y, lineWidth * 0.5, Tint(ink, 0.8));
@@ -669,19 +812,42 @@ TDesignPage PlannerPage(TDesigner& designer, TMonthRef month) {
     if (rowH < 3.2)
         designer.TooSmall(QT_TRANSLATE_NOOP("CommandLine", "lines of the days"), room.W, rowH, 60,
                           3.2);
-    // The columns: date, weekday, names, writing space.
-    const double widths[] = {0.09, 0.07, 0.3, 0.54};
-    const char* const heads[] = {"日付", "曜日", "祝日・記念日", "予定"};
+    // The columns: date, weekday, the almanac's 六曜 and 旧暦 where asked, names, writing space.
+    enum class TColumn { Date, Weekday, Rokuyo, Lunar, Names, Space };
+    struct TColumnShape {
+        TColumn Column;
+        double Share;
+        const char* Head;
+    };
+    std::vector<TColumnShape> shapes{{TColumn::Date, 0.09, "日付"},
+                                     {TColumn::Weekday, 0.07, "曜日"}};
+    double space = 0.54;
+    if (designer.Shows(TNoteField::Rokuyo)) {
+        shapes.push_back({TColumn::Rokuyo, 0.07, "六曜"});
+        space -= 0.07;
+    }
+    if (designer.Shows(TNoteField::Lunar)) {
+        shapes.push_back({TColumn::Lunar, 0.08, "旧暦"});
+        space -= 0.08;
+    }
+    shapes.push_back({TColumn::Names, 0.3, "祝日・記念日"});
+    shapes.push_back({TColumn::Space, space, "予定"});
     double x = room.X;
     std::vector<TMmRect> columns;
-    for (const double share : widths) {
-        columns.push_back({x, 0, room.W * share, 0});
-        x += room.W * share;
+    for (const TColumnShape& shape : shapes) {
+        columns.push_back({x, 0, room.W * shape.Share, 0});
+        x += room.W * shape.Share;
     }
+    const auto columnOf = [&shapes](TColumn column) {
+        std::size_t i = 0;
+        while (shapes[i].Column != column)
+            ++i;
+        return i;
+    };
     writer.Fill({room.X, headY, room.W, headH}, kHeadFill);
     const double headSize = writer.SizeForHeight(TFontRole::Text, true, headH * 0.65);
     for (std::size_t i = 0; i < columns.size(); ++i)
-        writer.Put(heads[i], TFontRole::Text, true, headSize, ink,
+        writer.Put(shapes[i].Head, TFontRole::Text, true, headSize, ink,
                    {columns[i].X, headY, columns[i].W, headH}, THAlign::Center, TVAlign::Middle);
     static const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
     const double pad = std::min(1.5, rowH * 0.12);
@@ -689,24 +855,52 @@ TDesignPage PlannerPage(TDesigner& designer, TMonthRef month) {
     const double textSize = std::min(
         numberSize * 0.8, writer.SizeForHeight(TFontRole::Text, false, (rowH - 2 * pad) * 0.8));
     const double top = headY + headH;
+    const TColor almanacInk = designer.AlmanacInk();
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const double y = top + (day - 1) * rowH;
         const TColor color = designer.DayInk(days, day);
         if (color != ink) writer.Fill({room.X, y, room.W, rowH}, Tint(color, 0.93));
-        const auto cell = [&](std::size_t i) {
-            return TMmRect{columns[i].X, y, columns[i].W, rowH};
+        const auto cell = [&](TColumn column) {
+            const TMmRect& c = columns[columnOf(column)];
+            return TMmRect{c.X, y, c.W, rowH};
         };
-        const TMmRect date = cell(0);
-        writer.Put(std::to_string(day), TFontRole::Number, true, numberSize, color,
-                   Inset(date, pad * 2, pad), THAlign::Right, TVAlign::Middle, &date);
-        const TMmRect weekday = cell(1);
+        const TDayAlmanacText almanac = AlmanacText(designer, days, day);
+        const TMmRect date = cell(TColumn::Date);
+        const TMmRect number =
+            writer.Put(std::to_string(day), TFontRole::Number, true, numberSize, color,
+                       Inset(date, pad * 2, pad), THAlign::Right, TVAlign::Middle, &date);
+        if (almanac.Moon) {
+            // Left of the number.
+            const double diameter =
+                std::min({textSize * 0.8, rowH - 2 * pad, number.X - pad - date.X - pad * 2});
+            if (diameter >= kLeastAlmanacSize * 0.7)
+                MoonSymbol(writer, *almanac.Moon, date.X + pad * 2, y + (rowH - diameter) / 2,
+                           diameter, date, almanacInk);
+        }
+        const TMmRect weekday = cell(TColumn::Weekday);
         writer.Put(kWeekdays[days.Weekday(day) - 1], TFontRole::Text, false, textSize, color,
                    Inset(weekday, pad, pad), THAlign::Center, TVAlign::Middle, &weekday);
+        for (const auto& [column, text] : {std::pair{TColumn::Rokuyo, &almanac.Rokuyo},
+                                           std::pair{TColumn::Lunar, &almanac.Lunar}}) {
+            if (text->empty()) continue;
+            const TMmRect c = cell(column);
+            writer.Put(*text, TFontRole::Text, false, textSize * 0.85, almanacInk,
+                       Inset(c, pad, pad), THAlign::Center, TVAlign::Middle, &c);
+        }
         std::string names;
         for (const std::string& name : TDesigner::Names(days, day))
             names += (names.empty() ? "" : "・") + name;
-        const TMmRect named = cell(2);
-        const TMmRect inner = Inset(named, pad * 2, pad);
+        const TMmRect named = cell(TColumn::Names);
+        TMmRect inner = Inset(named, pad * 2, pad);
+        if (!almanac.Season.empty()) {
+            // The season at the right of the names' column, in at most half of it.
+            const double seasonSize = textSize * 0.85;
+            const std::string shown = Shortened(writer.Measure(), almanac.Season, TFontRole::Text,
+                                                false, seasonSize, inner.W / 2);
+            const TMmRect put = writer.Put(shown, TFontRole::Text, false, seasonSize, almanacInk,
+                                           inner, THAlign::Right, TVAlign::Middle, &named);
+            if (put.W > 0) inner.W = std::max(0.0, put.X - pad - inner.X);
+        }
         writer.Put(Shortened(writer.Measure(), names, TFontRole::Text, false, textSize, inner.W),
                    TFontRole::Text, false, textSize, color, inner, THAlign::Left, TVAlign::Middle,
                    &named);

@@ -2,6 +2,8 @@
 // takes.
 #pragma once
 
+#include "NoteFields.h"
+
 #include <array>
 #include <cstdint>
 
@@ -27,6 +29,10 @@ struct TDesignOptions {
     std::int32_t PhotoCount = 0;   // photos given: a photo area above each month
     double PhotoShare = 0.5;       // of the page height
     TPhotoFit PhotoFit = TPhotoFit::Cover;
+    // The almanac in the day boxes (wall, desk) and the planner's lines: 六曜, 旧暦, 節気 and the
+    // seasonal days, the Moon's phase as a symbol; never TNoteField::Holiday, whose names every
+    // design shows.
+    TNoteFields Almanac;
 };
 
 // The page the design fills: the paper as it lies, the margin on every side, the lines' width.

@@ -45,13 +45,14 @@ TEST_F(FrameTest, MenusOfferEveryCommandWithItsShortcut) {
     EXPECT_EQ(form.ViewMenu(), form.menuBar()->actions()[2]->menu());
 
     const std::map<QString, QStringList> menus = MenuEntries(form);
-    EXPECT_EQ(
-        menus.at("&File"),
-        QStringList({"OpenAction", "-", "SavePictureAction", "SaveTextAction", "ExportPdfAction",
-                     "ExportSvgAction", "-", "PrintAction", "-", "QuitAction"}));
+    EXPECT_EQ(menus.at("&File"),
+              QStringList({"OpenAction", "-", "SavePictureAction", "SaveTextAction",
+                           "ExportPdfAction", "ExportSvgAction", "-", "PrintAction",
+                           "PrintPreviewAction", "-", "QuitAction"}));
     EXPECT_EQ(menus.at("&Edit"), QStringList({"CopyPictureAction"}));
-    EXPECT_EQ(menus.at("&View"), QStringList({"CalculateAction", "FontAction", "-", "FitMenu",
-                                              "HolidaysMenu", "StyleMenu", "AlmanacMenu"}));
+    EXPECT_EQ(menus.at("&View"),
+              QStringList({"CalculateAction", "FontAction", "-", "FitMenu", "HolidaysMenu",
+                           "StyleMenu", "AlmanacMenu", "DesignMenu"}));
     QStringList style;
     for (const QAction* action :
          form.findChild<QAction*>(QStringLiteral("StyleMenu"))->menu()->actions())

@@ -68,7 +68,7 @@ TEST(Translations, JapaneseGivesTheWindowsMenusInJapaneseAndKeepsItsCaptions) {
         if (!action->isSeparator()) file.append(action->text());
     EXPECT_EQ(file, QStringList({"開く(&O)...", "画像を保存(&S)...", "テキストを保存(&T)...",
                                  "PDF に書き出す(&E)...", "SVG に書き出す(&V)...", "印刷(&P)...",
-                                 "終了(&Q)"}));
+                                 "印刷プレビュー(&W)...", "終了(&Q)"}));
     EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("CopyPictureAction"))->text(),
               QStringLiteral("画像をコピー(&C)"));
     EXPECT_EQ(form.findChild<QAction*>(QStringLiteral("StyleMenu"))->text(),

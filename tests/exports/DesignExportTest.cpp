@@ -160,6 +160,11 @@ TEST_F(DesignRun, PdfTextInReadingOrder) {
         {{"--design", "planner", "5", "2027", "--count", "1"},
          "5 May 2027 月間予定表 日付 曜日 祝日・記念日 予定 1 土 2 日 3 月 憲法記念日 4 火 "
          "みどりの日"},
+        // 六曜 at the top right, 旧暦 and the solar term at the foot (3-21 is 春分).
+        {{"--design", "wall", "--almanac", "rokuyo,lunar,sekki,moon", "3", "2027", "--count", "1"},
+         "3 March 2027 日 月 火 水 木 金 土 1 大安 旧1/23 2 赤口 旧1/24"},
+        {{"--design", "planner", "--almanac", "lunar,rokuyo,sekki", "3", "2027", "--count", "1"},
+         "3 March 2027 月間予定表 日付 曜日 六曜 旧暦 祝日・記念日 予定 1 月 大安 旧1/23"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString());
@@ -365,6 +370,12 @@ TEST(DesignOptions, BadInputExitsTwoAndWritesNothing) {
          {"--photo", "--photos"}},
         {{"--design", "wall", "--photo-area", "0.9"}, {"--photo-area", "'0.9'", "0.1..0.8"}},
         {{"--design", "wall", "--photo-fit", "contain"}, {"--photo-fit", "--photo or --photos"}},
+        {{"--design", "wall", "--almanac", "rokuyo,tide"}, {"--almanac", "'rokuyo,tide'"}},
+        {{"--design", "wall", "--almanac", "holiday"}, {"--almanac", "'holiday'", "rokuyo"}},
+        {{"--design", "desk", "--almanac", ""}, {"--almanac", "''"}},
+        {{"--design", "year", "--almanac", "moon"},
+         {"--almanac", "--design wall, desk or planner"}},
+        {{"--almanac", "moon"}, {"--almanac has no effect without --design"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -3,6 +3,7 @@
 // days of a user's own; and the helpers the layouts are made of.
 #include "DesignExport.h"
 
+#include "AlmanacNotes.h"
 #include "CalendarX.h"
 #include "DayBook.h"
 #include "DesignLayout.h"
@@ -10,8 +11,11 @@
 
 #include "TextConversions.h"
 
+#include <QFontDatabase>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -35,8 +39,13 @@ std::string Describe(const TDesignText& text) {
            std::to_string(text.Box.H) + ")";
 }
 
-// The faults of a page: a text outside its frame or the page's room, two texts over each
-// other, a text of no size; empty when there are none.
+std::string Describe(const TDesignDisc& disc) {
+    return "disc at " + std::to_string(disc.Box.X) + ", " + std::to_string(disc.Box.Y) + " (" +
+           std::to_string(disc.Box.W) + ")";
+}
+
+// The faults of a page: a text or a symbol outside its frame or the page's room, two of them
+// over each other, one of no size; empty when there are none.
 std::string PageFaults(const TDesignPage& page, const TDesignPaper& paper) {
     const TMmRect room{paper.Margin, paper.Margin, paper.Width - 2 * paper.Margin,
                        paper.Height - 2 * paper.Margin};
@@ -49,6 +58,18 @@ std::string PageFaults(const TDesignPage& page, const TDesignPaper& paper) {
         for (std::size_t j = 0; j < i; ++j)
             if (page.Texts[j].Box.Overlaps(text.Box))
                 return Describe(text) + " over " + Describe(page.Texts[j]);
+    }
+    for (std::size_t i = 0; i < page.Discs.size(); ++i) {
+        const TDesignDisc& disc = page.Discs[i];
+        if (disc.Box.W <= 0 || disc.Box.W != disc.Box.H || disc.Width * 2 >= disc.Box.W)
+            return "misshapen " + Describe(disc);
+        if (!disc.Frame.Holds(disc.Box)) return Describe(disc) + " outside its box";
+        if (!room.Holds(disc.Frame)) return Describe(disc) + " outside the margins";
+        for (const TDesignText& text : page.Texts)
+            if (text.Box.Overlaps(disc.Box)) return Describe(disc) + " over " + Describe(text);
+        for (std::size_t j = 0; j < i; ++j)
+            if (page.Discs[j].Box.Overlaps(disc.Box))
+                return Describe(disc) + " over " + Describe(page.Discs[j]);
     }
     return "";
 }
@@ -98,9 +119,11 @@ TEST_P(DesignGeometry, EveryTextInsideItsBoxAndNoneOverAnother) {
     options.Kind = c.Kind;
     if (c.Kind == TDesignKind::Year) settings.Count = 12;
     TDesignFonts fonts(DesignFamilies({}));
+    TAlmanacMonthDays almanac(calendar.Days());
+    TMonthDaysSource& source =
+        options.Almanac ? static_cast<TMonthDaysSource&>(almanac) : calendar.Days();
     const auto check = [&](const TLayoutSettings& s) {
-        const std::vector<TDesignPage> pages =
-            LayOutDesign({s, calendar.Days(), fonts, c.Paper, options});
+        const std::vector<TDesignPage> pages = LayOutDesign({s, source, fonts, c.Paper, options});
         ASSERT_FALSE(pages.empty());
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const std::string faults = PageFaults(pages[i], c.Paper);
@@ -131,18 +154,37 @@ TDesignOptions WithPhoto() {
     return options;
 }
 
+// Every field of the almanac, on top of `options`.
+TDesignOptions WithAlmanac(TDesignOptions options = {}) {
+    options.Almanac = *NoteFieldsNamed("rokuyo,lunar,sekki,zassetsu,moon");
+    return options;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Designs, DesignGeometry,
-    testing::Values(TGeometryCase{"WallA4", TDesignKind::Wall, {210, 297, 10, 0.2}, {}},
-                    TGeometryCase{"WallA5Extras", TDesignKind::Wall, {148, 210, 8, 0.2}, Extras()},
-                    TGeometryCase{
-                        "WallA4Photo", TDesignKind::Wall, {210, 297, 10, 0.2}, WithPhoto()},
-                    TGeometryCase{"DeskHagaki", TDesignKind::Desk, {148, 100, 6, 0.2}, {}},
-                    // Boxes of about 12 x 15 mm: names wrap and are shortened.
-                    TGeometryCase{"WallHagaki", TDesignKind::Wall, {100, 148, 5, 0.2}, Extras()},
-                    TGeometryCase{"YearA4", TDesignKind::Year, {210, 297, 10, 0.2}, {}},
-                    TGeometryCase{"YearA3Landscape", TDesignKind::Year, {420, 297, 12, 0.2}, {}},
-                    TGeometryCase{"PlannerA4", TDesignKind::Planner, {210, 297, 10, 0.2}, {}}),
+    testing::Values(
+        TGeometryCase{"WallA4", TDesignKind::Wall, {210, 297, 10, 0.2}, {}},
+        TGeometryCase{"WallA5Extras", TDesignKind::Wall, {148, 210, 8, 0.2}, Extras()},
+        TGeometryCase{"WallA4Photo", TDesignKind::Wall, {210, 297, 10, 0.2}, WithPhoto()},
+        TGeometryCase{"DeskHagaki", TDesignKind::Desk, {148, 100, 6, 0.2}, {}},
+        // Boxes of about 12 x 15 mm: names wrap and are shortened.
+        TGeometryCase{"WallHagaki", TDesignKind::Wall, {100, 148, 5, 0.2}, Extras()},
+        TGeometryCase{"YearA4", TDesignKind::Year, {210, 297, 10, 0.2}, {}},
+        TGeometryCase{"YearA3Landscape", TDesignKind::Year, {420, 297, 12, 0.2}, {}},
+        TGeometryCase{"PlannerA4", TDesignKind::Planner, {210, 297, 10, 0.2}, {}},
+        TGeometryCase{"WallA4Almanac", TDesignKind::Wall, {210, 297, 10, 0.2}, WithAlmanac()},
+        TGeometryCase{
+            "WallA5AlmanacExtras", TDesignKind::Wall, {148, 210, 8, 0.2}, WithAlmanac(Extras())},
+        TGeometryCase{"WallHagakiAlmanacExtras",
+                      TDesignKind::Wall,
+                      {100, 148, 5, 0.2},
+                      WithAlmanac(Extras())},
+        TGeometryCase{
+            "WallA3LandscapeAlmanac", TDesignKind::Wall, {420, 297, 12, 0.2}, WithAlmanac()},
+        TGeometryCase{"DeskHagakiAlmanac", TDesignKind::Desk, {148, 100, 6, 0.2}, WithAlmanac()},
+        TGeometryCase{"PlannerA4Almanac", TDesignKind::Planner, {210, 297, 10, 0.2}, WithAlmanac()},
+        TGeometryCase{
+            "PlannerHagakiAlmanac", TDesignKind::Planner, {100, 148, 5, 0.2}, WithAlmanac()}),
     [](const testing::TestParamInfo<TGeometryCase>& info) { return std::string(info.param.Name); });
 
 // What the wall writes in a day's box: the number, then its names, wrapped before they are
@@ -186,6 +228,101 @@ TEST(DesignWall, NamesUnderTheNumberInTheirColour) {
     const TDesignText* sixth = find("6", nullptr);
     ASSERT_TRUE(sixth);
     EXPECT_EQ(sixth->Color, clBlack);
+}
+
+// Where the wall puts a day's almanac: 六曜 at the top right beside the number, 旧暦 at the
+// foot on the left and the solar term on the right, the Moon's phase as a symbol beside the
+// number, filled on its dark side; the other days have no symbol.
+TEST(DesignWall, AlmanacBesideTheNumberAndAtTheFoot) {
+    TCalendarX calendar;
+    TAlmanacMonthDays almanac(calendar.Days());
+    TLayoutSettings settings;
+    settings.StartYear = 2027;
+    settings.StartMonth = 3;
+    settings.Count = 1;
+    TDesignFonts fonts(DesignFamilies({}));
+    const std::vector<TDesignPage> pages = LayOutDesign(
+        {settings, almanac, fonts, {210, 297, 10, 0.2}, WithAlmanac(OptionsOf(TDesignKind::Wall))});
+    ASSERT_EQ(pages.size(), 1u);
+    const TDesignPage& page = pages[0];
+    const auto number = [&](std::int32_t day) -> const TDesignText* {
+        for (const TDesignText& t : page.Texts)
+            if (t.Text == std::to_string(day) && t.Role == TFontRole::Number && t.Bold &&
+                t.Frame.H > 20)
+                return &t;
+        return nullptr;
+    };
+    const auto inBox = [&](const TMmRect& frame, const std::string& text) -> const TDesignText* {
+        for (const TDesignText& t : page.Texts)
+            if (t.Text == text && t.Frame.X == frame.X && t.Frame.Y == frame.Y) return &t;
+        return nullptr;
+    };
+    const struct {
+        std::int32_t day;
+        const char* rokuyo;
+        const char* lunar;
+        const char* season;
+        std::optional<TDiscFill> moon;
+    } cases[] = {
+        {1, "大安", "旧1/23", "", std::nullopt},
+        {8, "友引", "旧2/1", "", TDiscFill::Whole},
+        {16, "仏滅", "旧2/9", "", TDiscFill::LeftHalf},
+        {21, "先負", "旧2/14", "春分", std::nullopt},
+        {22, "仏滅", "旧2/15", "", TDiscFill::None},
+        {30, "赤口", "旧2/23", "", TDiscFill::RightHalf},
+    };
+    std::size_t discs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        const TDesignText* n = number(c.day);
+        ASSERT_TRUE(n);
+        const TMmRect& box = n->Frame;
+        const TDesignText* rokuyo = inBox(box, c.rokuyo);
+        ASSERT_TRUE(rokuyo);
+        EXPECT_GE(rokuyo->Box.X, n->Box.Right());
+        EXPECT_LT(rokuyo->Box.Y, n->Box.Bottom());
+        EXPECT_GT(rokuyo->Box.Right(), box.Right() - 3);
+        EXPECT_LT(rokuyo->Size, n->Size / 2);
+        const TDesignText* lunar = inBox(box, c.lunar);
+        ASSERT_TRUE(lunar);
+        EXPECT_LT(lunar->Box.X, box.X + 3);
+        EXPECT_GT(lunar->Box.Bottom(), box.Bottom() - 3);
+        if (*c.season) {
+            const TDesignText* season = inBox(box, c.season);
+            ASSERT_TRUE(season);
+            EXPECT_GT(season->Box.Right(), box.Right() - 3);
+            EXPECT_GT(season->Box.Bottom(), box.Bottom() - 3);
+        }
+        const TDesignDisc* moon = nullptr;
+        for (const TDesignDisc& disc : page.Discs)
+            if (box.Holds(disc.Box)) moon = &disc;
+        ASSERT_EQ(moon != nullptr, c.moon.has_value());
+        if (!moon) continue;
+        ++discs;
+        EXPECT_EQ(moon->Fill, *c.moon);
+        EXPECT_GE(moon->Box.X, n->Box.Right());
+        EXPECT_LT(moon->Box.Y, n->Box.Bottom());
+        EXPECT_GE(moon->Box.W, 1.5);
+    }
+    // The four phases of the month, and no other symbol.
+    EXPECT_EQ(discs, 4u);
+    EXPECT_EQ(page.Discs.size(), 4u);
+}
+
+// The default families come from the packages the program depends on: each one installed, not
+// a fallback, and the numbers' and titles' with a bold face of their own.
+TEST(DesignFonts, DefaultFamiliesInstalledWithARealBold) {
+    const TDesignFamilies families = DesignFamilies({});
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {families.Title, families.Number, families.Text})
+        EXPECT_TRUE(installed.contains(family)) << family.toStdString();
+    for (const QString& family : {families.Title, families.Number}) {
+        const QStringList styles = QFontDatabase::styles(family);
+        EXPECT_TRUE(std::any_of(
+            styles.begin(), styles.end(),
+            [&family](const QString& style) { return QFontDatabase::bold(family, style); }))
+            << family.toStdString() << ": " << styles.join(", ").toStdString();
+    }
 }
 
 TEST(DesignHelpers, WrappedAndShortened) {

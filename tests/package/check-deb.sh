@@ -20,7 +20,7 @@ deb=$(ls "$work"/out/calendarx_"$version"_*.deb 2>/dev/null)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libfontconfig1 libjpeg62-turbo \
-  fonts-ipafont-gothic; do
+  fonts-ipafont-gothic fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 

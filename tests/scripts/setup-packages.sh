@@ -9,7 +9,7 @@ with_tests=$("$setup" --print --tests)
 for tool in libgtest-dev libbenchmark-dev hyperfine clang-14 libclang-rt-14-dev poppler-utils xvfb; do
   if grep -qx "$tool" <<<"$run"; then echo "run.sh installs the test tool $tool"; status=1; fi
 done
-for needed in qt6-base-dev cmake g++ fonts-ipafont-gothic fonts-ipafont-mincho; do
+for needed in qt6-base-dev cmake g++ fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core; do
   grep -qx "$needed" <<<"$run" || { echo "run.sh does not install $needed"; status=1; }
 done
 for tool in libgtest-dev libbenchmark-dev hyperfine poppler-utils xvfb appstream dpkg-dev; do
