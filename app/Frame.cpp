@@ -554,6 +554,16 @@ QImage TFrameForm::Underlay() const {
     return FFittedUnderlay.isNull() ? FBackBitmap->Image() : FFittedUnderlay;
 }
 
+TPrintUnderlay TFrameForm::PrintedUnderlay() const {
+    const QImage shown = Underlay();
+    if (shown.isNull() || FFittedUnderlay.isNull() || FUnderlayFit == TUnderlayFit::None)
+        return shown;
+    const QImage upright = FUprightPicture.isNull()
+                               ? OrientedPicture(FBackBitmap->Image(), FOrientation)
+                               : FUprightPicture;
+    return PrintUnderlay(upright, shown.size(), FUnderlayFit);
+}
+
 bool TFrameForm::HasOpenedPicture() const { return FBackBitmap && !FBackBitmap->Image().isNull(); }
 
 void TFrameForm::PictureToBitmap() {
@@ -630,7 +640,7 @@ void TFrameForm::PrintOn(QPrinter& printer, const TDesignDocument* design) const
     }
     QPainter painter(&printer);
     if (!painter.isActive()) throw Exception(tr("the printer cannot be started").toStdString());
-    PaintForPrint(printer, painter, CalendarX1->Layout(), Memo1->Font(), Underlay(),
+    PaintForPrint(printer, painter, CalendarX1->Layout(), Memo1->Font(), PrintedUnderlay(),
                   TPrintSettings{});
 }
 
@@ -668,7 +678,7 @@ void TFrameForm::ExportPdfClick(QObject* /*Sender*/) {
     const QByteArray pdf =
         design ? DesignPdf(design->Pages(), design->Fonts(), design->Photos(),
                            CalendarTitle(layout), design->Dpi())
-               : PdfFromCalendar(layout, Memo1->Font(), Underlay(), TPrintSettings{});
+               : PdfFromCalendar(layout, Memo1->Font(), PrintedUnderlay(), TPrintSettings{});
     if (!PdfSaveDialog.Execute(this)) return;
     SaveFile(PdfSaveDialog.FileName, pdf);
 }

@@ -139,6 +139,8 @@ class TFrameForm : public QMainWindow, public Ui::FrameForm {
     // The picture the calendar is drawn over, for printing: the one opened, or as fitted to the
     // sheet by the last Calculate (none on a white sheet).
     QImage Underlay() const;
+    // The picture for print: a fitted photo from its own pixels, placed as the fit places it.
+    TPrintUnderlay PrintedUnderlay() const;
     // Whether a picture has been opened.
     bool HasOpenedPicture() const;
     // The opened picture as a fit starts from: upright by its EXIF orientation.
