@@ -105,17 +105,9 @@ TEST_P(DesignGolden, PngIsThePictureDrawnBefore) {
         GetParam().Options + QStringList{"--dpi", "72", "--count", "1", "--png", png}, dir.path());
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
     EXPECT_EQ(run.Err, "");
-    const QImage actual = QImage(png).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(actual.isNull());
-    const QString golden = QString(CALENDARX_TEST_DATA) + "/designs/" +
-                           QString::fromStdString(GetParam().Name) + ".png";
-    if (qEnvironmentVariableIntValue("CALENDARX_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QFileInfo(golden).path());
-        ASSERT_TRUE(actual.save(golden, "PNG"));
-    }
-    const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << "no reference picture " << golden.toStdString();
-    EXPECT_EQ(FirstDifference(actual, expected), "");
+    EXPECT_EQ(GoldenDifference(QImage(png), QString(CALENDARX_TEST_DATA) + "/designs/" +
+                                                QString::fromStdString(GetParam().Name) + ".png"),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,17 +46,7 @@ TEST_P(GoldenPicture, PngIsThePictureDrawnBefore) {
     const QString png = dir.filePath(QStringLiteral("out.png"));
     const TRunResult run = RunProgram(options + QStringList{"--png", png}, dir.path());
     ASSERT_EQ(run.Status, kExitOk) << run.Err;
-    const QImage actual = QImage(png).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(actual.isNull());
-
-    const QString golden = GoldenPath(GetParam().Name);
-    if (qEnvironmentVariableIntValue("CALENDARX_UPDATE_GOLDEN") == 1) {
-        QDir().mkpath(QFileInfo(golden).path());
-        ASSERT_TRUE(actual.save(golden, "PNG"));
-    }
-    const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << "no reference picture " << golden.toStdString();
-    EXPECT_EQ(FirstDifference(actual, expected), "");
+    EXPECT_EQ(GoldenDifference(QImage(png), GoldenPath(GetParam().Name)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,10 @@
 // Describes the first pixel whose RGB differs, or is empty when the images are equal.
 std::string FirstDifference(const QImage& actual, const QImage& expected);
 
+// FirstDifference from the reference picture in the file `golden` (or what is wrong with it),
+// after writing `actual` there first when CALENDARX_UPDATE_GOLDEN=1 (a deliberate change).
+std::string GoldenDifference(const QImage& actual, const QString& golden);
+
 inline QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
 // Antialiased glyphs: the colour classes a probe tells apart.
