@@ -13,6 +13,9 @@
 
 namespace {
 
+// The whole part of a quotient: a row of a grid counted in cells.
+template <typename T, typename U> constexpr auto WholeQuotient(T a, U b) { return a / b; }
+
 constexpr const char* kEllipsis = "…";
 constexpr TColor kGrey = 0x9A9A9A;
 constexpr TColor kHeadFill = 0xF0F0F0;
@@ -270,7 +273,8 @@ void SmallMonth(TDesigner& designer, TWriter& writer, TMonthRef month, const TMm
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const std::int32_t index = lead + day - 1;
         const TMmRect cell{inner.X + (index % 7) * cellW,
-                           inner.Y + static_cast<double>(2 + index / 7) * lineH, cellW, lineH};
+                           inner.Y + static_cast<double>(2 + WholeQuotient(index, 7)) * lineH,
+                           cellW, lineH};
         writer.Put(std::to_string(day), TFontRole::Number, false, size, designer.DayInk(days, day),
                    cell, THAlign::Center, TVAlign::Middle);
     }
@@ -497,8 +501,8 @@ TDesignPage MonthPage(TDesigner& designer, TMonthRef month, std::int32_t photo,
     const TColor almanacInk = designer.AlmanacInk();
     const TMonthDays prev = designer.Days(MonthAfter(month, -1));
     for (std::int32_t cell = 0; cell < rows * 7; ++cell) {
-        const TMmRect box{gridX + (cell % 7) * boxW, gridY + static_cast<double>(cell / 7) * boxH,
-                          boxW, boxH};
+        const TMmRect box{gridX + (cell % 7) * boxW,
+                          gridY + static_cast<double>(WholeQuotient(cell, 7)) * boxH, boxW, boxH};
         const TMmRect inner = Inset(box, pad, pad);
         const std::int32_t day = cell - lead + 1;
         if (day < 1 || day > days.Length()) {
@@ -681,10 +685,10 @@ void YearMonth(TDesigner& designer, TWriter& writer, TMonthRef month, const TMmR
     const std::int32_t lead = designer.LeadingDays(days);
     for (std::int32_t day = 1; day <= days.Length(); ++day) {
         const std::int32_t index = lead + day - 1;
-        writer.Put(
-            std::to_string(day), TFontRole::Number, false, unit, designer.DayInk(days, day),
-            {cell.X + (index % 7) * cellW, y + static_cast<double>(index / 7) * rowH, cellW, rowH},
-            THAlign::Center, TVAlign::Middle);
+        writer.Put(std::to_string(day), TFontRole::Number, false, unit, designer.DayInk(days, day),
+                   {cell.X + (index % 7) * cellW,
+                    y + static_cast<double>(WholeQuotient(index, 7)) * rowH, cellW, rowH},
+                   THAlign::Center, TVAlign::Middle);
     }
     y += 6 * rowH + unit * 0.3;
     // The named days by date.
@@ -784,8 +788,8 @@ std::vector<TDesignPage> YearPage(TDesigner& designer) {
         std::min(cellH / height, cellW / 7 * 0.8 / writer.Width("30", TFontRole::Number, false, 1));
     for (std::int32_t i = 0; i < count; ++i) {
         const TMmRect cell{room.X + (i % across) * (cellW + gapX),
-                           gridTop + static_cast<double>(i / across) * (cellH + gapY), cellW,
-                           cellH};
+                           gridTop + static_cast<double>(WholeQuotient(i, across)) * (cellH + gapY),
+                           cellW, cellH};
         YearMonth(designer, writer, MonthAfter(first, i), cell, unit, last.Year != first.Year);
     }
     return {page};
