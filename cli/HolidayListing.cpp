@@ -51,19 +51,6 @@ TListedMonths ListedMonths(const TCommandLine& commandLine, const TSheetPlan& pl
     return PlacedMonths(plan);
 }
 
-namespace {
-
-// A name for a field of a tab-separated line (Shift-JIS): each control character (a tab, a line
-// end, NUL, U+001A ...) a space. The second byte of a double-byte character is never one.
-std::string FieldText(std::string_view name) {
-    std::string field(name);
-    for (char& c : field)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
-    return field;
-}
-
-} // namespace
-
 std::string HolidayListText(const TListedMonths& months, const TMonthDaysOf& monthDays,
                             TTextEncoding encoding) {
     std::string text;
@@ -88,7 +75,7 @@ std::string HolidayListText(const TListedMonths& months, const TMonthDaysOf& mon
             kind = day.Kind;
         }
         if (day.Kind == TDayKind::User) kind = TDayKind::User;
-        const std::string name = FieldText(day.Name);
+        const std::string name = ControlsAsSpaces(day.Name);
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     });
     flush();
@@ -100,8 +87,7 @@ std::string HolidayListJson(const TListedMonths& months, const TMonthDaysOf& mon
     std::string json = "[";
     ForEachListedDay(months, monthDays, [&](const std::string& date, const TNamedDay& day) {
         json += json.size() > 1 ? ",\n " : "\n ";
-        json += "{\"date\": \"" + date +
-                "\", \"name\": " + JsonString(SjisToUtf8(day.Name)) +
+        json += "{\"date\": \"" + date + "\", \"name\": " + JsonString(SjisToUtf8(day.Name)) +
                 ", \"kind\": \"" + std::string(DayKindName(day.Kind)) +
                 "\", \"source\": " + JsonString(day.Source ? day.Source->Name() : std::string()) +
                 "}";

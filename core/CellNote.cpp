@@ -1,6 +1,7 @@
 #include "CellNote.h"
 
 #include "MonthDays.h"
+#include "TextConversions.h"
 
 namespace {
 
@@ -9,14 +10,6 @@ constexpr std::string_view kEllipsis = "\x81\x63";
 
 bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-// A line of a cell with each control character (a tab, a line end from an iCalendar name ...) a
-// space, so that it cannot break the text's grid. A trail byte is never one.
-std::string Spaced(std::string line) {
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
-    return line;
 }
 
 // The texts the fields give for the day, in order.
@@ -84,11 +77,12 @@ std::vector<std::string> CellNoteLines(const TMonthDays& days, std::int32_t day,
                     const std::string start = CutToColumns(rest, columns - kEllipsis.size());
                     if (!start.empty()) line = start + std::string(kEllipsis);
                 }
-                out.push_back(Spaced(std::move(line)));
+                // A control character (a line end of an iCalendar name ...) would break the grid.
+                out.push_back(ControlsAsSpaces(line));
                 return out;
             }
             rest.remove_prefix(line.size());
-            out.push_back(Spaced(std::move(line)));
+            out.push_back(ControlsAsSpaces(line));
         }
         if (out.size() == lines) return out;
     }

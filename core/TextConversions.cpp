@@ -204,6 +204,13 @@ std::string Utf16ToSjis(std::u16string_view utf16) {
     return out;
 }
 
+std::string ControlsAsSpaces(std::string_view sjis) {
+    std::string text(sjis);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+    return text;
+}
+
 std::string SjisToUtf8(std::string_view sjis) {
     // Most engine lines are digits and spaces.
     if (IsAscii(sjis)) return std::string(sjis);

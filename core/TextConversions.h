@@ -23,6 +23,10 @@ std::string Utf8ToSjis(std::string_view utf8);
 // UTF-16 to CP932, as Qt's encoder converts a QString: a surrogate without its pair is a
 // character Shift-JIS lacks, or nothing at the very end.
 std::string Utf16ToSjis(std::u16string_view utf16);
+// CP932 text with each control character (a tab, a line end, NUL, U+001A, DEL ...) a space, for
+// a place where one would break lines or fields. The second byte of a pair is never one.
+std::string ControlsAsSpaces(std::string_view sjis);
+
 // CP932 to UTF-8, and to UTF-16.
 std::string SjisToUtf8(std::string_view sjis);
 std::u16string SjisToUtf16(std::string_view sjis);

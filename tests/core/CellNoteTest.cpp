@@ -99,3 +99,13 @@ TEST(CellNote, FieldListsAsSpelled) {
 }
 
 } // namespace
+
+// A name's control characters (an iCalendar line end, a tab, U+001A) are spaces in its cell: the
+// text's lines stay whole.
+TEST(CellNote, ControlCharactersAreSpaces) {
+    TMonthDays days;
+    days.Start(2027, 1, 31, 6);
+    days.Add({5, TDayKind::User, "d\ne\tf\x1A\x7F"});
+    const std::vector<std::string> lines = CellNoteLines(days, 5, TNoteFields::Holidays(), 4, 3);
+    EXPECT_EQ(lines, (std::vector<std::string>{"d e ", "f  "}));
+}

@@ -1,8 +1,8 @@
 // Monday-first columns, notes cut to the cell, colours by name and the colour of each kind of day.
 #include "CellNote.h"
-#include "MonthDays.h"
 #include "ColorNames.h"
 #include "LayoutSettings.h"
+#include "MonthDays.h"
 #include "MonthInk.h"
 #include "WeekStart.h"
 
@@ -28,16 +28,16 @@ TEST(WeekStart, ViewCellsAndSundayGridPositions) {
         TWeekStart start;
         std::int32_t firstWeekday;
         std::int32_t day;
-        std::int64_t row, column;       // in the view
-        std::int64_t weekday, week;     // in the Sunday grid
+        std::int64_t row, column;   // in the view
+        std::int64_t weekday, week; // in the Sunday grid
     };
     const Case cases[] = {
-        {TWeekStart::Sunday, 4, 1, 1, 4, 4, 1},  // January 2025: Wednesday
+        {TWeekStart::Sunday, 4, 1, 1, 4, 4, 1}, // January 2025: Wednesday
         {TWeekStart::Sunday, 4, 5, 2, 1, 1, 2},
         {TWeekStart::Monday, 4, 1, 1, 3, 4, 1},
-        {TWeekStart::Monday, 4, 5, 1, 7, 1, 2},  // the first Sunday ends row 1
+        {TWeekStart::Monday, 4, 5, 1, 7, 1, 2}, // the first Sunday ends row 1
         {TWeekStart::Monday, 4, 6, 2, 1, 2, 2},
-        {TWeekStart::Monday, 1, 1, 1, 7, 1, 1},  // a month that starts on a Sunday
+        {TWeekStart::Monday, 1, 1, 1, 7, 1, 1}, // a month that starts on a Sunday
         {TWeekStart::Monday, 1, 2, 2, 1, 2, 1},
         {TWeekStart::Monday, 1, 31, 6, 2, 3, 5}, // ... needs all six rows
         {TWeekStart::Monday, 2, 1, 1, 1, 2, 1},  // one that starts on a Monday
@@ -79,26 +79,16 @@ TEST(CellNote, CutBetweenWholeCharacters) {
     EXPECT_EQ(CutToColumns(std::string("A\x93"), 2), std::string("A\x93"));
 }
 
-// A name's control characters (an iCalendar line end, a tab, U+001A) are spaces in its cell: the
-// text's lines stay whole.
-TEST(CellNote, ControlCharactersAreSpaces) {
-    TMonthDays days;
-    days.Start(2027, 1, 31, 6);
-    days.Add({5, TDayKind::User, "d\ne\tf\x1A\x7F"});
-    const std::vector<std::string> lines = CellNoteLines(days, 5, TNoteFields::Holidays(), 4, 3);
-    EXPECT_EQ(lines, (std::vector<std::string>{"d e ", "f  "}));
-}
-
 TEST(ColorNames, NamesQtKnowsAndHexadecimal) {
     struct Case {
         const char* text;
         std::optional<TColor> color;
     };
     const Case cases[] = {
-        {"red", 0xFF0000},      {"Navy", 0x000080},   {"darkorange", 0xFF8C00},
-        {"#0050C8", 0x0050C8},  {"#0050c8", 0x0050C8}, {"#abc", 0xAABBCC},
+        {"red", 0xFF0000},        {"Navy", 0x000080},        {"darkorange", 0xFF8C00},
+        {"#0050C8", 0x0050C8},    {"#0050c8", 0x0050C8},     {"#abc", 0xAABBCC},
         {"#12345", std::nullopt}, {"#GG0000", std::nullopt}, {"reddish", std::nullopt},
-        {"", std::nullopt},     {"#", std::nullopt},  {"0050C8", std::nullopt},
+        {"", std::nullopt},       {"#", std::nullopt},       {"0050C8", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ColorNamed(c.text), c.color) << c.text;
@@ -137,14 +127,14 @@ TEST(DayColors, EachKindInItsOrder) {
         std::optional<TColor> color;
     };
     const Case cases[] = {
-        {&all, 3, kUser},          // user day over holiday
-        {&all, 30, kUser},         // user day over Sunday
-        {&all, 29, kUser},         // user day over Saturday
-        {&all, 23, kHoliday},      // a styled Sunday holiday is a holiday, moved or not
-        {&defaults, 23, clRed},    // in the own look it is red as a Sunday
-        {&all, 24, kHoliday},      // the substitute
-        {&all, 1, kSat},           // a Saturday
-        {&all, 4, std::nullopt},   // a weekday: the ink
+        {&all, 3, kUser},        // user day over holiday
+        {&all, 30, kUser},       // user day over Sunday
+        {&all, 29, kUser},       // user day over Saturday
+        {&all, 23, kHoliday},    // a styled Sunday holiday is a holiday, moved or not
+        {&defaults, 23, clRed},  // in the own look it is red as a Sunday
+        {&all, 24, kHoliday},    // the substitute
+        {&all, 1, kSat},         // a Saturday
+        {&all, 4, std::nullopt}, // a weekday: the ink
         {&noUserColor, 3, kHoliday},
         {&noUserColor, 29, kHoliday}, // user days are holidays without a colour of their own
         {&defaults, 24, clRed},
